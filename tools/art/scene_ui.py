@@ -1,0 +1,74 @@
+"""UI pieces: speech bubble, its tail, credits panel, story dialog box, plain round button."""
+import os
+
+from svgkit import (CORAL, CREAM, INK, SAND, SUN, WHITE, WOOD, circle, document, highlight,
+                    path, polygon, polyline, rect, shade, tint, write, ellipse)
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+OUT = os.path.join(ROOT, "assets", "sprites", "ui")
+
+
+def bubble():
+    # Stroke kept inside the viewBox so the game can butt the tail against the bottom edge.
+    w, h, s = 520, 200, 6
+    return document(w, h, [
+        rect(s / 2, s / 2, w - s, h - s, CREAM, rx=44, width=s),
+        path("M30 92 Q30 34 84 30", "none", stroke=WHITE, width=10, stroke_opacity=0.9),
+    ])
+
+
+def bubble_arrow():
+    # The top 8 units overlap the bubble's bottom edge so the cream covers its ink line there.
+    w, h = 64, 40
+    return document(w, h, [
+        polygon([(2, 0), (62, 0), (34, 36), (30, 36)], CREAM, stroke=None),
+        polyline([(4, 5), (29, 35), (35, 35), (60, 5)], width=6),
+    ])
+
+
+def panel():
+    w, h = 1400, 860
+    return document(w, h, [
+        rect(24, 36, w - 40, h - 44, INK, rx=64, stroke=None, fill_opacity=0.18),
+        rect(8, 8, w - 40, h - 44, CREAM, rx=64, width=10),
+        # A dashed stitch inside the edge: a calm frame that leaves the whole middle for text.
+        rect(40, 40, w - 104, h - 108, "none", rx=40, stroke=tint(WOOD, 0.45), width=6,
+             stroke_dasharray="22 18"),
+    ])
+
+
+def dialog_box():
+    w, h = 1600, 300
+    return document(w, h, [
+        rect(18, 26, w - 30, h - 34, INK, rx=48, stroke=None, fill_opacity=0.18),
+        rect(6, 6, w - 30, h - 34, CREAM, rx=48, width=8),
+        rect(30, 30, w - 78, h - 82, "none", rx=30, stroke=tint(WOOD, 0.5), width=5,
+             stroke_dasharray="20 16"),
+    ])
+
+
+def button_round():
+    base = "#FF9F43"  # warm orange between coral and sun
+    return document(256, 256, [
+        circle(128, 136, 112, shade(base, 0.35), width=6),
+        circle(128, 124, 110, base, width=6),
+        highlight(104, 78, 56, 26, rotate=-20, opacity=0.4),
+    ])
+
+
+def build():
+    files = {
+        "bubble.svg": bubble(),
+        "bubble_arrow.svg": bubble_arrow(),
+        "panel.svg": panel(),
+        "dialog_box.svg": dialog_box(),
+        "button_round.svg": button_round(),
+    }
+    for name, text in files.items():
+        write(os.path.join(OUT, name), text)
+    return [os.path.join(OUT, n) for n in files]
+
+
+if __name__ == "__main__":
+    for f in build():
+        print(f)
