@@ -278,6 +278,24 @@ def _toward(p, q, dist):
     return (p[0] + dx * t, p[1] + dy * t)
 
 
+def union(makers, fill, stroke=INK, width=LINE):
+    """Several overlapping shapes drawn as one outlined silhouette.
+
+    Each maker is f(fill, stroke, width) -> element. All outlines go down first at double width,
+    then all fills on top, so the inner seams disappear and only the outer outline shows.
+    """
+    out = [mk(fill, stroke, width * 2) for mk in makers]
+    out += [mk(fill, None, 0) for mk in makers]
+    return out
+
+
+def bezier_point(p0, p1, p2, p3, t):
+    """Point on a cubic Bezier, for placing spots or stripes along a body."""
+    u = 1 - t
+    return (u ** 3 * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t ** 3 * p3[0],
+            u ** 3 * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t ** 3 * p3[1])
+
+
 # --- recurring character parts -----------------------------------------------------------------
 
 def highlight(cx, cy, rx, ry, rotate=0, opacity=0.35):

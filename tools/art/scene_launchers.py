@@ -1,0 +1,493 @@
+"""Minigame launcher badges: one round animal badge per minigame, each a 3-frame idle loop,
+plus the padlock overlay for locked badges.
+
+All frames of one badge share the 256 viewBox and the badge centre, so only the animal moves.
+"""
+import math
+import os
+
+from svgkit import (BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, SAND, SKY, SUN, WATER, WHITE,
+                    WOOD, about, bezier_point, cheek, circle, document, ellipse, eye, group,
+                    highlight, line, mix, path, polygon, polyline, rect, rounded_polygon, scallop,
+                    shade, smile, star_points, tint, union, write)
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+OUT = os.path.join(ROOT, "assets", "sprites", "launchers")
+
+C = 128          # badge centre
+RING = 118       # outer edge of the cream ring
+R = 102          # the picture disc inside the ring
+FRAMES = 3
+
+
+def half_width(y, r=R):
+    dy = y - C
+    return math.sqrt(max(r * r - dy * dy, 0.0))
+
+
+def ground(y, fill, bump=0.0, stroke=None, width=0, **kw):
+    """The part of the picture disc below height y, with a gently domed top edge."""
+    hw = half_width(y)
+    x0, x1 = C - hw, C + hw
+    d = "M%.1f %.1f Q%.1f %.1f %.1f %.1f A%d %d 0 %d 1 %.1f %.1f Z" % (
+        x0, y, C, y - bump, x1, y, R, R, 1 if y < C else 0, x0, y)
+    return path(d, fill, stroke=stroke, width=width, **kw)
+
+
+def waves(y, fill, amp=7, n=5, dy=0.0):
+    """Water filling the disc below y, its top a row of soft waves."""
+    hw = half_width(y)
+    x0, x1 = C - hw, C + hw
+    step = (x1 - x0) / n
+    d = ["M%.1f %.1f" % (x0, y + dy)]
+    for i in range(n):
+        xa = x0 + step * (i + 0.5)
+        xb = x0 + step * (i + 1)
+        d.append("Q%.1f %.1f %.1f %.1f" % (xa, y + dy - amp, xb, y + dy))
+    d.append("A%d %d 0 %d 1 %.1f %.1f Z" % (R, R, 1 if y < C else 0, x0, y + dy))
+    return path(" ".join(d), fill, stroke=None)
+
+
+def badge(sky):
+    return [
+        circle(C, C, RING, CREAM),
+        circle(C, C, R, sky, stroke=None),
+    ]
+
+
+def badge_edge():
+    """Inner ink ring drawn after the scenery so ground shapes end cleanly at the disc."""
+    return circle(C, C, R, "none", stroke=shade(CREAM, 0.3), width=4)
+
+
+def outlined_stroke(d, colour, w, ink=6):
+    return [path(d, "none", stroke=INK, width=w + 2 * ink),
+            path(d, "none", stroke=colour, width=w)]
+
+
+# --- panda ---------------------------------------------------------------------------------------
+
+def panda(f):
+    black = "#3A3B4F"
+    bg = tint(GRASS, 0.62)
+    tilt = [0, 0, 6][f]
+    out = badge(bg)
+    # Bamboo behind: two pale stalks with nodes.
+    for x, h in ((62, 70), (196, 60)):
+        out.append(rect(x - 9, h, 18, 200 - h, tint(LEAF, 0.45), rx=8, stroke=None))
+        for y in range(h + 30, 190, 40):
+            out.append(rect(x - 11, y, 22, 6, tint(LEAF, 0.25), rx=3, stroke=None))
+    out.append(ellipse(214, 92, 22, 8, tint(LEAF, 0.3), stroke=None, transform="rotate(-30 214 92)"))
+    out.append(ellipse(46, 104, 22, 8, tint(LEAF, 0.3), stroke=None, transform="rotate(25 46 104)"))
+    out.append(ground(208, tint(GRASS, 0.2), bump=10))
+    out.append(badge_edge())
+    # Body: black shoulders and arms, white tummy, both ending on the disc.
+    hw = half_width(226)
+    out.append(path("M%.1f 226 C %.1f 180 80 168 128 168 C 176 168 %.1f 180 %.1f 226 A%d %d 0 0 1 %.1f 226 Z"
+                    % (C - hw, C - hw, C + hw, C + hw, R, R, C - hw), black))
+    hw2 = half_width(220)
+    out.append(path("M%.1f 220 Q128 176 %.1f 220 A%d %d 0 0 1 %.1f 220 Z" % (C - hw2 + 16, C + hw2 - 16, R, R, C - hw2 + 16), WHITE, stroke=None))
+    # A bamboo stalk held in both paws.
+    out.append(rect(164, 132, 14, 94, tint(LEAF, 0.1), rx=7, width=5, transform="rotate(14 171 180)"))
+    out.append(path("M178 138 Q196 116 214 122 Q200 140 178 138 Z", LEAF, width=5))
+    out.append(ellipse(108, 200, 18, 14, black, width=5))
+    out.append(ellipse(166, 192, 18, 14, black, width=5))
+    head = [
+        circle(80, 68, 22, black),
+        circle(176, 68, 22, black),
+        circle(128, 116, 64, WHITE),
+        highlight(100, 76, 22, 11, rotate=-25, opacity=0.9),
+        ellipse(101, 120, 17, 24, black, stroke=None, transform="rotate(32 101 120)"),
+        ellipse(155, 120, 17, 24, black, stroke=None, transform="rotate(-32 155 120)"),
+    ]
+    if f == 1:
+        for x in (102, 154):
+            head.append(path("M%d 118 Q%d 126 %d 118" % (x - 9, x, x + 9), "none",
+                             stroke=WHITE, width=5))
+    else:
+        for x in (103, 153):
+            head += eye(x, 116, 10, look=(0.2, 0.3), width=0)
+    head += [
+        cheek(84, 146, 11), cheek(172, 146, 11),
+        ellipse(128, 142, 11, 8, INK, stroke=None),
+        path("M116 154 Q122 162 128 154 Q134 162 140 154", "none", width=5),
+    ]
+    out.append(group(head, transform=about(128, 176, rotate=tilt)))
+    return out
+
+
+# --- bird ----------------------------------------------------------------------------------------
+
+def bird(f):
+    body_c = "#4AA8E0"
+    bg = tint(SUN, 0.72)
+    out = badge(bg)
+    out.append(ground(210, tint(GRASS, 0.3), bump=6))
+    out.append(badge_edge())
+    bob = [0, -4, -2][f]
+    # Branch that runs past the disc edge, with two leaves.
+    out += outlined_stroke("M30 206 Q128 186 226 196", WOOD, 16)
+    out.append(path("M60 200 Q44 176 62 166 Q74 186 60 200 Z", LEAF, width=5))
+    out.append(path("M196 194 Q214 172 230 182 Q216 200 196 194 Z", LEAF, width=5))
+    # Little feet on the branch.
+    for x in (112, 138):
+        out.append(line(x, 176 + bob, x - 2, 194, width=5))
+    b = []
+    # Tail feathers behind the body.
+    b.append(path("M72 140 L28 112 Q24 128 36 140 L26 156 Q46 164 80 156 Z", shade(body_c, 0.2)))
+    b += union([
+        lambda fi, s, w: ellipse(118, 140, 56, 46, fi, stroke=s, width=w),
+        lambda fi, s, w: circle(152, 100, 38, fi, stroke=s, width=w),
+    ], body_c)
+    b.append(path("M92 156 Q118 196 160 150 Q150 132 128 136 Q104 140 92 156 Z", CREAM,
+                  stroke=None))
+    b.append(highlight(140, 78, 18, 9, rotate=-25, opacity=0.45))
+    # Wing: down, up, half.
+    wing_rot = [0, -28, -12][f]
+    b.append(path("M76 126 Q96 104 130 120 Q128 150 96 158 Q74 152 76 126 Z",
+                  shade(body_c, 0.18), transform=about(124, 124, rotate=wing_rot)))
+    b += eye(160, 96, 12, look=(0.4, 0.1))
+    b.append(cheek(172, 116, 9))
+    if f == 2:
+        # Singing: beak open and a note floating up.
+        b.append(polygon([(184, 96), (214, 88), (190, 106)], SUN, width=5))
+        b.append(polygon([(186, 110), (210, 118), (188, 120)], shade(SUN, 0.15), width=5))
+    else:
+        b.append(polygon([(184, 98), (214, 106), (184, 116)], SUN, width=5))
+    out.append(group(b, transform="translate(0 %d)" % bob))
+    if f == 2:
+        out.append(line(214, 34, 214, 68, width=6))
+        out.append(path("M214 34 Q228 40 234 54", "none", width=6))
+        out.append(ellipse(204, 70, 12, 9, INK, stroke=None, transform="rotate(-20 204 70)"))
+    return out
+
+
+# --- chick in the egg ----------------------------------------------------------------------------
+
+def chick(f):
+    yellow = SUN
+    bg = tint(CORAL, 0.78)
+    out = badge(bg)
+    out.append(badge_edge())
+    rise = [0, -20, -20][f]
+    tilt = [0, -4, 4][f]
+    ecx, ecy, erx, ery = 128, 152, 62, 76
+    cy = 122 + rise
+    # Straw nest behind the egg's foot.
+    out.append(path(scallop(128, 212, 88, 26, 9, bulge=0.6), tint(WOOD, 0.35), width=6))
+    inner = []
+    # The chick, then the lower shell in front of it.
+    inner.append(ellipse(ecx - 52, 134 + rise * 0.4, 14, 18, yellow, transform=about(ecx - 52, 134, rotate=30)))
+    inner.append(ellipse(ecx + 52, 134 + rise * 0.4, 14, 18, yellow, transform=about(ecx + 52, 134, rotate=-30)))
+    inner.append(circle(128, cy, 44, yellow))
+    inner.append(highlight(110, cy - 24, 14, 8, rotate=-25, opacity=0.6))
+    if f == 2:
+        inner.append(eye(112, cy - 2, 10, closed=1))
+        inner.append(eye(144, cy - 2, 10, closed=1))
+    else:
+        inner += eye(112, cy - 2, 10, look=(0, 0.2))
+        inner += eye(144, cy - 2, 10, look=(0, 0.2))
+    inner.append(polygon([(118, cy + 14), (138, cy + 14), (128, cy + 26)], "#FF9F43", width=5))
+    inner.append(cheek(100, cy + 14, 8))
+    inner.append(cheek(156, cy + 14, 8))
+    # Shell cap on the head with a zigzag rim.
+    cap = ("M%d %d Q128 %d %d %d L%d %d L%d %d L%d %d L%d %d L%d %d Z" % (
+        86, cy - 26, cy - 92, 170, cy - 26, 158, cy - 34, 146, cy - 24, 132, cy - 34, 118, cy - 24,
+        100, cy - 34))
+    inner.append(path(cap, CREAM, transform=about(128, cy - 40, rotate=-12)))
+    y = 130
+    hw = erx * math.sqrt(1 - ((y - ecy) / ery) ** 2)
+    zig = [(ecx - hw, y)]
+    xs = [ecx - hw + (2 * hw) * i / 8 for i in range(1, 8)]
+    for i, x in enumerate(xs):
+        zig.append((x, y - 12 if i % 2 == 0 else y + 2))
+    zig.append((ecx + hw, y))
+    d = "M" + " L".join("%.1f %.1f" % p for p in zig)
+    d += " A%d %d 0 1 1 %.1f %.1f Z" % (erx, ery, ecx - hw, y)
+    inner.append(path(d, WHITE))
+    inner.append(highlight(96, 170, 10, 22, rotate=15, opacity=0.0))
+    inner.append(path("M90 176 Q92 200 112 212", "none", stroke=tint(SAND, 0.4), width=8))
+    out.append(group(inner, transform=about(128, 226, rotate=tilt)))
+    return out
+
+
+# --- snake ---------------------------------------------------------------------------------------
+
+SNAKE_SEGS = [
+    ((206, 208), (160, 224), (64, 222), (62, 188)),
+    ((62, 188), (60, 152), (112, 152), (140, 156)),
+    ((140, 156), (190, 162), (200, 124), (164, 104)),
+]
+
+
+def snake(f):
+    green = "#6CC24A"
+    bg = tint(SAND, 0.6)
+    out = badge(bg)
+    out.append(ground(200, tint(GRASS, 0.25), bump=8))
+    out.append(badge_edge())
+    d = "M%d %d" % SNAKE_SEGS[0][0]
+    for seg in SNAKE_SEGS:
+        d += " C%d %d %d %d %d %d" % (seg[1] + seg[2] + seg[3])
+    # Tail tapers in two steps.
+    out += outlined_stroke("M206 208 Q222 202 230 190", green, 14)
+    out += outlined_stroke(d, green, 32)
+    out.append(path("M226 194 L236 184", "none", stroke=green, width=6))
+    # Light spots along the body.
+    for seg in SNAKE_SEGS:
+        for t in (0.3, 0.75):
+            x, y = bezier_point(*seg, t)
+            out.append(circle(x, y, 6, tint(green, 0.45), stroke=None))
+    sway = [0, 8, 0][f]
+    h = []
+    h.append(ellipse(152, 84, 44, 34, green))
+    h.append(highlight(134, 64, 16, 8, rotate=-20, opacity=0.45))
+    if f == 2:
+        h.append(eye(136, 74, 13, closed=1))
+        h.append(eye(170, 74, 13, closed=1))
+    else:
+        h += eye(136, 74, 13, look=(0.2, 0.1))
+        h += eye(170, 74, 13, look=(0.2, 0.1))
+    h.append(smile(153, 98, 34, 5, width=5))
+    h.append(cheek(120, 96, 8))
+    h.append(cheek(186, 96, 8))
+    if f == 0:
+        h.append(path("M153 108 L153 124 M153 124 L145 132 M153 124 L161 132", "none",
+                      stroke=INK, width=10))
+        h.append(path("M153 108 L153 124 M153 124 L145 132 M153 124 L161 132", "none",
+                      stroke=CORAL, width=4))
+    out.append(group(h, transform=about(164, 110, rotate=sway * 0.6, dx=sway * 0.4)))
+    return out
+
+
+# --- turtle --------------------------------------------------------------------------------------
+
+def turtle(f):
+    shell = "#4FA34A"
+    skin = "#A8D672"
+    bg = tint(WATER, 0.62)
+    out = badge(bg)
+    out.append(ground(196, tint(SAND, 0.1), bump=6))
+    out.append(badge_edge())
+    head_pos = [(192, 134), (198, 120), (195, 126)][f]
+    hx, hy = head_pos
+    body = []
+    outer = out
+    out = body
+    # Legs and tail under the shell.
+    out.append(rect(58, 164, 30, 42, skin, rx=14))
+    out.append(rect(144, 164, 30, 42, skin, rx=14))
+    out.append(polygon([(44, 170), (26, 182), (48, 184)], skin, width=5))
+    out += outlined_stroke("M160 164 Q%d %d %d %d" % (hx - 18, hy + 26, hx - 6, hy + 8), skin, 22)
+    out.append(circle(hx, hy, 28, skin))
+    out.append(highlight(hx - 8, hy - 14, 10, 6, rotate=-25, opacity=0.5))
+    if f == 2:
+        out.append(eye(hx + 8, hy - 4, 10, closed=1))
+    else:
+        out += eye(hx + 8, hy - 4, 10, look=(0.4, 0))
+    out.append(path("M%d %d Q%d %d %d %d" % (hx + 4, hy + 12, hx + 14, hy + 18, hx + 24, hy + 8),
+                    "none", width=5))
+    out.append(cheek(hx + 4, hy + 6, 6))
+    # Domed shell with a simple plate pattern and a rim.
+    out.append(path("M40 172 C40 84 184 84 184 172 Z", shell))
+    plate = tint(shell, 0.25)
+    out.append(polygon([(92, 118), (132, 118), (146, 146), (132, 168), (92, 168), (78, 146)], plate,
+                       stroke=shade(shell, 0.35), width=5))
+    for a, b in [((92, 118), (80, 106)), ((132, 118), (144, 106)), ((78, 146), (50, 146)),
+                 ((146, 146), (174, 146))]:
+        out.append(line(a[0], a[1], b[0], b[1], stroke=shade(shell, 0.35), width=5))
+    out.append(highlight(64, 140, 12, 6, rotate=-60, opacity=0.4))
+    out.append(rect(34, 166, 156, 18, shade(shell, 0.2), rx=9))
+    outer.append(group(body, transform=about(112, 200, scale=1.12, dx=-4, dy=6)))
+    return outer
+
+
+# --- owl -----------------------------------------------------------------------------------------
+
+def owl(f):
+    brown = "#A97A52"
+    bg = mix(LILAC, INK, 0.35)
+    out = badge(bg)
+    # Moon and two stars in the night sky.
+    out.append(circle(184, 76, 20, tint(SUN, 0.55), stroke=None))
+    for x, y, r in ((58, 70, 9), (84, 46, 6), (206, 128, 6)):
+        out.append(polygon(star_points(x, y, r, r * 0.45), tint(SUN, 0.4), stroke=None))
+    out.append(badge_edge())
+    tilt = [0, 0, -8][f]
+    o = []
+    o.append(polygon([(76, 76), (72, 36), (104, 60)], brown))
+    o.append(polygon([(180, 76), (184, 36), (152, 60)], brown))
+    o += union([
+        lambda fi, s, w: circle(128, 104, 58, fi, stroke=s, width=w),
+        lambda fi, s, w: ellipse(128, 156, 60, 56, fi, stroke=s, width=w),
+    ], brown)
+    o.append(highlight(100, 66, 18, 9, rotate=-30, opacity=0.35))
+    # Belly with soft feather marks.
+    o.append(ellipse(128, 170, 38, 36, tint(SAND, 0.35), stroke=None))
+    for x, y in ((114, 160), (142, 160), (128, 178)):
+        o.append(path("M%d %d Q%d %d %d %d" % (x - 7, y, x, y + 7, x + 7, y), "none",
+                      stroke=shade(SAND, 0.25), width=4))
+    # Wings at the sides.
+    o.append(path("M74 124 Q58 164 86 196 Q90 160 74 124 Z", shade(brown, 0.2), width=5))
+    o.append(path("M182 124 Q198 164 170 196 Q166 160 182 124 Z", shade(brown, 0.2), width=5))
+    # Facial disc: two light circles.
+    o.append(circle(104, 106, 30, tint(brown, 0.45), stroke=None))
+    o.append(circle(152, 106, 30, tint(brown, 0.45), stroke=None))
+    if f == 1:
+        for x in (104, 152):
+            o.append(eye(x, 104, 18, closed=1))
+    else:
+        for x in (104, 152):
+            o.append(circle(x, 106, 22, SUN, width=5))
+            o.append(circle(x + 2, 108, 13, INK, stroke=None))
+            o.append(circle(x - 3, 102, 5, WHITE, stroke=None))
+    o.append(polygon([(120, 124), (136, 124), (128, 140)], "#FF9F43", width=5))
+    # Feet gripping the branch.
+    for x in (112, 144):
+        o.append(path("M%d 206 l-6 10 M%d 206 l0 12 M%d 206 l6 10" % (x, x, x), "none",
+                      stroke="#FF9F43", width=6))
+    out.append(group(o, transform=about(128, 212, rotate=tilt)))
+    out += outlined_stroke("M34 218 Q128 206 222 214", WOOD, 14)
+    return out
+
+
+# --- crab ----------------------------------------------------------------------------------------
+
+def pincer(cx, cy, r, open_deg, point_deg, fill):
+    """A claw as a round shape with a wedge cut out, opening toward point_deg."""
+    a0 = math.radians(point_deg - open_deg / 2)
+    a1 = math.radians(point_deg + open_deg / 2)
+    x0, y0 = cx + r * math.cos(a1), cy + r * math.sin(a1)
+    x1, y1 = cx + r * math.cos(a0), cy + r * math.sin(a0)
+    inner = 0.25 * r
+    xm, ym = cx + inner * math.cos(math.radians(point_deg)), cy + inner * math.sin(math.radians(point_deg))
+    d = "M%.1f %.1f A%.1f %.1f 0 1 1 %.1f %.1f L%.1f %.1f Z" % (x0, y0, r, r, x1, y1, xm, ym)
+    return path(d, fill)
+
+
+def crab(f):
+    red = CORAL
+    bg = tint(SKY, 0.45)
+    out = badge(bg)
+    out.append(waves(150, tint(WATER, 0.25), amp=6, n=5))
+    out.append(ground(184, tint(SAND, 0.1), bump=10))
+    out.append(badge_edge())
+    claw_y = [150, 92, 116][f]
+    claw_open = [50, 70, 40][f]
+    lift = [0, -4, -2][f]
+    # Legs: three short ones each side.
+    for i, (dx, dy) in enumerate(((0, 0), (8, 14), (14, 26))):
+        out += outlined_stroke("M%d %d q-24 4 -30 24" % (86 + dx, 164 + dy + lift), red, 8, ink=5)
+        out += outlined_stroke("M%d %d q24 4 30 24" % (170 - dx, 164 + dy + lift), red, 8, ink=5)
+    # Arms to the claws.
+    for side in (-1, 1):
+        x = 128 + side * 52
+        cx = 128 + side * 86
+        out += outlined_stroke("M%d %d Q%d %d %d %d" % (x, 160 + lift, cx, 170, cx, claw_y + 16), red, 12)
+    out.append(pincer(42, claw_y, 26, claw_open, -60, red))
+    out.append(pincer(214, claw_y, 26, claw_open, -120, red))
+    out.append(highlight(34, claw_y + 6, 8, 5, rotate=-30, opacity=0.45))
+    out.append(highlight(206, claw_y + 6, 8, 5, rotate=-30, opacity=0.45))
+    # Eye stalks then body.
+    for x in (106, 150):
+        out.append(line(x, 140 + lift, x - 2 + (x - 128) * 0.1, 98 + lift, width=18))
+        out.append(line(x, 140 + lift, x - 2 + (x - 128) * 0.1, 98 + lift, stroke=red, width=6))
+    out.append(ellipse(128, 160 + lift, 62, 40, red))
+    out.append(highlight(104, 140 + lift, 18, 8, rotate=-15, opacity=0.4))
+    for x in (104, 152):
+        out += eye(x + (x - 128) * 0.1 - 2, 92 + lift, 14, look=(0, 0.2))
+    out.append(smile(128, 164 + lift, 40, 8 if f == 1 else 6, width=5))
+    out.append(cheek(90, 166 + lift, 9, colour=BERRY, opacity=0.35))
+    out.append(cheek(166, 166 + lift, 9, colour=BERRY, opacity=0.35))
+    return out
+
+
+# --- crocodile -----------------------------------------------------------------------------------
+
+def crocodile(f):
+    green = "#5FAF55"
+    bg = tint(GRASS, 0.6)
+    out = badge(bg)
+    out.append(badge_edge())
+    bob = [0, -2, 2][f]
+    jaw = [0, -13, 0][f]
+    c = []
+    # Lower jaw (shows when the mouth opens), then the head dome and the long snout.
+    c.append(rect(104, 138, 112, 24, tint(green, 0.25), rx=12))
+    c.append(polygon([(150, 140), (160, 140), (155, 130)], WHITE, width=4))
+    c.append(polygon([(184, 140), (194, 140), (189, 130)], WHITE, width=4))
+    upper = []
+    # Ridge bumps on the back of the head.
+    for x, y in ((40, 118), (32, 138)):
+        upper.append(polygon([(x + 6, y - 14), (x - 10, y), (x + 8, y + 8)], shade(green, 0.2), width=5))
+    for x in (130, 152, 174, 196):
+        upper.append(polygon([(x - 6, 138), (x + 6, 138), (x, 152)], WHITE, width=4))
+    upper += union([
+        lambda fi, s, w: ellipse(86, 130, 54, 36, fi, stroke=s, width=w),
+        lambda fi, s, w: rect(96, 110, 128, 32, fi, rx=16, stroke=s, width=w),
+        lambda fi, s, w: circle(214, 110, 13, fi, stroke=s, width=w),
+        lambda fi, s, w: circle(72, 96, 24, fi, stroke=s, width=w),
+        lambda fi, s, w: circle(116, 94, 22, fi, stroke=s, width=w),
+    ], green)
+    upper.append(circle(209, 106, 3.5, INK, stroke=None))
+    upper.append(circle(220, 106, 3.5, INK, stroke=None))
+    upper.append(highlight(62, 82, 11, 6, rotate=-25, opacity=0.45))
+    upper.append(highlight(160, 118, 44, 5, opacity=0.3))
+    # Scales: a few darker spots on the snout.
+    for x, y in ((132, 126), (150, 130), (168, 125)):
+        upper.append(circle(x, y, 4, shade(green, 0.18), stroke=None))
+    if f == 2:
+        upper.append(eye(72, 98, 13, closed=1))
+        upper.append(eye(116, 96, 12, closed=1))
+    else:
+        upper += eye(72, 98, 13, look=(0.4, 0.3), closed=0.3, lid=green)
+        upper += eye(116, 96, 12, look=(0.4, 0.3), closed=0.3, lid=green)
+    upper.append(cheek(104, 128, 8, opacity=0.35))
+    c.append(group(upper, transform=about(100, 142, rotate=jaw)))
+    out.append(group(c, transform="translate(0 %d)" % bob))
+    # Water in front hides the body.
+    out.append(waves(166, tint(WATER, 0.3), amp=7, n=5))
+    out.append(waves(178, WATER, amp=6, n=4))
+    out.append(path("M52 200 q12 -8 24 0 M168 212 q12 -8 24 0", "none", stroke=tint(WATER, 0.5),
+                    width=5))
+    return out
+
+
+# --- lock overlay --------------------------------------------------------------------------------
+
+def lock_overlay():
+    steel = "#8D99AE"
+    return document(256, 256, [
+        circle(C, C, RING + 2, "#6B7385", stroke=None, fill_opacity=0.55),
+        # Shackle, then the body over its feet.
+        path("M94 124 L94 92 A34 34 0 0 1 162 92 L162 124", "none", stroke=INK, width=30),
+        path("M94 124 L94 92 A34 34 0 0 1 162 92 L162 124", "none", stroke=tint(steel, 0.3), width=16),
+        rect(70, 116, 116, 92, SUN, rx=20, width=7),
+        highlight(98, 134, 18, 8, rotate=-15, opacity=0.45),
+        circle(128, 152, 13, INK, stroke=None),
+        polygon([(120, 156), (136, 156), (132, 186), (124, 186)], INK, stroke=None),
+    ])
+
+
+ANIMALS = {
+    "panda": panda, "bird": bird, "chick": chick, "snake": snake,
+    "turtle": turtle, "owl": owl, "crab": crab, "crocodile": crocodile,
+}
+
+
+def build():
+    files = []
+    for name, draw in ANIMALS.items():
+        for f in range(FRAMES):
+            fn = os.path.join(OUT, "%s_0_%d.svg" % (name, f))
+            write(fn, document(256, 256, draw(f)))
+            files.append(fn)
+    fn = os.path.join(OUT, "lock_overlay.svg")
+    write(fn, lock_overlay())
+    files.append(fn)
+    return files
+
+
+if __name__ == "__main__":
+    for fn in build():
+        print(fn)
