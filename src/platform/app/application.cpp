@@ -1,0 +1,245 @@
+#include "platform/app/application.h"
+
+#include <SDL.h>
+
+#include <cassert>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+
+namespace engine {
+
+namespace {
+Application* current = nullptr;
+
+uint64_t ClockSeed() {
+    return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+std::filesystem::path ProfileFolder(const AppOptions& options) {
+    if (!options.profileDir.empty()) return options.profileDir;
+    char* pref = SDL_GetPrefPath(nullptr, "zoo-rescue");
+    if (!pref) return std::filesystem::current_path() / "zoo-rescue-profile";
+    std::filesystem::path path = pref;
+    SDL_free(pref);
+    return path;
+}
+}  // namespace
+
+/// The window and its event pump. Absent headless.
+class Platform {
+public:
+    explicit Platform(Log& log) : log(log) {}
+    ~Platform() {
+        if (window) SDL_DestroyWindow(window);
+        if (initialised) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    bool Open(int width, int height) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            log.Error(std::string("Cannot start the video system: ") + SDL_GetError());
+            return false;
+        }
+        initialised = true;
+        window = SDL_CreateWindow("Zoo Rescue", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) {
+            log.Error(std::string("Cannot open a window: ") + SDL_GetError());
+            return false;
+        }
+        return true;
+    }
+    /// Turns SDL events into input events; returns false when the window was closed.
+    bool Poll(InputState& input) {
+        bool keepRunning = true;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: keepRunning = false; break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                    input.Feed({InputEvent::Type::PointerMove, {float(e.motion.x), float(e.motion.y)}});
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    input.Feed({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
+                                {float(e.button.x), float(e.button.y)}});
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERUP:
+                case SDL_FINGERMOTION: {
+                    int w = 0, h = 0;
+                    SDL_GetWindowSize(window, &w, &h);
+                    const Vec2 p{e.tfinger.x * w, e.tfinger.y * h};
+                    const auto type = e.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
+                                      : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
+                                                               : InputEvent::Type::PointerMove;
+                    input.Feed({type, p, Key::Other, static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF)});
+                    break;
+                }
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: {
+                    const Key key = KeyFrom(e.key.keysym.sym);
+                    input.Feed({e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, {}, key});
+                    break;
+                }
+                default: break;
+            }
+        }
+        return keepRunning;
+    }
+    SDL_Window* Window() const { return window; }
+
+private:
+    static Key KeyFrom(SDL_Keycode code) {
+        switch (code) {
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK: return Key::Escape;
+            case SDLK_SPACE: return Key::Space;
+            case SDLK_LEFT: return Key::Left;
+            case SDLK_RIGHT: return Key::Right;
+            case SDLK_UP: return Key::Up;
+            case SDLK_DOWN: return Key::Down;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: return Key::Return;
+            default: return Key::Other;
+        }
+    }
+    Log& log;
+    SDL_Window* window = nullptr;
+    bool initialised = false;
+};
+
+Application::Application(AppOptions opts)
+    : options(std::move(opts)),
+      random(options.seed ? *options.seed : ClockSeed()),
+      settings(log),
+      world(this),
+      tweens(time),
+      routines(time, log),
+      scenes(*this) {
+    assert(!current && "only one application may exist at a time");
+    current = this;
+    log.SetEchoToStdout(options.log || options.headless);
+    if (!options.inMemorySettings) {
+        const std::filesystem::path profile = ProfileFolder(options);
+        std::error_code ec;
+        std::filesystem::create_directories(profile, ec);
+        if (ec) log.Warning("Cannot create the profile folder " + profile.string() + ": " + ec.message());
+        settings.Open(profile / "settings.json");
+    }
+}
+
+Application::~Application() {
+    Shutdown();
+    current = nullptr;
+}
+
+Application& Application::Current() {
+    assert(current && "no application is running");
+    return *current;
+}
+
+bool Application::HasCurrent() { return current != nullptr; }
+
+void Application::Start() {
+    if (started) return;
+    started = true;
+    if (!options.headless) {
+        platform = std::make_unique<Platform>(log);
+        if (!platform->Open(options.width, options.height)) {
+            Quit(1);
+            return;
+        }
+        lastCounter = SDL_GetPerformanceCounter();
+    }
+    for (auto& s : services) s->Initialize();
+    if (scenes.SceneCount() > 0) scenes.LoadImmediately(0);
+}
+
+float Application::NextFrameTime() {
+    if (options.headless) return options.headlessFrameTime;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double seconds = static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter = now;
+    return static_cast<float>(std::min(seconds, static_cast<double>(Time::MAX_FRAME)));
+}
+
+bool Application::RunFrame() { return RunFrame(NextFrameTime()); }
+
+bool Application::RunFrame(float seconds) {
+    if (!started) Start();
+    if (quitRequested) return false;
+    time.BeginFrame(seconds);
+
+    // 1. input
+    if (platform && !platform->Poll(input)) Quit();
+    input.BeginFrame();
+
+    // 2. fixed steps
+    while (time.TakeFixedStep()) {
+        time.SetInFixedStep(true);
+        world.RunFixedUpdates();
+        time.SetInFixedStep(false);
+    }
+
+    // 3. pointer notifications: see the input dispatcher (UI and world colliders).
+
+    // 4. starts, then updates
+    world.RunStarts();
+    world.RunUpdates();
+
+    // 5. routines
+    routines.Resume();
+
+    // 6. tweens
+    tweens.Update();
+
+    // 7. animators
+
+    // 8. end of frame
+    world.FlushDestroyed(time.Now());
+    scenes.ApplyPendingLoad();
+    settings.Flush();
+
+    // 9. draw
+    return !quitRequested;
+}
+
+int Application::Run() {
+    if (!started) Start();
+    while (RunFrame()) {
+    }
+    Shutdown();
+    return exitStatus;
+}
+
+void Application::Quit(int status) {
+    if (!quitRequested) exitStatus = status;
+    quitRequested = true;
+}
+
+void Application::Shutdown() {
+    if (shutDown) return;
+    shutDown = true;
+    if (started)
+        for (auto it = services.rbegin(); it != services.rend(); ++it) (*it)->Deinitialize();
+    world.DestroyEverything();
+    settings.Flush();
+    platform.reset();
+}
+
+bool Application::SaveScreenshot(const std::string& file, std::string& error) {
+    (void)file;
+    error = "drawing is not available yet";
+    return false;
+}
+
+Rect Application::ScreenRectOf(const SceneObject& object) const {
+    for (size_t i = 0; i < object.ComponentCount(); ++i)
+        if (auto rect = object.ComponentAt(i).ScreenRect()) return *rect;
+    const Vec3 p = object.GetTransform().Position();
+    return {p.x, p.y, 0, 0};
+}
+
+}  // namespace engine

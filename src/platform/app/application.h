@@ -1,0 +1,138 @@
+#pragma once
+// The application: owns every engine facility, the services and the scenes, and runs one frame at
+// a time in a fixed order (RunFrame). No code owns a blocking loop; Run() is the native driver and a
+// browser build calls RunFrame() from its own loop.
+//
+// Frame order:
+//   1. input: platform events, pointer and key state
+//   2. fixed steps (0.02 s each, as many as the clock owes): FixedUpdate, physics, triggers
+//   3. pointer notifications (UI first, topmost first, then world colliders)
+//   4. Start of components created since the last frame, then every Update in creation order
+//   5. timed routines resumed
+//   6. tweens and delayed calls advanced, completions run
+//   7. animators advanced, their events run
+//   8. objects marked for destruction removed; pending scene load applied; settings flushed
+//   9. draw (headless only when a picture is asked for)
+//
+// Application::Current() is the one process-wide pointer: the live application, so services can
+// offer Instance(). Only one application exists at a time.
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/app/options.h"
+#include "platform/app/service.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/input/input_state.h"
+#include "platform/routine/routine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/settings_store.h"
+#include "platform/tween/tween_system.h"
+
+namespace engine {
+
+class Platform;
+
+class Application {
+public:
+    explicit Application(AppOptions options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// The live application. Asserts that there is one.
+    static Application& Current();
+    static bool HasCurrent();
+
+    const AppOptions& Options() const { return options; }
+    bool IsHeadless() const { return options.headless; }
+
+    Log& GetLog() { return log; }
+    Time& GetTime() { return time; }
+    Random& GetRandom() { return random; }
+    World& GetWorld() { return world; }
+    TweenSystem& Tweens() { return tweens; }
+    RoutineScheduler& Routines() { return routines; }
+    InputState& Input() { return input; }
+    SettingsStore& Settings() { return settings; }
+    SceneManager& Scenes() { return scenes; }
+
+    /// Creates a service (before Start); services initialise in creation order.
+    template <class T, class... Args>
+    T& AddService(Args&&... args) {
+        auto service = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *service;
+        service->app = this;
+        services.push_back(std::move(service));
+        return ref;
+    }
+    /// The service of type T, or nullptr.
+    template <class T>
+    T* GetService() const {
+        for (const auto& s : services)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    /// Initialises the services and loads scene 0. Call once, after registering scenes and services.
+    void Start();
+    /// Runs one frame; returns false once the application wants to end.
+    bool RunFrame();
+    /// Runs one frame of exactly `seconds` (tests and automation).
+    bool RunFrame(float seconds);
+    /// Native driver: frames until quit; returns the process exit status.
+    int Run();
+
+    /// Asks the application to end after the current frame (settings are flushed).
+    void Quit(int exitStatus = 0);
+    bool QuitRequested() const { return quitRequested; }
+    int ExitStatus() const { return exitStatus; }
+
+    /// Frame time used headless.
+    void SetHeadlessFrameTime(float seconds) { options.headlessFrameTime = seconds; }
+
+    /// The object's on-screen rectangle in screen pixels (top-left origin): from its components
+    /// when one knows it, otherwise a zero-size rectangle at its projected position.
+    Rect ScreenRectOf(const SceneObject& object) const;
+
+    /// Draws the current frame and writes it as a PNG. False with a reason on failure.
+    bool SaveScreenshot(const std::string& file, std::string& error);
+
+private:
+    void Shutdown();
+    float NextFrameTime();
+
+    AppOptions options;
+    Log log;
+    Time time;
+    Random random;
+    SettingsStore settings;
+    InputState input;
+    World world;
+    TweenSystem tweens;
+    RoutineScheduler routines;
+    SceneManager scenes;
+    std::vector<std::unique_ptr<Service>> services;
+    std::unique_ptr<Platform> platform;
+    bool started = false;
+    bool shutDown = false;
+    bool quitRequested = false;
+    int exitStatus = 0;
+    uint64_t lastCounter = 0;
+};
+
+template <class T>
+T& ServiceSingleton<T>::Instance() {
+    T* service = Application::Current().GetService<T>();
+    if (!service) {
+        Application::Current().GetLog().Error(std::string("Service used before it was created: ") + typeid(T).name());
+        std::abort();
+    }
+    return *service;
+}
+
+}  // namespace engine

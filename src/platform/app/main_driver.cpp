@@ -1,0 +1,67 @@
+#include "platform/app/main_driver.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/application.h"
+#include "platform/app/script_runner.h"
+
+namespace engine {
+
+namespace {
+
+int RunScripted(Application& app, std::istream& commands, bool fromStdin) {
+    ScriptRunner runner(app, commands, fromStdin);
+    app.Start();
+    while (!app.QuitRequested()) {
+        if (!runner.BeforeFrame()) break;
+        const bool goOn = app.RunFrame();
+        runner.AfterFrame();
+        if (!goOn) break;
+    }
+    if (runner.Failed()) return 2;
+    if (runner.ScriptEnded() && !app.IsHeadless() && !app.QuitRequested()) return app.Run();  // play on
+    return app.ExitStatus();
+}
+
+}  // namespace
+
+int RunMain(int argc, char** argv, const std::function<void(Application&)>& registerGame) {
+    const std::string program = argc > 0 ? argv[0] : "zoo-rescue";
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    ParsedOptions parsed = ParseOptions(args);
+    switch (parsed.action) {
+        case ParsedOptions::Action::Help: std::fputs(UsageText("zoo-rescue").c_str(), stdout); return 0;
+        case ParsedOptions::Action::Version: std::printf("zoo-rescue %s\n", ZR_VERSION); return 0;
+        case ParsedOptions::Action::Error:
+            std::fprintf(stderr, "zoo-rescue: %s\nTry 'zoo-rescue --help' for the options.\n", parsed.error.c_str());
+            return 2;
+        case ParsedOptions::Action::Run: break;
+    }
+
+    std::unique_ptr<std::ifstream> scriptFile;
+    if (!parsed.options.script.empty() && parsed.options.script != "-") {
+        scriptFile = std::make_unique<std::ifstream>(parsed.options.script);
+        if (!*scriptFile) {
+            std::fprintf(stderr, "zoo-rescue: cannot read the script '%s'\n", parsed.options.script.c_str());
+            return 2;
+        }
+    }
+
+    Application app(parsed.options);
+    registerGame(app);
+    int status;
+    if (scriptFile)
+        status = RunScripted(app, *scriptFile, false);
+    else if (parsed.options.script == "-")
+        status = RunScripted(app, std::cin, true);
+    else
+        status = app.Run();
+    return status;
+}
+
+}  // namespace engine

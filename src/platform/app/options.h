@@ -1,0 +1,34 @@
+#pragma once
+// Command-line options of the game binary.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<uint64_t> seed;     ///< none: seeded from the clock
+    std::string profileDir;           ///< empty: SDL's per-user data folder
+    bool inMemorySettings = false;    ///< tests: the store never touches the disk
+    bool log = false;                 ///< echo the log to standard output (always on headless)
+    std::string script;               ///< automation script file, "-" for standard input
+    int width = 1280, height = 720;   ///< window (or headless picture) size
+    bool sizeGiven = false;
+    float headlessFrameTime = 1.0f / 60.0f;
+};
+
+struct ParsedOptions {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    AppOptions options;
+    std::string error;  ///< what was wrong, for Action::Error
+};
+
+/// Parses argv (without the program name). Never exits; the caller prints and picks the status.
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+/// The --help text.
+std::string UsageText(const std::string& programName);
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// Runs automation commands between frames (see README "Automation"). The driver calls
+// BeforeFrame() before every frame and AfterFrame() after it; commands that take no game time
+// (tree, screenshot, quit) run inside BeforeFrame, the others feed input and count frames or time.
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+class Application;
+
+class ScriptRunner {
+public:
+    /// Reads commands from `input` one line at a time; with `announceDone` every finished command
+    /// prints "done: " and the command as given, so another program can drive the game.
+    ScriptRunner(Application& app, std::istream& input, bool announceDone);
+
+    /// Prepares the next frame; false when the run is over (script ended, quit, or an error).
+    bool BeforeFrame();
+    /// Accounts for the frame that just ran.
+    void AfterFrame();
+
+    bool Failed() const { return failed; }
+    bool ScriptEnded() const { return ended; }
+
+private:
+    enum class Kind { None, Wait, Frames, Click, Down, Up, Move, Drag, Key };
+
+    bool StartNext();
+    bool StartCommand(const std::string& line);
+    void Finish();
+    bool Fail(const std::string& message);
+    bool ResolveCentre(const std::string& path, Vec2& out);
+    void FeedPointer(int type, Vec2 at);
+
+    Application& app;
+    std::istream& input;
+    bool announceDone;
+    bool failed = false;
+    bool ended = false;
+
+    Kind kind = Kind::None;
+    std::string line;
+    double remainingSeconds = 0;
+    long remainingFrames = 0;
+    int step = 0;
+    Vec2 from, delta;
+    double dragSeconds = 0, dragElapsed = 0;
+};
+
+}  // namespace engine

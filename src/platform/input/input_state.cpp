@@ -1,0 +1,50 @@
+#include "platform/input/input_state.h"
+
+namespace engine {
+
+void InputState::BeginFrame() {
+    pressed = released = anyPressed = false;
+    keysPressed.fill(false);
+    framePointerStart = pointer;
+    for (const InputEvent& e : queued) Apply(e);
+    queued.clear();
+}
+
+void InputState::Apply(const InputEvent& e) {
+    const bool isTouch = e.touchId >= 0;
+    switch (e.type) {
+        case InputEvent::Type::PointerMove:
+            if (isTouch && activeTouch != e.touchId) return;
+            pointer = e.position;
+            return;
+        case InputEvent::Type::PointerDown:
+            if (isTouch) {
+                if (activeTouch >= 0 && !multiTouch) return;  // a second finger while the first is down
+                activeTouch = e.touchId;
+            }
+            pointer = e.position;
+            pressed = held = anyPressed = true;
+            return;
+        case InputEvent::Type::PointerUp:
+            if (isTouch) {
+                if (activeTouch != e.touchId) return;
+                activeTouch = -1;
+            }
+            pointer = e.position;
+            if (held) released = true;
+            held = false;
+            return;
+        case InputEvent::Type::KeyDown:
+            if (!keysHeld[static_cast<size_t>(e.key)]) {  // key repeat is not a new press
+                keysPressed[static_cast<size_t>(e.key)] = true;
+                anyPressed = true;
+            }
+            keysHeld[static_cast<size_t>(e.key)] = true;
+            return;
+        case InputEvent::Type::KeyUp:
+            keysHeld[static_cast<size_t>(e.key)] = false;
+            return;
+    }
+}
+
+}  // namespace engine

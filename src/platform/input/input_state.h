@@ -1,0 +1,60 @@
+#pragma once
+// What the player did this frame: the pointer (mouse or one finger, in screen pixels with the
+// origin at the top left) and the keys. Events arrive through Feed() from the platform (SDL) or
+// from automation, and are folded in at the start of the frame.
+#include <array>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+enum class Key : unsigned char { Escape, Space, Left, Right, Up, Down, Return, Other, COUNT };
+
+struct InputEvent {
+    enum class Type : unsigned char { PointerMove, PointerDown, PointerUp, KeyDown, KeyUp };
+    Type type = Type::PointerMove;
+    Vec2 position;       // pointer events
+    Key key = Key::Other;
+    int touchId = -1;    // -1: the mouse; otherwise the finger
+};
+
+class InputState {
+public:
+    /// Pointer position in screen pixels (top-left origin).
+    Vec2 PointerPosition() const { return pointer; }
+    /// Pointer movement during this frame.
+    Vec2 PointerDelta() const { return pointer - framePointerStart; }
+    /// The primary button or touch went down / is down / went up this frame.
+    bool PointerPressed() const { return pressed; }
+    bool PointerHeld() const { return held; }
+    bool PointerReleased() const { return released; }
+
+    bool KeyPressed(Key key) const { return keysPressed[static_cast<size_t>(key)]; }
+    bool KeyHeld(Key key) const { return keysHeld[static_cast<size_t>(key)]; }
+    /// Any key or pointer button went down this frame.
+    bool AnyKeyPressed() const { return anyPressed; }
+
+    /// With multi-touch off only the first finger is tracked and further fingers are ignored.
+    void SetMultiTouch(bool on) { multiTouch = on; }
+    bool MultiTouch() const { return multiTouch; }
+
+    /// Queues an event for the next frame.
+    void Feed(const InputEvent& event) { queued.push_back(event); }
+    /// Clears the per-frame flags and applies the queued events (the frame's input step).
+    void BeginFrame();
+
+private:
+    void Apply(const InputEvent& event);
+
+    std::vector<InputEvent> queued;
+    Vec2 pointer;
+    Vec2 framePointerStart;
+    bool pressed = false, held = false, released = false, anyPressed = false;
+    bool multiTouch = true;
+    int activeTouch = -1;
+    std::array<bool, static_cast<size_t>(Key::COUNT)> keysPressed{};
+    std::array<bool, static_cast<size_t>(Key::COUNT)> keysHeld{};
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Persistent key-value settings: integers, floats and text, kept as one JSON object in
+// settings.json in the profile folder. Changes are held in memory and written by Flush(), which the
+// application calls at the end of every frame, so a change reaches the disk within its frame.
+// Writes are atomic (temporary file, then rename). A corrupt or unreadable file is kept aside as
+// settings.json.bad, a warning is logged, and the game starts from defaults.
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Log;
+
+class SettingsStore {
+public:
+    explicit SettingsStore(Log& log) : log(log) {}
+
+    /// Loads `file` (missing is fine: empty store). Later flushes write there.
+    void Open(const std::filesystem::path& file);
+    /// Where the store is kept; empty when it only lives in memory (tests).
+    const std::filesystem::path& File() const { return file; }
+
+    bool HasKey(const std::string& key) const { return data.contains(key); }
+    /// The stored integer, or `fallback` when the key is absent or holds another kind.
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+
+    /// Writes pending changes to disk atomically. Returns false (and logs once) on failure.
+    bool Flush();
+    bool HasPendingChanges() const { return dirty; }
+
+private:
+    void Set(const std::string& key, nlohmann::json value);
+
+    Log& log;
+    std::filesystem::path file;
+    nlohmann::json data = nlohmann::json::object();
+    bool dirty = false;
+    bool writeFailureLogged = false;
+};
+
+}  // namespace engine

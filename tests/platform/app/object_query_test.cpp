@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/object_query.h"
+#include "test_app.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(ObjectQuery, PathsWithWildcardsFindTheFirstActiveMatch) {
+    auto app = testing_support::MakeTestApp();
+    World& world = app->GetWorld();
+    SceneObject& canvas = world.CreateObject("Canvas");
+    SceneObject& hidden = canvas.CreateChild("Menu");
+    hidden.CreateChild("PlayButton");
+    hidden.SetActive(false);
+    SceneObject& menu = canvas.CreateChild("Menu");
+    SceneObject& play = menu.CreateChild("PlayButton");
+    SceneObject& deep = menu.CreateChild("Row").CreateChild("Launcher");
+
+    struct Case {
+        const char* pattern;
+        SceneObject* expected;
+    } cases[] = {{"Canvas/Menu/PlayButton", &play}, {"Canvas/*/PlayButton", &play}, {"**/PlayButton", &play},
+                 {"Canvas/**/Launcher", &deep},     {"**/Row/**/Launcher", &deep}, {"Canvas/Launcher", nullptr},
+                 {"Nothing", nullptr},               {"Canvas", &canvas}};
+    for (const auto& c : cases) EXPECT_EQ(FindObjectByPath(*app, c.pattern), c.expected) << c.pattern;
+}
+
+class Label : public Component {
+public:
+    std::optional<std::string> InspectText() const override { return std::string("two\nlines \"quoted\""); }
+};
+
+TEST(ObjectQuery, TreeListsPathTypesStateAndText) {
+    auto app = testing_support::MakeTestApp();
+    SceneObject& root = app->GetWorld().CreateObject("Root");
+    SceneObject& child = root.CreateChild("Hint");
+    child.AddComponent<Label>();
+    child.SetActive(false);
+    const std::string tree = DescribeTree(*app);
+    EXPECT_NE(tree.find("Root [0 0 0 0]\n"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("Root/Hint [0 0 0 0] Label (inactive) \"two\\nlines \\\"quoted\\\"\"\n"), std::string::npos)
+        << tree;
+}
+
+}  // namespace

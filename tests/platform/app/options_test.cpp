@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/options.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(Options, ParsesEveryOption) {
+    const auto p = ParseOptions({"--headless", "--seed", "42", "--profile", "/tmp/p", "--log", "--script", "-",
+                                 "--size", "1920x1080"});
+    ASSERT_EQ(p.action, ParsedOptions::Action::Run);
+    EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(p.options.seed, 42u);
+    EXPECT_EQ(p.options.profileDir, "/tmp/p");
+    EXPECT_TRUE(p.options.log);
+    EXPECT_EQ(p.options.script, "-");
+    EXPECT_EQ(p.options.width, 1920);
+    EXPECT_EQ(p.options.height, 1080);
+}
+
+TEST(Options, BadValuesNameTheProblem) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seed", "-1"}, {"--size", "1920"}, {"--size", "0x0"}, {"--profile"}, {"--script"}, {"-x"}};
+    for (const auto& args : bad) {
+        const auto p = ParseOptions(args);
+        EXPECT_EQ(p.action, ParsedOptions::Action::Error) << args[0];
+        EXPECT_NE(p.error.find(args[0]), std::string::npos) << p.error;
+    }
+}
+
+}  // namespace

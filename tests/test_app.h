@@ -1,0 +1,68 @@
+#pragma once
+// A fresh headless application per test: no window, no audio device, settings in memory, the log
+// captured instead of printed.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/application.h"
+
+namespace testing_support {
+
+struct TestAppOptions {
+    float frameTime = 1.0f / 64.0f;  // exact in binary, so sums of frames are exact
+    std::string profileDir;          // empty: settings only in memory
+    uint64_t seed = 1234;
+};
+
+inline TestAppOptions FrameTime(float seconds) {
+    TestAppOptions o;
+    o.frameTime = seconds;
+    return o;
+}
+
+inline TestAppOptions Profile(std::string dir) {
+    TestAppOptions o;
+    o.profileDir = std::move(dir);
+    return o;
+}
+
+inline std::unique_ptr<engine::Application> MakeTestApp(const TestAppOptions& o = {}) {
+    engine::AppOptions options;
+    options.headless = true;
+    options.seed = o.seed;
+    options.headlessFrameTime = o.frameTime;
+    options.inMemorySettings = o.profileDir.empty();
+    options.profileDir = o.profileDir;
+    auto app = std::make_unique<engine::Application>(options);
+    app->GetLog().SetEchoToStdout(false);
+    app->GetLog().SetEchoToStderr(false);
+    app->GetLog().SetCapture(true);
+    return app;
+}
+
+/// Runs `count` frames of the application's headless frame time.
+inline void RunFrames(engine::Application& app, int count) {
+    for (int i = 0; i < count; ++i) app.RunFrame();
+}
+
+/// Runs frames until `seconds` of game time have passed.
+inline void RunFor(engine::Application& app, double seconds) {
+    const double end = app.GetTime().Now() + seconds - 1e-9;
+    while (app.GetTime().Now() < end) app.RunFrame();
+}
+
+/// Texts of every captured log line, in order.
+inline std::vector<std::string> LogTexts(engine::Application& app) {
+    std::vector<std::string> out;
+    for (const auto& e : app.GetLog().Captured()) out.push_back(e.text);
+    return out;
+}
+
+inline bool Logged(engine::Application& app, const std::string& text) {
+    for (const auto& e : app.GetLog().Captured())
+        if (e.text == text) return true;
+    return false;
+}
+
+}  // namespace testing_support
