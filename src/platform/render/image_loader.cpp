@@ -1,0 +1,156 @@
+#include "platform/render/image_loader.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+
+constexpr int MAX_RASTER_SIDE = 8192;
+
+// IMG_Init loads the codec libraries and sets SDL2_image's global flags. Doing it once here, before
+// any decode, means the lazy IMG_Init inside each decoder only re-reads flags that no longer change.
+void InitCodecsOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP | IMG_INIT_TIF); });
+}
+
+std::string Quote(std::string_view name) { return "'" + std::string(name) + "'"; }
+
+bool ValidRasterSize(int width, int height) {
+    return width > 0 && height > 0 && width <= MAX_RASTER_SIDE && height <= MAX_RASTER_SIDE;
+}
+
+LoadedImage Failure(std::string message, int width, int height) {
+    LoadedImage result;
+    // The placeholder takes the asked-for size, so layout does not jump once the art is fixed.
+    if (!ValidRasterSize(width, height)) width = height = PLACEHOLDER_SIZE;
+    result.image = PixelImage::Placeholder(width, height);
+    result.log.Error(std::move(message));
+    return result;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file) {
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!rw) return std::nullopt;
+    std::size_t size = 0;
+    void* data = SDL_LoadFile_RW(rw, &size, 1);
+    if (!data) return std::nullopt;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    std::vector<std::uint8_t> result(bytes, bytes + size);
+    SDL_free(data);
+    return result;
+}
+
+PixelImage PixelImageFromSurface(SDL_Surface* surface) {
+    if (!surface || surface->w <= 0 || surface->h <= 0) return {};
+    SDL_Surface* converted = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        if (!converted) return {};
+    }
+    PixelImage image(converted->w, converted->h);
+    const bool locked = SDL_MUSTLOCK(converted) && SDL_LockSurface(converted) == 0;
+    for (int y = 0; y < converted->h; ++y)
+        std::memcpy(image.Data() + static_cast<std::size_t>(y) * image.Pitch(),
+                    static_cast<const std::uint8_t*>(converted->pixels) + static_cast<std::size_t>(y) * converted->pitch,
+                    static_cast<std::size_t>(image.Pitch()));
+    if (locked) SDL_UnlockSurface(converted);
+    if (converted != surface) SDL_FreeSurface(converted);
+    return image;
+}
+
+LoadedImage DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name) {
+    InitCodecsOnce();
+    if (bytes.empty()) return Failure("cannot decode picture " + Quote(name) + ": the file is empty", PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!surface)
+        return Failure("cannot decode picture " + Quote(name) + ": " + IMG_GetError(), PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
+    LoadedImage result;
+    result.image = PixelImageFromSurface(surface);
+    SDL_FreeSurface(surface);
+    if (result.image.Empty())
+        return Failure("cannot convert picture " + Quote(name) + ": " + SDL_GetError(), PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
+    result.image.BleedEdgeColours();
+    result.ok = true;
+    return result;
+}
+
+LoadedImage LoadImageFile(const std::filesystem::path& file) {
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(file);
+    if (!bytes)
+        return Failure("cannot read picture " + Quote(file.string()) + ": " + SDL_GetError(), PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
+    return DecodeImage(*bytes, file.string());
+}
+
+LoadedImage RasterizeSvg(std::span<const std::uint8_t> svg, int width, int height, std::string_view name) {
+    if (!ValidRasterSize(width, height))
+        return Failure("cannot rasterise " + Quote(name) + " at " + std::to_string(width) + "x" + std::to_string(height) +
+                           ": each side must be 1 to " + std::to_string(MAX_RASTER_SIDE) + " pixels",
+                       width, height);
+    if (svg.empty()) return Failure("cannot rasterise " + Quote(name) + ": the file is empty", width, height);
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) return Failure("cannot rasterise " + Quote(name) + ": " + IMG_GetError(), width, height);
+
+    PixelImage drawn = PixelImageFromSurface(surface);
+    SDL_FreeSurface(surface);
+    if (drawn.Empty()) return Failure("cannot convert rasterised " + Quote(name) + ": " + SDL_GetError(), width, height);
+
+    LoadedImage result;
+    result.ok = true;
+    if (drawn.Width() == width && drawn.Height() == height) {
+        result.image = std::move(drawn);
+        return result;
+    }
+    // The rasteriser fits the drawing inside the box and rounds its size up, so the result can be
+    // narrower on one axis or a pixel larger; centre it on a canvas of exactly the asked size.
+    result.image = PixelImage(width, height);
+    const int offsetX = (width - drawn.Width()) / 2;
+    const int offsetY = (height - drawn.Height()) / 2;
+    const int fromX = std::max(0, -offsetX), toX = std::max(0, offsetX);
+    const int copyWidth = std::min(drawn.Width() - fromX, width - toX);
+    for (int y = 0; y < drawn.Height(); ++y) {
+        const int ty = y + offsetY;
+        if (ty < 0 || ty >= height || copyWidth <= 0) continue;
+        std::memcpy(result.image.Data() + static_cast<std::size_t>(ty) * result.image.Pitch() + toX * 4,
+                    drawn.Data() + static_cast<std::size_t>(y) * drawn.Pitch() + fromX * 4, static_cast<std::size_t>(copyWidth) * 4);
+    }
+    return result;
+}
+
+LoadedImage RasterizeSvgFile(const std::filesystem::path& file, int width, int height) {
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(file);
+    if (!bytes) return Failure("cannot read picture " + Quote(file.string()) + ": " + SDL_GetError(), width, height);
+    return RasterizeSvg(*bytes, width, height, file.string());
+}
+
+bool SavePng(const PixelImage& image, const std::filesystem::path& file, std::string* error) {
+    InitCodecsOnce();
+    if (image.Empty()) {
+        if (error) *error = "the picture is empty";
+        return false;
+    }
+    // SDL only reads through the pointer here; the cast is for its non-const signature.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Data()), image.Width(), image.Height(), 32,
+                                                              image.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    if (!saved && error) *error = IMG_GetError();
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+}  // namespace engine
