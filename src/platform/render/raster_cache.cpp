@@ -1,0 +1,127 @@
+#include "platform/render/raster_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <system_error>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+// Bump when the way entries are produced changes (for example the fitting of odd aspect ratios).
+constexpr std::uint32_t ENTRY_FORMAT = 1;
+constexpr const char* APP_FOLDER = "zoo-rescue";
+constexpr const char* RASTER_FOLDER = "raster";
+
+constexpr std::uint64_t FNV_OFFSET = 0xcbf29ce484222325ull;
+constexpr std::uint64_t FNV_PRIME = 0x100000001b3ull;
+
+std::uint64_t Fnv1a(std::uint64_t hash, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * FNV_PRIME;
+    return hash;
+}
+
+std::uint64_t EntryKey(std::span<const std::uint8_t> svg, int width, int height) {
+    const SDL_version* image = IMG_Linked_Version();
+    const std::uint32_t header[] = {ENTRY_FORMAT, image->major, image->minor, image->patch,
+                                    static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+    return Fnv1a(Fnv1a(FNV_OFFSET, header, sizeof header), svg.data(), svg.size());
+}
+
+std::filesystem::path EnvFolder(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+}  // namespace
+
+RasterCache::RasterCache(std::filesystem::path folder_) : folder(std::move(folder_)) {}
+
+std::filesystem::path RasterCache::DefaultFolder() {
+    if (std::filesystem::path xdg = EnvFolder("XDG_CACHE_HOME"); !xdg.empty()) return xdg / APP_FOLDER / RASTER_FOLDER;
+    if (std::filesystem::path home = EnvFolder("HOME"); !home.empty()) return home / ".cache" / APP_FOLDER / RASTER_FOLDER;
+    // Windows, Android and the browser have neither; SDL knows their per-user folder.
+    if (char* pref = SDL_GetPrefPath("", APP_FOLDER)) {
+        std::filesystem::path result = std::filesystem::path(pref) / RASTER_FOLDER;
+        SDL_free(pref);
+        return result;
+    }
+    return {};
+}
+
+std::filesystem::path RasterCache::EntryPath(std::span<const std::uint8_t> svg, int width, int height) const {
+    if (folder.empty()) return {};
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.png", static_cast<unsigned long long>(EntryKey(svg, width, height)), width,
+                  height);
+    return folder / name;
+}
+
+LoadedImage RasterCache::Rasterize(const std::filesystem::path& svgFile, int width, int height) const {
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(svgFile);
+    // A missing file is reported by the rasteriser, with a placeholder of the right size.
+    if (!bytes) return RasterizeSvgFile(svgFile, width, height);
+    return Rasterize(*bytes, width, height, svgFile.string());
+}
+
+LoadedImage RasterCache::Rasterize(std::span<const std::uint8_t> svg, int width, int height, std::string_view name) const {
+    const std::filesystem::path entry = EntryPath(svg, width, height);
+    LogBuffer cacheLog;
+    if (!entry.empty()) {
+        std::error_code ec;
+        if (std::filesystem::exists(entry, ec)) {
+            LoadedImage cached = LoadImageFile(entry);
+            if (cached.ok && cached.image.Width() == width && cached.image.Height() == height) {
+                cached.fromCache = true;
+                return cached;
+            }
+            const std::string why = !cached.ok && !cached.log.Empty() ? cached.log.Entries().front().text
+                                                                       : "it holds a picture of another size";
+            cacheLog.Warning("ignoring raster cache entry for '" + std::string(name) + "' (" + why + "); rasterising again");
+        }
+    }
+    LoadedImage result = RasterizeSvg(svg, width, height, name);
+    if (result.ok && !entry.empty()) Store(result.image, entry, cacheLog);
+    cacheLog.Append(result.log);
+    result.log = std::move(cacheLog);
+    return result;
+}
+
+void RasterCache::Store(const PixelImage& image, const std::filesystem::path& entry, LogBuffer& log) const {
+    const auto warnOnce = [&](const std::string& why) {
+        if (!warnedUnwritable.exchange(true))
+            log.Warning("raster cache folder '" + folder.string() + "' is not writable (" + why +
+                        "); pictures will be rasterised on every start");
+    };
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return warnOnce(ec.message());
+
+    // Unique per call, thread and moment, so writers of the same entry never share a temporary.
+    const std::uint64_t unique = tempCounter.fetch_add(1) ^
+                                 (std::hash<std::thread::id>{}(std::this_thread::get_id()) << 16) ^
+                                 static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::filesystem::path temp = entry;
+    temp += ".tmp" + std::to_string(unique);
+
+    std::string error;
+    if (!SavePng(image, temp, &error)) {
+        std::filesystem::remove(temp, ec);
+        return warnOnce(error);
+    }
+    std::filesystem::rename(temp, entry, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        warnOnce(ec.message());
+    }
+}
+
+}  // namespace engine
