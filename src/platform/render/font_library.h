@@ -1,0 +1,66 @@
+#pragma once
+// The game's typeface, found once and opened per pixel size on demand. By default it is Andika
+// (drawn for children learning to read), found through fontconfig, with DejaVu Sans as the
+// fallback; with neither installed an error is logged once and text is simply not drawn.
+//
+// Main thread only: FreeType faces are not thread-safe, so all text is laid out and rendered on
+// the main thread.
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+/// Which font to use: the first installed family of families, or a given file.
+struct FontChoice {
+    std::vector<std::string> families = {"Andika", "DejaVu Sans"};
+    std::filesystem::path file = {};  // when set, used as is and nothing is searched (a shipped font, tests)
+};
+
+/// A font file as fontconfig reports it: the path and the face index inside it.
+struct FontFile {
+    std::filesystem::path path;
+    int faceIndex = 0;
+    std::string family;
+};
+
+class FontLibrary {
+public:
+    /// Finds the font as choice says and logs which one it uses, or an error when none is found.
+    explicit FontLibrary(Log& log, FontChoice choice = {});
+    /// Closes every font it opened. TTF_Font pointers it handed out die with it.
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    /// Asks fontconfig (a few ms: it loads its configuration) for the regular face of a family;
+    /// nullopt when it is not installed (fontconfig
+    /// always offers its nearest match, so the matched family is checked against the asked one).
+    static std::optional<FontFile> FindFamily(std::string_view family);
+
+    /// True when a font file was found and SDL_ttf is ready.
+    bool Available() const { return available; }
+    /// The font in use; empty path when none.
+    const FontFile& Font() const { return font; }
+    /// The font at pixelSize (clamped to 1..MAX_PIXEL_SIZE), opened on first use and kept until the
+    /// library is destroyed; nullptr when no font is available. Do not close it.
+    TTF_Font* Get(int pixelSize);
+
+    static constexpr int MAX_PIXEL_SIZE = 1024;
+
+private:
+    Log& log;
+    FontFile font;
+    bool available = false;
+    bool ttfStarted = false;
+    std::unordered_map<int, TTF_Font*> opened;  // nullptr remembers a size that failed to open
+};
+
+}  // namespace engine
