@@ -40,9 +40,9 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    /// Asks fontconfig (a few ms: it loads its configuration) for the regular face of a family;
-    /// nullopt when it is not installed (fontconfig
+    /// Asks fontconfig for the regular face of a family; nullopt when it is not installed (fontconfig
     /// always offers its nearest match, so the matched family is checked against the asked one).
+    /// Costs a few milliseconds: it loads fontconfig's configuration.
     static std::optional<FontFile> FindFamily(std::string_view family);
 
     /// True when a font file was found and SDL_ttf is ready.
