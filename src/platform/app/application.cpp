@@ -1,5 +1,9 @@
 #include "platform/app/application.h"
 
+#include "platform/audio/audio_device.h"
+#include "platform/physics/physics_system.h"
+#include "platform/render/raster_cache.h"
+
 #include <SDL.h>
 
 #include <cassert>
@@ -11,9 +15,24 @@ namespace engine {
 
 namespace {
 Application* current = nullptr;
+constexpr double JOB_BUDGET_SECONDS = 0.004;  // main-thread slice for jobs where there are no threads
 
 uint64_t ClockSeed() {
     return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+/// assets/ beside the executable (build tree), else the installed share folder.
+std::filesystem::path FindAssetFolder() {
+    std::filesystem::path base;
+    if (char* b = SDL_GetBasePath()) {
+        base = b;
+        SDL_free(b);
+    }
+    const std::filesystem::path candidates[] = {base / "assets", base / ".." / "share" / "zoo-rescue" / "assets"};
+    std::error_code ec;
+    for (const auto& c : candidates)
+        if (std::filesystem::is_directory(c / "sprites", ec)) return c;
+    return candidates[0];
 }
 
 std::filesystem::path ProfileFolder(const AppOptions& options) {
@@ -29,25 +48,7 @@ std::filesystem::path ProfileFolder(const AppOptions& options) {
 /// The window and its event pump. Absent headless.
 class Platform {
 public:
-    explicit Platform(Log& log) : log(log) {}
-    ~Platform() {
-        if (window) SDL_DestroyWindow(window);
-        if (initialised) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
-    bool Open(int width, int height) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            log.Error(std::string("Cannot start the video system: ") + SDL_GetError());
-            return false;
-        }
-        initialised = true;
-        window = SDL_CreateWindow("Zoo Rescue", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window) {
-            log.Error(std::string("Cannot open a window: ") + SDL_GetError());
-            return false;
-        }
-        return true;
-    }
+    explicit Platform(SDL_Window* w) : window(w) {}
     /// Turns SDL events into input events; returns false when the window was closed.
     bool Poll(InputState& input) {
         bool keepRunning = true;
@@ -105,22 +106,29 @@ private:
             default: return Key::Other;
         }
     }
-    Log& log;
     SDL_Window* window = nullptr;
-    bool initialised = false;
 };
 
 Application::Application(AppOptions opts)
     : options(std::move(opts)),
+      assetFolder(FindAssetFolder()),
       random(options.seed ? *options.seed : ClockSeed()),
       settings(log),
       world(this),
       tweens(time),
       routines(time, log),
+      jobs(JobSystem::DefaultWorkerCount(), log),
+      animators(*this),
+      pointer(*this),
       scenes(*this) {
     assert(!current && "only one application may exist at a time");
     current = this;
     log.SetEchoToStdout(options.log || options.headless);
+    graphics = std::make_unique<Graphics>(log, jobs, assetFolder / "sprites", RasterCache::DefaultFolder());
+    graphics->SetOutputSize(static_cast<float>(options.width), static_cast<float>(options.height));
+    audio = std::make_unique<AudioOutput>(log, options.headless);
+    physics = std::make_unique<PhysicsSystem>(*this);
+    pointer.worldHitTest = [this](Vec2 p) { return physics->ObjectAt(p); };
     if (!options.inMemorySettings) {
         const std::filesystem::path profile = ProfileFolder(options);
         std::error_code ec;
@@ -146,11 +154,14 @@ void Application::Start() {
     if (started) return;
     started = true;
     if (!options.headless) {
-        platform = std::make_unique<Platform>(log);
-        if (!platform->Open(options.width, options.height)) {
+        RenderDeviceOptions device;
+        device.width = options.width;
+        device.height = options.height;
+        if (!graphics->Open(device)) {
             Quit(1);
             return;
         }
+        platform = std::make_unique<Platform>(graphics->Device()->Window());
         lastCounter = SDL_GetPerformanceCounter();
     }
     for (auto& s : services) s->Initialize();
@@ -175,15 +186,19 @@ bool Application::RunFrame(float seconds) {
     // 1. input
     if (platform && !platform->Poll(input)) Quit();
     input.BeginFrame();
+    jobs.Pump(JOB_BUDGET_SECONDS);
+    graphics->RefreshOutputSize();
 
     // 2. fixed steps
     while (time.TakeFixedStep()) {
         time.SetInFixedStep(true);
         world.RunFixedUpdates();
+        physics->FixedStep();
         time.SetInFixedStep(false);
     }
 
-    // 3. pointer notifications: see the input dispatcher (UI and world colliders).
+    // 3. pointer notifications
+    pointer.Dispatch();
 
     // 4. starts, then updates
     world.RunStarts();
@@ -196,6 +211,7 @@ bool Application::RunFrame(float seconds) {
     tweens.Update();
 
     // 7. animators
+    animators.Advance();
 
     // 8. end of frame
     world.FlushDestroyed(time.Now());
@@ -203,6 +219,8 @@ bool Application::RunFrame(float seconds) {
     settings.Flush();
 
     // 9. draw
+    if (!options.headless) graphics->DrawFrame();
+    audio->Advance(seconds);
     return !quitRequested;
 }
 
@@ -227,12 +245,23 @@ void Application::Shutdown() {
     world.DestroyEverything();
     settings.Flush();
     platform.reset();
+    jobs.WaitIdle();
+    graphics->Close();
 }
 
 bool Application::SaveScreenshot(const std::string& file, std::string& error) {
-    (void)file;
-    error = "drawing is not available yet";
-    return false;
+    if (!graphics->Device()) {
+        // Headless runs open their off-screen target only when a picture is first asked for.
+        RenderDeviceOptions device;
+        device.headless = true;
+        device.width = options.width;
+        device.height = options.height;
+        if (!graphics->Open(device)) {
+            error = "no renderer could be opened";
+            return false;
+        }
+    }
+    return graphics->Screenshot(file, error);
 }
 
 Rect Application::ScreenRectOf(const SceneObject& object) const {

@@ -21,13 +21,17 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/anim/animator_system.h"
 #include "platform/app/options.h"
 #include "platform/app/service.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/core/job_system.h"
 #include "platform/input/input_state.h"
+#include "platform/input/pointer_dispatcher.h"
+#include "platform/render/graphics.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
@@ -35,6 +39,8 @@
 
 namespace engine {
 
+class AudioOutput;
+class PhysicsSystem;
 class Platform;
 
 class Application {
@@ -60,6 +66,15 @@ public:
     InputState& Input() { return input; }
     SettingsStore& Settings() { return settings; }
     SceneManager& Scenes() { return scenes; }
+    JobSystem& Jobs() { return jobs; }
+    Graphics& GetGraphics() { return *graphics; }
+    const Graphics& GetGraphics() const { return *graphics; }
+    AudioOutput& Audio() { return *audio; }
+    PhysicsSystem& Physics() { return *physics; }
+    AnimatorSystem& Animators() { return animators; }
+    PointerDispatcher& Pointer() { return pointer; }
+    /// The folder that holds sprites/, data/ and audio/.
+    const std::filesystem::path& AssetFolder() const { return assetFolder; }
 
     /// Creates a service (before Start); services initialise in creation order.
     template <class T, class... Args>
@@ -107,6 +122,7 @@ private:
     float NextFrameTime();
 
     AppOptions options;
+    std::filesystem::path assetFolder;
     Log log;
     Time time;
     Random random;
@@ -115,6 +131,12 @@ private:
     World world;
     TweenSystem tweens;
     RoutineScheduler routines;
+    JobSystem jobs;
+    std::unique_ptr<Graphics> graphics;
+    std::unique_ptr<AudioOutput> audio;
+    std::unique_ptr<PhysicsSystem> physics;
+    AnimatorSystem animators;
+    PointerDispatcher pointer;
     SceneManager scenes;
     std::vector<std::unique_ptr<Service>> services;
     std::unique_ptr<Platform> platform;

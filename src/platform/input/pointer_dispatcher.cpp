@@ -1,0 +1,134 @@
+#include "platform/input/pointer_dispatcher.h"
+
+#include <algorithm>
+
+#include "platform/app/application.h"
+#include "platform/input/pointer_events.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_group.h"
+
+namespace engine {
+
+namespace {
+
+/// Does `component` handle event H? A PointerEvents binding only handles what it has a callback for.
+template <class H>
+H* AsHandler(Component& component, std::function<void(const PointerEvent&)> PointerEvents::*binding) {
+    if (!component.IsActiveAndEnabled()) return nullptr;
+    if (auto* events = dynamic_cast<PointerEvents*>(&component)) return events->*binding ? events : nullptr;
+    return dynamic_cast<H*>(&component);
+}
+
+template <class H>
+bool HasHandler(SceneObject& object, std::function<void(const PointerEvent&)> PointerEvents::*binding) {
+    for (size_t i = 0; i < object.ComponentCount(); ++i)
+        if (AsHandler<H>(object.ComponentAt(i), binding)) return true;
+    return false;
+}
+
+/// The object itself or its nearest parent that handles H.
+template <class H>
+SceneObject* FindHandlerObject(SceneObject* from, std::function<void(const PointerEvent&)> PointerEvents::*binding) {
+    for (SceneObject* o = from; o; o = o->Parent())
+        if (HasHandler<H>(*o, binding)) return o;
+    return nullptr;
+}
+
+/// Calls `send` on every handler of H on `object`; handlers may destroy things, so go by index.
+template <class H, class F>
+void SendTo(SceneObject* object, std::function<void(const PointerEvent&)> PointerEvents::*binding, F&& send) {
+    if (!object) return;
+    Ref<SceneObject> guard(object);
+    for (size_t i = 0; guard && i < object->ComponentCount(); ++i)
+        if (H* h = AsHandler<H>(object->ComponentAt(i), binding)) send(*h);
+}
+
+}  // namespace
+
+SceneObject* PointerDispatcher::UiElementAt(Vec2 screen) const {
+    std::vector<Canvas*> canvases;
+    for (ScreenLayer* layer : app.GetGraphics().Layers())
+        if (auto* c = dynamic_cast<Canvas*>(layer); c && c->IsActiveAndEnabled()) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });  // topmost first
+    std::vector<Graphic*> targets;
+    for (Canvas* canvas : canvases) {
+        targets.clear();
+        canvas->CollectPointerTargets(targets);
+        for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+            SceneObject& o = (*it)->Owner();
+            const RectTransform* rect = o.GetComponent<RectTransform>();
+            if (!rect || !UiGroup::EffectiveBlocksPointer(o)) continue;
+            if (rect->ContainsScreenPoint(screen)) return &o;
+        }
+    }
+    return nullptr;
+}
+
+SceneObject* PointerDispatcher::HitAt(Vec2 screen) const {
+    if (SceneObject* ui = UiElementAt(screen)) return ui;
+    if (!worldHitTest) return nullptr;
+    return worldHitTest(app.GetGraphics().ScreenToWorld(screen));
+}
+
+void PointerDispatcher::UpdateHover(SceneObject* hit, Vec2 position, Vec2 delta) {
+    std::vector<SceneObject*> chain;
+    for (SceneObject* o = hit; o; o = o->Parent()) chain.push_back(o);
+    const PointerEvent e{position, delta, pressPosition};
+    // Exits, deepest first, for what the pointer left; then enters, outermost first.
+    for (auto& ref : hoverChain) {
+        SceneObject* o = ref.Get();
+        if (o && std::find(chain.begin(), chain.end(), o) == chain.end())
+            SendTo<PointerExitHandler>(o, &PointerEvents::onExit, [&](PointerExitHandler& h) { h.OnPointerExit(e); });
+    }
+    std::vector<Ref<SceneObject>> previous = std::move(hoverChain);
+    hoverChain.clear();
+    for (SceneObject* o : chain) hoverChain.emplace_back(o);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const bool wasIn = std::any_of(previous.begin(), previous.end(), [&](auto& r) { return r.Get() == *it; });
+        if (!wasIn)
+            SendTo<PointerEnterHandler>(*it, &PointerEvents::onEnter, [&](PointerEnterHandler& h) { h.OnPointerEnter(e); });
+    }
+    hovered = Ref<SceneObject>(hit);
+}
+
+void PointerDispatcher::Dispatch() {
+    const InputState& input = app.Input();
+    const Vec2 position = input.PointerPosition();
+    const Vec2 delta = position - lastPosition;
+    lastPosition = position;
+
+    SceneObject* hit = HitAt(position);
+    UpdateHover(hit, position, delta);
+
+    if (input.PointerPressed()) {
+        pressPosition = position;
+        tracking = true;
+        SceneObject* target = FindHandlerObject<PointerDownHandler>(hit, &PointerEvents::onDown);
+        pressTarget = Ref<SceneObject>(target);
+        clickTarget = Ref<SceneObject>(FindHandlerObject<PointerClickHandler>(hit, &PointerEvents::onClick));
+        dragTarget = Ref<SceneObject>(FindHandlerObject<DragHandler>(hit, &PointerEvents::onDrag));
+        const PointerEvent e{position, delta, pressPosition};
+        SendTo<PointerDownHandler>(target, &PointerEvents::onDown, [&](PointerDownHandler& h) { h.OnPointerDown(e); });
+    } else if (tracking && input.PointerHeld() && (delta.x != 0 || delta.y != 0)) {
+        const PointerEvent e{position, delta, pressPosition};
+        SendTo<DragHandler>(dragTarget.Get(), &PointerEvents::onDrag, [&](DragHandler& h) { h.OnDrag(e); });
+    }
+
+    if (input.PointerReleased() && tracking) {
+        tracking = false;
+        const PointerEvent e{position, delta, pressPosition};
+        SendTo<PointerUpHandler>(pressTarget.Get(), &PointerEvents::onUp, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
+        SceneObject* releasedOver = FindHandlerObject<PointerClickHandler>(HitAt(position), &PointerEvents::onClick);
+        if (releasedOver && releasedOver == clickTarget.Get())
+            SendTo<PointerClickHandler>(releasedOver, &PointerEvents::onClick,
+                                        [&](PointerClickHandler& h) { h.OnPointerClick(e); });
+        pressTarget.Reset();
+        clickTarget.Reset();
+        dragTarget.Reset();
+    }
+}
+
+}  // namespace engine

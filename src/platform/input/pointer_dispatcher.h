@@ -1,0 +1,44 @@
+#pragma once
+// Sends pointer notifications once per frame (the frame's pointer step): enter and exit as the
+// pointer moves over elements, down on a press, drag while held and moving, up on release to the
+// pressed element, and click when released over the element that took the press. The element under
+// the pointer is the topmost UI graphic that takes the pointer and is not under a non-blocking
+// group; where no UI element is hit, the topmost world object with a collider.
+#include <functional>
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+
+namespace engine {
+
+class Application;
+class SceneObject;
+
+class PointerDispatcher {
+public:
+    explicit PointerDispatcher(Application& app) : app(app) {}
+
+    /// The frame's pointer step.
+    void Dispatch();
+    /// The object under the pointer at the last step (UI first, then world), or nullptr.
+    SceneObject* Hovered() const { return hovered.Get(); }
+    /// The topmost UI element under a screen point, or nullptr.
+    SceneObject* UiElementAt(Vec2 screen) const;
+
+    /// Finds the topmost world object with a collider at a world point (set by the physics layer).
+    std::function<SceneObject*(Vec2 world)> worldHitTest;
+
+private:
+    SceneObject* HitAt(Vec2 screen) const;
+    void UpdateHover(SceneObject* hit, Vec2 position, Vec2 delta);
+
+    Application& app;
+    Ref<SceneObject> hovered;
+    std::vector<Ref<SceneObject>> hoverChain;
+    Ref<SceneObject> pressTarget, clickTarget, dragTarget;
+    Vec2 pressPosition, lastPosition;
+    bool tracking = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "platform/render/graphics.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/font_library.h"
+#include "platform/render/text_rasterizer.h"
+
+namespace engine {
+
+namespace {
+const Color LETTERBOX = Color::FromHex(0x2B2D42);
+constexpr float DEFAULT_ORTHOGRAPHIC_SIZE = 5;
+
+template <class T>
+void RemoveFrom(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+}  // namespace
+
+Graphics::Graphics(Log& l, JobSystem& j, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder)
+    : log(l), jobs(j), sprites(std::make_unique<SpriteLibrary>(l, j, std::move(spritesFolder), std::move(cacheFolder))) {}
+
+Graphics::~Graphics() { Close(); }
+
+bool Graphics::Open(const RenderDeviceOptions& options) {
+    device = RenderDevice::Create(options, log);
+    if (!device) return false;
+    sprites->SetDevice(device.get());
+    const PixelSize size = device->OutputSize();
+    SetOutputSize(static_cast<float>(size.width), static_cast<float>(size.height));
+    return true;
+}
+
+void Graphics::Close() {
+    if (sprites) sprites->SetDevice(nullptr);
+    device.reset();
+}
+
+TextRasterizer& Graphics::Text() {
+    if (!text) text = std::make_unique<TextRasterizer>(Fonts());
+    return *text;
+}
+
+FontLibrary& Graphics::Fonts() {
+    if (!fonts) fonts = std::make_unique<FontLibrary>(log);
+    return *fonts;
+}
+
+void Graphics::SetOutputSize(float width, float height) { viewport = Viewport::Fit(width, height); }
+
+bool Graphics::RefreshOutputSize() {
+    if (!device || !device->ConsumeResize()) return false;
+    const PixelSize size = device->OutputSize();
+    SetOutputSize(static_cast<float>(size.width), static_cast<float>(size.height));
+    return true;
+}
+
+Camera* Graphics::MainCamera() const {
+    Camera* first = nullptr;
+    for (Camera* c : cameras) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (c->Owner().Tag() == "MainCamera") return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+Affine2 Graphics::WorldToScreen() const {
+    if (Camera* c = MainCamera()) return CameraMatrix(viewport, c->GetTransform().Position().XY(), c->orthographicSize);
+    return CameraMatrix(viewport, {0, 0}, DEFAULT_ORTHOGRAPHIC_SIZE);
+}
+
+Vec2 Graphics::ScreenToWorld(Vec2 screen) const { return WorldToScreen().Inverse().Apply(screen); }
+
+void Graphics::Add(Camera* camera) { cameras.push_back(camera); }
+void Graphics::Remove(Camera* camera) { RemoveFrom(cameras, camera); }
+void Graphics::Add(WorldDrawable* d) { drawables.push_back(d); }
+void Graphics::Remove(WorldDrawable* d) { RemoveFrom(drawables, d); }
+void Graphics::Add(ScreenLayer* layer) { layers.push_back(layer); }
+void Graphics::Remove(ScreenLayer* layer) { RemoveFrom(layers, layer); }
+
+void Graphics::Compose() {
+    device->BeginFrame(LETTERBOX);
+    const Rect area = viewport.ScreenArea();
+    Camera* camera = MainCamera();
+    const Color background = camera ? camera->background : Color::FromHex(0x8ED1FC);
+    device->DrawSolidQuad({Vec2{area.x, area.y}, Vec2{area.x + area.w, area.y}, Vec2{area.x + area.w, area.y + area.h},
+                           Vec2{area.x, area.y + area.h}},
+                          background);
+    device->SetClipRect(area);
+
+    DrawContext context{*device, *sprites, Text(), viewport, WorldToScreen()};
+    sortScratch = drawables;
+    std::stable_sort(sortScratch.begin(), sortScratch.end(), [](WorldDrawable* a, WorldDrawable* b) {
+        if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
+        return a->DrawSerial() < b->DrawSerial();
+    });
+    for (WorldDrawable* d : sortScratch) d->DrawWorld(context);
+
+    std::vector<ScreenLayer*> ordered = layers;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](ScreenLayer* a, ScreenLayer* b) { return a->LayerOrder() < b->LayerOrder(); });
+    for (ScreenLayer* layer : ordered) layer->DrawLayer(context);
+    device->ClearClipRect();
+}
+
+void Graphics::DrawFrame() {
+    if (!device) return;
+    RefreshOutputSize();
+    Compose();
+    device->Present();
+}
+
+bool Graphics::Screenshot(const std::filesystem::path& file, std::string& error) {
+    if (!device) {
+        error = "no renderer is open";
+        return false;
+    }
+    // The first pass asks for every picture at its size; wait for them, then draw for real.
+    Compose();
+    sprites->FinishLoads();
+    Compose();
+    if (!device->SaveScreenshot(file)) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#pragma once
+// Drawing the frame: the render device (window or off-screen), the sprite library, fonts, the
+// letterboxed viewport, the cameras, world drawables (sprite views, particles) and screen layers
+// (UI canvases). World drawables are drawn by sorting order, then creation order; screen layers
+// after the world, by their own order.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/render_device.h"
+#include "platform/render/sprite_library.h"
+#include "platform/render/viewport.h"
+
+namespace engine {
+
+class Camera;
+class FontLibrary;
+class JobSystem;
+class Log;
+class TextRasterizer;
+
+struct DrawContext {
+    RenderDevice& device;
+    SpriteLibrary& sprites;
+    TextRasterizer& text;
+    const Viewport& viewport;
+    Affine2 worldToScreen;
+};
+
+/// Something drawn in world space (sorted by SortingOrder(), then DrawSerial()).
+class WorldDrawable {
+public:
+    virtual ~WorldDrawable() = default;
+    virtual int SortingOrder() const = 0;
+    virtual uint64_t DrawSerial() const = 0;
+    virtual void DrawWorld(DrawContext& context) = 0;
+};
+
+/// Something drawn over the world in screen space (a UI canvas).
+class ScreenLayer {
+public:
+    virtual ~ScreenLayer() = default;
+    virtual int LayerOrder() const = 0;
+    virtual void DrawLayer(DrawContext& context) = 0;
+};
+
+class Graphics {
+public:
+    Graphics(Log& log, JobSystem& jobs, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder);
+    ~Graphics();
+
+    /// Opens the window (or the off-screen target headless). False when nothing could be opened.
+    bool Open(const RenderDeviceOptions& options);
+    /// The device, or nullptr before Open.
+    RenderDevice* Device() const { return device.get(); }
+    /// Closes the device (textures dropped).
+    void Close();
+
+    SpriteLibrary& Sprites() { return *sprites; }
+    TextRasterizer& Text();
+    FontLibrary& Fonts();
+
+    /// The viewport of the present output size (the --size, headless).
+    const Viewport& GetViewport() const { return viewport; }
+    /// Re-fits the viewport to an output of that size.
+    void SetOutputSize(float width, float height);
+    /// Picks up a window resize; true when the viewport changed.
+    bool RefreshOutputSize();
+
+    /// The main camera: the first enabled camera tagged "MainCamera", else the first enabled one;
+    /// nullptr when the scene has none.
+    Camera* MainCamera() const;
+    /// World to screen pixels through the main camera (or a default camera at the origin).
+    Affine2 WorldToScreen() const;
+    Vec2 ScreenToWorld(Vec2 screen) const;
+
+    void Add(Camera* camera);
+    void Remove(Camera* camera);
+    void Add(WorldDrawable* drawable);
+    void Remove(WorldDrawable* drawable);
+    void Add(ScreenLayer* layer);
+    /// Every registered screen layer (UI canvases), in registration order.
+    const std::vector<ScreenLayer*>& Layers() const { return layers; }
+    void Remove(ScreenLayer* layer);
+
+    /// Creation order for drawables that sort equal.
+    uint64_t NextDrawSerial() { return ++drawSerial; }
+
+    /// Draws the frame and shows it (windowed).
+    void DrawFrame();
+    /// Draws the frame with every picture loaded and writes it as a PNG.
+    bool Screenshot(const std::filesystem::path& file, std::string& error);
+
+private:
+    void Compose();
+
+    Log& log;
+    JobSystem& jobs;
+    std::unique_ptr<SpriteLibrary> sprites;
+    std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<TextRasterizer> text;
+    std::unique_ptr<RenderDevice> device;
+    Viewport viewport;
+    std::vector<Camera*> cameras;
+    std::vector<WorldDrawable*> drawables;
+    std::vector<ScreenLayer*> layers;
+    std::vector<WorldDrawable*> sortScratch;
+    uint64_t drawSerial = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "platform/render/sprite_library.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <regex>
+
+#include "platform/core/job_system.h"
+#include "platform/core/log.h"
+#include "platform/render/image_loader.h"
+#include "platform/render/raster_cache.h"
+#include "platform/render/render_device.h"
+#include "platform/render/viewport.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int RASTER_STEP = 32;        // rasters are made in steps, so small scale changes reuse them
+constexpr float RASTER_HEADROOM = 1.15f;
+constexpr float GOOD_ENOUGH = 0.85f;   // a raster this close to the wanted size is kept
+constexpr int MAX_RASTER = 2048;
+
+/// The SVG's size from its viewBox (or width/height) in the first few kilobytes.
+bool ReadSvgSize(const std::filesystem::path& file, Vec2& size) {
+    std::ifstream in(file, std::ios::binary);
+    char head[4096] = {};
+    in.read(head, sizeof head - 1);
+    const std::string text(head, static_cast<size_t>(in.gcount()));
+    std::smatch m;
+    static const std::regex viewBox(R"re(viewBox\s*=\s*["']\s*[-\d.]+[\s,]+[-\d.]+[\s,]+([\d.]+)[\s,]+([\d.]+))re");
+    static const std::regex width(R"re(<svg[^>]*\swidth\s*=\s*["']([\d.]+))re");
+    static const std::regex height(R"re(<svg[^>]*\sheight\s*=\s*["']([\d.]+))re");
+    if (std::regex_search(text, m, viewBox)) {
+        size = {std::stof(m[1]), std::stof(m[2])};
+        return size.x > 0 && size.y > 0;
+    }
+    std::smatch mw, mh;
+    if (std::regex_search(text, mw, width) && std::regex_search(text, mh, height)) {
+        size = {std::stof(mw[1]), std::stof(mh[1])};
+        return size.x > 0 && size.y > 0;
+    }
+    return false;
+}
+
+/// A PNG's size from its header.
+bool ReadPngSize(const std::filesystem::path& file, Vec2& size) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24];
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    if (std::memcmp(h + 1, "PNG", 3) != 0) return false;
+    auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+    size = {static_cast<float>(be(16)), static_cast<float>(be(20))};
+    return size.x > 0 && size.y > 0;
+}
+
+}  // namespace
+
+const std::string& Sprite::Name() const {
+    static const std::string none;
+    return asset ? asset->name : none;
+}
+
+Vec2 Sprite::WorldSize() const { return NativeSize() / Viewport::PIXELS_PER_UNIT; }
+
+SpriteLibrary::SpriteLibrary(Log& l, JobSystem& j, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder)
+    : log(l), jobs(j), folder(std::move(spritesFolder)), cache(std::make_unique<RasterCache>(std::move(cacheFolder))) {}
+
+SpriteLibrary::~SpriteLibrary() {
+    device = nullptr;
+    jobs.WaitIdle();  // workers use the cache; completions see no device and upload nothing
+}
+
+Sprite SpriteLibrary::Get(const std::string& name) {
+    if (auto it = byName.find(name); it != byName.end()) return Sprite(it->second);
+    SpriteAsset& a = assets.emplace_back();
+    a.name = name;
+    byName[name] = &a;
+    const std::filesystem::path svg = folder / (name + ".svg");
+    const std::filesystem::path png = folder / (name + ".png");
+    std::error_code ec;
+    if (std::filesystem::exists(svg, ec)) {
+        a.file = svg;
+        a.isSvg = true;
+        if (!ReadSvgSize(svg, a.nativeSize)) {
+            log.Warning("Sprite " + svg.string() + " has no viewBox or size; drawing it at 256 x 256");
+            a.nativeSize = {256, 256};
+        }
+    } else if (std::filesystem::exists(png, ec) && ReadPngSize(png, a.nativeSize)) {
+        a.file = png;
+    } else {
+        a.missing = true;
+        log.Error("Sprite '" + name + "' not found: looked for " + svg.string() + " and " + png.string());
+    }
+    return Sprite(&a);
+}
+
+std::vector<Sprite> SpriteLibrary::Sequence(const std::string& base) {
+    std::vector<Sprite> frames;
+    for (int i = 0;; ++i) {
+        const std::string name = base + "_" + std::to_string(i);
+        std::error_code ec;
+        if (!std::filesystem::exists(folder / (name + ".svg"), ec) && !std::filesystem::exists(folder / (name + ".png"), ec))
+            break;
+        frames.push_back(Get(name));
+    }
+    if (frames.empty()) log.Error("Sprite sequence '" + base + "' has no frames (" + base + "_0 not found)");
+    return frames;
+}
+
+void SpriteLibrary::SetDevice(RenderDevice* d) {
+    if (d == device) return;
+    DropTextures();
+    device = d;
+}
+
+int SpriteLibrary::WantedHeight(float pixelHeight) {
+    const int h = static_cast<int>(std::ceil(pixelHeight * RASTER_HEADROOM / RASTER_STEP)) * RASTER_STEP;
+    return std::clamp(h, RASTER_STEP, MAX_RASTER);
+}
+
+TextureHandle SpriteLibrary::TextureFor(SpriteAsset& sprite, float pixelHeight) {
+    if (!device) return {};
+    const int wanted = WantedHeight(pixelHeight);
+    const bool sharpEnough = sprite.texture.IsSet() && (!sprite.isSvg || sprite.textureHeight >= wanted * GOOD_ENOUGH);
+    if (!sharpEnough && sprite.loadingHeight < wanted) Request(sprite, wanted);
+    return sprite.texture;
+}
+
+void SpriteLibrary::Preload(SpriteAsset& sprite, float pixelHeight) {
+    if (!device) return;
+    const int wanted = WantedHeight(pixelHeight);
+    if ((sprite.texture.IsSet() && sprite.textureHeight >= wanted * GOOD_ENOUGH) || sprite.loadingHeight >= wanted) return;
+    Request(sprite, wanted);
+}
+
+void SpriteLibrary::Request(SpriteAsset& sprite, int height) {
+    if (!sprite.isSvg && (sprite.texture.IsSet() || sprite.loadingHeight > 0)) return;  // PNGs load once
+    sprite.loadingHeight = height;
+    ++pending;
+    const int width = std::max(1, static_cast<int>(std::lround(height * sprite.nativeSize.x / sprite.nativeSize.y)));
+    auto result = std::make_shared<LoadedImage>();
+    const std::filesystem::path file = sprite.file;
+    const bool isSvg = sprite.isSvg, missing = sprite.missing;
+    const RasterCache* rasterCache = cache.get();
+    SpriteAsset* target = &sprite;
+    jobs.Submit(
+        [=] {
+            if (missing)
+                result->image = PixelImage::Placeholder(width, height);
+            else if (isSvg)
+                *result = rasterCache->Rasterize(file, width, height);
+            else
+                *result = LoadImageFile(file);
+        },
+        [this, target, result, height] {
+            --pending;
+            result->log.FlushTo(log);
+            if (target->loadingHeight == height) target->loadingHeight = 0;
+            if (!device || result->image.Empty()) return;
+            if (target->texture.IsSet()) device->DestroyTexture(target->texture);
+            target->texture = device->CreateTexture(result->image);
+            target->textureHeight = result->image.Height();
+        });
+}
+
+void SpriteLibrary::FinishLoads() { jobs.WaitIdle(); }
+
+void SpriteLibrary::DropTextures() {
+    for (SpriteAsset& a : assets) {
+        if (device && a.texture.IsSet()) device->DestroyTexture(a.texture);
+        a.texture = {};
+        a.textureHeight = 0;
+    }
+}
+
+}  // namespace engine

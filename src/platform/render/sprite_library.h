@@ -1,0 +1,64 @@
+#pragma once
+// Loads sprites by name and keeps their rasters. Metadata (the native size) is read at once, the
+// pixels only when a sprite is drawn or preloaded: SVGs are rasterised at the pixel size they are
+// shown on worker threads, through the raster cache, and uploaded on the main thread when done; a
+// sprite shows its previous raster (or nothing) until its new one is ready. Headless runs never
+// rasterise unless a picture is asked for.
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/sprite.h"
+
+namespace engine {
+
+class JobSystem;
+class Log;
+class RasterCache;
+class RenderDevice;
+
+class SpriteLibrary {
+public:
+    SpriteLibrary(Log& log, JobSystem& jobs, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder);
+    ~SpriteLibrary();
+
+    /// The sprite called `name`; a missing file logs one error and gives a placeholder sprite.
+    Sprite Get(const std::string& name);
+    /// The frames "<base>_0", "<base>_1", ... that exist, in order (an animation sequence).
+    std::vector<Sprite> Sequence(const std::string& base);
+
+    /// Device that receives textures (nullptr: none, drawing off).
+    void SetDevice(RenderDevice* device);
+
+    /// The texture to draw `sprite` with when it covers `pixelHeight` screen pixels; asks for a
+    /// sharper raster when the present one is too small. May return no texture while loading.
+    TextureHandle TextureFor(SpriteAsset& sprite, float pixelHeight);
+    /// Starts rasterising at that screen height without drawing (scene loading).
+    void Preload(SpriteAsset& sprite, float pixelHeight);
+    /// Rasters in flight.
+    int Pending() const { return pending; }
+    /// Waits for every raster in flight and uploads them (screenshots).
+    void FinishLoads();
+    /// Drops every texture (the device is going away or the window scale changed a lot).
+    void DropTextures();
+
+    const std::filesystem::path& Folder() const { return folder; }
+
+private:
+    void Request(SpriteAsset& sprite, int height);
+    static int WantedHeight(float pixelHeight);
+
+    Log& log;
+    JobSystem& jobs;
+    std::filesystem::path folder;
+    std::unique_ptr<RasterCache> cache;
+    RenderDevice* device = nullptr;
+    std::deque<SpriteAsset> assets;  // stable addresses for Sprite values
+    std::unordered_map<std::string, SpriteAsset*> byName;
+    int pending = 0;
+};
+
+}  // namespace engine

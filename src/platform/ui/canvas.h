@@ -1,0 +1,30 @@
+#pragma once
+// The root of a UI: a screen-space layer with the 1920x1080 reference size, scaled and letterboxed
+// to the window. Its elements draw in hierarchy order (children after their parent), so later
+// siblings are on top; canvases draw by sortingOrder, over the world.
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/render/graphics.h"
+
+namespace engine {
+
+class Graphic;
+
+class Canvas : public Component, public ScreenLayer {
+public:
+    int sortingOrder = 0;
+
+    int LayerOrder() const override { return sortingOrder; }
+    void DrawLayer(DrawContext& context) override;
+
+    /// Active, enabled graphics that take the pointer, in drawing order (bottom first).
+    void CollectPointerTargets(std::vector<Graphic*>& out) const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine
