@@ -97,6 +97,11 @@ LoadedImage RasterizeSvg(std::span<const std::uint8_t> svg, int width, int heigh
                            ": each side must be 1 to " + std::to_string(MAX_RASTER_SIDE) + " pixels",
                        width, height);
     if (svg.empty()) return Failure("cannot rasterise " + Quote(name) + ": the file is empty", width, height);
+    // SDL2_image 2.6 leaks the parsed drawing when it finds no size in it; text without an <svg>
+    // element (a wrong or damaged file) is turned away here before it gets that far.
+    const std::string_view text(reinterpret_cast<const char*>(svg.data()), svg.size());
+    if (text.find("<svg") == std::string_view::npos)
+        return Failure("cannot rasterise " + Quote(name) + ": it is not an SVG drawing (no <svg> element)", width, height);
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     if (rw) SDL_RWclose(rw);
