@@ -1,0 +1,424 @@
+#include "platform/render/render_device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/image_loader.h"
+
+namespace engine {
+
+namespace {
+
+// Off-screen pixels are kept in the software renderer's own format, so blending needs no conversion.
+constexpr std::uint32_t HEADLESS_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+void SortUnique(std::vector<PixelSize>& sizes) {
+    std::sort(sizes.begin(), sizes.end(), [](PixelSize a, PixelSize b) {
+        return a.width != b.width ? a.width < b.width : a.height < b.height;
+    });
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+}
+
+}  // namespace
+
+QuadCorners TransformRect(const Affine2& transform, Rect rect) {
+    return {transform.Apply({rect.x, rect.y}), transform.Apply({rect.x + rect.w, rect.y}),
+            transform.Apply({rect.x + rect.w, rect.y + rect.h}), transform.Apply({rect.x, rect.y + rect.h})};
+}
+
+RenderDevice::RenderDevice(const RenderDeviceOptions& options, Log& log_)
+    : log(log_), headless(options.headless), headlessModes(options.headlessModes) {
+    SortUnique(headlessModes);
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::Create(const RenderDeviceOptions& options, Log& log) {
+    std::unique_ptr<RenderDevice> device(new RenderDevice(options, log));
+    const bool opened = options.headless ? device->OpenHeadless(options) : device->OpenWindowed(options);
+    if (!opened) return nullptr;
+    device->reportedSize = device->OutputSize();
+    const PixelSize size = device->reportedSize;
+    const std::string kind = !device->software ? " (hardware)" : device->rendererName != "software" ? " (software)" : "";
+    log.Info("renderer: " + device->rendererName + kind +
+             (device->headless ? ", off screen" : device->vsync ? ", vsync" : ", no vsync") + ", " + std::to_string(size.width) +
+             "x" + std::to_string(size.height));
+    return device;
+}
+
+bool RenderDevice::OpenHeadless(const RenderDeviceOptions& options) {
+    if (options.width <= 0 || options.height <= 0) {
+        log.Error("cannot open the off-screen renderer at " + std::to_string(options.width) + "x" +
+                  std::to_string(options.height));
+        return false;
+    }
+    // The renderer needs a surface to be created on; frames are drawn into a target texture instead,
+    // so that the size can change later without losing the textures made so far.
+    headlessSurface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, HEADLESS_FORMAT);
+    renderer = headlessSurface ? SDL_CreateSoftwareRenderer(headlessSurface) : nullptr;
+    if (!renderer) {
+        log.Error(std::string("cannot open the off-screen software renderer: ") + SDL_GetError());
+        return false;
+    }
+    ReadRendererInfo();
+    software = true;
+    if (!MakeHeadlessTarget(options.width, options.height)) return false;
+    headlessFullscreen = options.fullscreen;
+    return true;
+}
+
+bool RenderDevice::MakeHeadlessTarget(int width, int height) {
+    SDL_Texture* target = SDL_CreateTexture(renderer, HEADLESS_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target || SDL_SetRenderTarget(renderer, target) != 0) {
+        log.Error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " off-screen target: " + SDL_GetError());
+        if (target) SDL_DestroyTexture(target);
+        if (headlessTarget) SDL_SetRenderTarget(renderer, headlessTarget);
+        return false;
+    }
+    if (headlessTarget) SDL_DestroyTexture(headlessTarget);
+    headlessTarget = target;
+    headlessSize = {width, height};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool RenderDevice::OpenWindowed(const RenderDeviceOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log.Error(std::string("cannot start SDL video: ") + SDL_GetError());
+        return false;
+    }
+    videoStarted = true;
+    const int width = options.width > 0 ? options.width : 1280;
+    const int height = options.height > 0 ? options.height : 720;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        log.Error(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    const Uint32 vsyncFlag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    std::string hardwareFailure = "skipped";
+    if (!options.preferSoftware) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+        if (!renderer) hardwareFailure = SDL_GetError();
+    }
+    if (!renderer) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+        if (!renderer && vsyncFlag) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) {
+            log.Error(std::string("cannot open any renderer: ") + SDL_GetError());
+            return false;
+        }
+        if (!options.preferSoftware) log.Warning("no hardware renderer (" + hardwareFailure + "); drawing with the software renderer");
+    }
+    ReadRendererInfo();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (options.fullscreen) SetResolution(width, height, true);
+    return true;
+}
+
+void RenderDevice::ReadRendererInfo() {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    rendererName = info.name ? info.name : "unknown";
+    software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    maxTextureSide = std::min(info.max_texture_width > 0 ? info.max_texture_width : 1 << 14,
+                              info.max_texture_height > 0 ? info.max_texture_height : 1 << 14);
+    // The renderer's own preferred format with alpha saves a conversion inside SDL on every upload.
+    textureFormat = SDL_PIXELFORMAT_RGBA32;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        const Uint32 format = info.texture_formats[i];
+        if (!SDL_ISPIXELFORMAT_FOURCC(format) && SDL_ISPIXELFORMAT_ALPHA(format) && SDL_BITSPERPIXEL(format) == 32) {
+            textureFormat = format;
+            break;
+        }
+    }
+}
+
+RenderDevice::~RenderDevice() {
+    for (TextureSlot& slot : slots)
+        if (slot.texture) SDL_DestroyTexture(slot.texture);
+    if (headlessTarget) SDL_DestroyTexture(headlessTarget);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (headlessSurface) SDL_FreeSurface(headlessSurface);
+    if (window) SDL_DestroyWindow(window);
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// --- textures ---
+
+const void* RenderDevice::UploadPixels(const PixelImage& image) {
+    if (textureFormat == SDL_PIXELFORMAT_RGBA32) return image.Data();
+    convertScratch.resize(image.SizeBytes());
+    SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch(), textureFormat,
+                      convertScratch.data(), image.Pitch());
+    return convertScratch.data();
+}
+
+SDL_Texture* RenderDevice::MakeSdlTexture(const PixelImage& image) {
+    if (image.Width() > maxTextureSide || image.Height() > maxTextureSide) {
+        SDL_SetError("larger than the renderer's limit of %d pixels a side", maxTextureSide);
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer, textureFormat, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
+    if (!texture) return nullptr;
+    if (SDL_UpdateTexture(texture, nullptr, UploadPixels(image), image.Pitch()) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+TextureHandle RenderDevice::CreateTexture(const PixelImage& image) {
+    if (image.Empty()) return {};
+    SDL_Texture* texture = MakeSdlTexture(image);
+    int width = image.Width(), height = image.Height();
+    if (!texture) {
+        log.Error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " texture (" + SDL_GetError() +
+                  "); showing a placeholder");
+        width = height = PLACEHOLDER_SIZE;
+        texture = MakeSdlTexture(PixelImage::Placeholder(width, height));
+        if (!texture) return {};
+    }
+    std::uint32_t index;
+    if (!freeSlots.empty()) {
+        index = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
+    }
+    TextureSlot& slot = slots[index];
+    slot.texture = texture;
+    slot.width = width;
+    slot.height = height;
+    return {index, slot.generation};
+}
+
+const RenderDevice::TextureSlot* RenderDevice::Slot(TextureHandle texture) const {
+    if (!texture.IsSet() || texture.index >= slots.size()) return nullptr;
+    const TextureSlot& slot = slots[texture.index];
+    return slot.generation == texture.generation && slot.texture ? &slot : nullptr;
+}
+
+bool RenderDevice::IsTexture(TextureHandle texture) const { return Slot(texture) != nullptr; }
+
+PixelSize RenderDevice::TextureSize(TextureHandle texture) const {
+    const TextureSlot* slot = Slot(texture);
+    return slot ? PixelSize{slot->width, slot->height} : PixelSize{};
+}
+
+bool RenderDevice::UpdateTexture(TextureHandle texture, const PixelImage& image) {
+    if (!Slot(texture)) return false;
+    TextureSlot& slot = slots[texture.index];
+    if (image.Empty()) return false;
+    if (slot.texture == batchTexture) Flush();  // queued quads must show the old pixels
+    if (slot.width == image.Width() && slot.height == image.Height()) {
+        return SDL_UpdateTexture(slot.texture, nullptr, UploadPixels(image), image.Pitch()) == 0;
+    }
+    SDL_Texture* replacement = MakeSdlTexture(image);
+    if (!replacement) {
+        log.Error("cannot remake a texture at " + std::to_string(image.Width()) + "x" + std::to_string(image.Height()) + " (" +
+                  SDL_GetError() + "); keeping the old pixels");
+        return false;
+    }
+    SDL_DestroyTexture(slot.texture);
+    slot.texture = replacement;
+    slot.width = image.Width();
+    slot.height = image.Height();
+    return true;
+}
+
+void RenderDevice::DestroyTexture(TextureHandle texture) {
+    if (!Slot(texture)) return;
+    TextureSlot& slot = slots[texture.index];
+    if (slot.texture == batchTexture) Flush();
+    SDL_DestroyTexture(slot.texture);
+    slot.texture = nullptr;
+    if (++slot.generation == 0) slot.generation = 1;  // 0 is reserved for "no texture"
+    freeSlots.push_back(texture.index);
+}
+
+// --- drawing ---
+
+void RenderDevice::BeginFrame(Color clear) {
+    vertices.clear();
+    indices.clear();
+    batchTexture = nullptr;
+    stats = {};
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer);
+}
+
+void RenderDevice::Batch(SDL_Texture* texture, const QuadCorners& corners, Rect uv, Color tint) {
+    if (texture != batchTexture) {
+        Flush();
+        batchTexture = texture;
+    }
+    const SDL_Color colour = ToSdl(tint);
+    const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
+    const SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    const int base = static_cast<int>(vertices.size());
+    for (int i = 0; i < 4; ++i) vertices.push_back({{corners[i].x, corners[i].y}, colour, uvs[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    ++stats.quads;
+}
+
+void RenderDevice::Flush() {
+    if (!indices.empty()) {
+        SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        ++stats.geometryCalls;
+    }
+    vertices.clear();
+    indices.clear();
+}
+
+void RenderDevice::DrawQuad(TextureHandle texture, const QuadCorners& corners, Rect uv, Color tint) {
+    const TextureSlot* slot = Slot(texture);
+    if (!slot || tint.a <= 0) return;
+    Batch(slot->texture, corners, uv, tint);
+}
+
+void RenderDevice::DrawSolidQuad(const QuadCorners& corners, Color color) {
+    if (color.a <= 0) return;
+    Batch(nullptr, corners, {}, color);
+}
+
+void RenderDevice::SetClipRect(Rect screenRect) {
+    Flush();
+    const int x0 = static_cast<int>(std::lround(screenRect.x)), y0 = static_cast<int>(std::lround(screenRect.y));
+    const int x1 = static_cast<int>(std::lround(screenRect.x + screenRect.w));
+    const int y1 = static_cast<int>(std::lround(screenRect.y + screenRect.h));
+    const SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(renderer, &clip);
+}
+
+void RenderDevice::ClearClipRect() {
+    Flush();
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+PixelImage RenderDevice::ReadFrame() {
+    Flush();
+    const PixelSize size = OutputSize();
+    if (size.width <= 0 || size.height <= 0) return {};
+    PixelImage frame(size.width, size.height);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.Data(), frame.Pitch()) != 0) {
+        log.Error(std::string("cannot read the frame back: ") + SDL_GetError());
+        return {};
+    }
+    // What is on screen is opaque whatever alpha the blending left in the target.
+    std::uint8_t* p = frame.Data();
+    for (std::size_t i = 3; i < frame.SizeBytes(); i += 4) p[i] = 255;
+    return frame;
+}
+
+bool RenderDevice::SaveScreenshot(const std::filesystem::path& file) {
+    const PixelImage frame = ReadFrame();
+    std::string error = "the frame could not be read";
+    if (!frame.Empty() && SavePng(frame, file, &error)) return true;
+    log.Error("cannot save screenshot '" + file.string() + "': " + error);
+    return false;
+}
+
+void RenderDevice::Present() {
+    Flush();
+    if (headless)
+        SDL_RenderFlush(renderer);  // nothing to show; just finish the drawing SDL has queued
+    else
+        SDL_RenderPresent(renderer);
+}
+
+// --- output size and display modes ---
+
+PixelSize RenderDevice::OutputSize() const {
+    if (headless) return headlessSize;
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer, &size.width, &size.height);
+    return size;
+}
+
+bool RenderDevice::ConsumeResize() {
+    const PixelSize size = OutputSize();
+    if (size == reportedSize) return false;
+    reportedSize = size;
+    return true;
+}
+
+std::vector<PixelSize> RenderDevice::FullscreenModes() const {
+    if (headless) return headlessModes;
+    std::vector<PixelSize> modes;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    const int count = SDL_GetNumDisplayModes(display);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(display, i, &mode) == 0 && mode.w > 0 && mode.h > 0) modes.push_back({mode.w, mode.h});
+    }
+    SortUnique(modes);
+    return modes;
+}
+
+PixelSize RenderDevice::CurrentResolution() const {
+    if (headless) return headlessSize;
+    PixelSize size;
+    SDL_DisplayMode mode{};
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN &&
+        SDL_GetWindowDisplayMode(window, &mode) == 0)
+        return {mode.w, mode.h};
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    return size;
+}
+
+bool RenderDevice::IsFullscreen() const {
+    if (headless) return headlessFullscreen;
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool RenderDevice::SetResolution(int width, int height, bool fullscreen) {
+    Flush();
+    const bool keepSize = width <= 0 || height <= 0;
+    if (headless) {
+        headlessFullscreen = fullscreen;
+        if (keepSize || PixelSize{width, height} == headlessSize) return true;
+        return MakeHeadlessTarget(width, height);
+    }
+    if (keepSize) {
+        const PixelSize current = CurrentResolution();
+        width = current.width;
+        height = current.height;
+    }
+    const std::string wanted = std::to_string(width) + "x" + std::to_string(height);
+    if (!fullscreen) {
+        if (SDL_SetWindowFullscreen(window, 0) != 0) {
+            log.Warning("cannot leave full screen: " + std::string(SDL_GetError()));
+            return false;
+        }
+        SDL_SetWindowSize(window, width, height);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        return true;
+    }
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    SDL_DisplayMode want{};
+    want.w = width;
+    want.h = height;
+    SDL_DisplayMode closest{};
+    if (SDL_GetClosestDisplayMode(display, &want, &closest)) SDL_SetWindowDisplayMode(window, &closest);
+    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) == 0) return true;
+    // Some systems refuse mode changes; full screen at the desktop's size still fills the screen.
+    log.Warning("cannot switch to full screen at " + wanted + " (" + SDL_GetError() + "); using the desktop size");
+    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) return true;
+    log.Warning("cannot switch to full screen: " + std::string(SDL_GetError()));
+    return false;
+}
+
+}  // namespace engine

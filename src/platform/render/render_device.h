@@ -1,0 +1,187 @@
+#pragma once
+// The drawing backend: one SDL window and renderer (or, headless, an off-screen software target),
+// the textures made from PixelImages, and quads drawn through SDL_RenderGeometry. Quads that follow
+// each other with the same texture (or all solid quads) go to SDL as one geometry call.
+//
+// Coordinates are output pixels, origin at the top-left, y down. A quad is given by its four screen
+// corners in the order top-left, top-right, bottom-right, bottom-left of the picture, so any affine
+// transform (rotation, non-uniform scale, mirror flips) is just a different set of corners.
+// Blending is straight alpha (what PixelImage holds): result = src * a + dst * (1 - a).
+//
+// Main thread only. Texture handles stay valid until DestroyTexture or the device's destruction; a
+// destroyed handle reads as no texture (drawing with it draws nothing), never as another texture.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/core/math.h"
+#include "platform/render/pixel_image.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    constexpr bool operator==(const PixelSize&) const = default;
+};
+
+/// A texture owned by a RenderDevice; the default value is no texture.
+struct TextureHandle {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+    constexpr bool IsSet() const { return generation != 0; }
+    constexpr bool operator==(const TextureHandle&) const = default;
+};
+
+/// Screen corners of a quad: top-left, top-right, bottom-right, bottom-left of the picture.
+using QuadCorners = std::array<Vec2, 4>;
+
+/// The corners of rect (in its own space, y down) under transform, in DrawQuad order.
+QuadCorners TransformRect(const Affine2& transform, Rect rect);
+
+struct RenderDeviceOptions {
+    bool headless = false;             // no window: a software renderer drawing off screen
+    int width = 1280;                  // window or off-screen size
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    bool preferSoftware = false;       // skip the hardware renderer (benchmarks, broken drivers)
+    std::string title = "Zoo Rescue";
+    std::vector<PixelSize> headlessModes = {};  // what FullscreenModes() reports headless
+};
+
+/// Work done since the frame began, to check batching and to watch costs.
+struct RenderStats {
+    int quads = 0;
+    int geometryCalls = 0;
+};
+
+class RenderDevice {
+public:
+    /// Opens the window and renderer (hardware with vsync, else software) or the headless target,
+    /// and logs which renderer is used; nullptr, with an error logged, when nothing can be opened.
+    static std::unique_ptr<RenderDevice> Create(const RenderDeviceOptions& options, Log& log);
+    /// Destroys every texture, the renderer and the window.
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    /// True for the off-screen device.
+    bool IsHeadless() const { return headless; }
+    /// True when drawing runs on the CPU (headless, or the fallback when no hardware renderer opened).
+    bool IsSoftware() const { return software; }
+    /// True when Present() waits for the display; otherwise the application must pace frames.
+    bool HasVsync() const { return vsync; }
+    /// SDL's name of the renderer in use ("opengl", "software", ...).
+    const std::string& RendererName() const { return rendererName; }
+    /// The window, for input and window events; nullptr headless. Owned by the device.
+    SDL_Window* Window() const { return window; }
+
+    /// Makes a texture from a picture (linear filtering, alpha blending). An empty picture gives no
+    /// texture; one the renderer cannot take (too large) is logged and replaced by a placeholder.
+    TextureHandle CreateTexture(const PixelImage& image);
+    /// Replaces a texture's pixels, remaking it when the size changed; the handle stays the same.
+    /// False when the handle is not a texture.
+    bool UpdateTexture(TextureHandle texture, const PixelImage& image);
+    /// Frees a texture; the handle (and every copy of it) then reads as no texture.
+    void DestroyTexture(TextureHandle texture);
+    /// True while the handle names a live texture.
+    bool IsTexture(TextureHandle texture) const;
+    /// Size of a texture in pixels; 0 x 0 for no texture.
+    PixelSize TextureSize(TextureHandle texture) const;
+
+    /// Starts a frame: clears to the colour, removes the clip rectangle, resets the stats.
+    void BeginFrame(Color clear);
+    /// Draws part of a texture (uv in 0..1 texture space, y down) onto the corners, multiplied by
+    /// tint (alpha included). Draws nothing for a handle that is not a texture.
+    void DrawQuad(TextureHandle texture, const QuadCorners& corners, Rect uv = {0, 0, 1, 1}, Color tint = {});
+    /// Draws a quad of one colour (alpha blended), e.g. letterbox bars.
+    void DrawSolidQuad(const QuadCorners& corners, Color color);
+    /// Limits drawing to a screen rectangle until ClearClipRect() or the next frame.
+    void SetClipRect(Rect screenRect);
+    /// Draws everywhere again.
+    void ClearClipRect();
+    /// The frame drawn so far, opaque, as it will appear; call before Present(). Empty on failure.
+    PixelImage ReadFrame();
+    /// Writes ReadFrame() as a PNG; false, with an error logged, on failure.
+    bool SaveScreenshot(const std::filesystem::path& file);
+    /// Ends the frame and shows it (waiting for vsync when on).
+    void Present();
+    /// Counts for the frame since BeginFrame().
+    const RenderStats& Stats() const { return stats; }
+
+    /// Size of the drawing area in pixels (differs from the window size on high-DPI screens).
+    PixelSize OutputSize() const;
+    /// True once after the output size changed (window resized, fullscreen toggled, SetResolution).
+    bool ConsumeResize();
+
+    /// Full-screen display modes of the window's display, unique sizes, smallest first.
+    std::vector<PixelSize> FullscreenModes() const;
+    /// The window's size (the display mode's size in full screen); the target's size headless.
+    PixelSize CurrentResolution() const;
+    /// True in full screen.
+    bool IsFullscreen() const;
+    /// Sets the size and full-screen state; width or height 0 keeps the current size and applies
+    /// only the full-screen state. Full screen uses the display mode closest to the size. False,
+    /// with a warning logged, when the system refused; the device stays usable either way.
+    bool SetResolution(int width, int height, bool fullscreen);
+
+private:
+    struct TextureSlot {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint32_t generation = 1;
+    };
+
+    RenderDevice(const RenderDeviceOptions& options, Log& log);
+    bool OpenWindowed(const RenderDeviceOptions& options);
+    bool OpenHeadless(const RenderDeviceOptions& options);
+    bool MakeHeadlessTarget(int width, int height);
+    void ReadRendererInfo();
+    SDL_Texture* MakeSdlTexture(const PixelImage& image);
+    /// The image's pixels in the texture format (converted into a reused buffer when needed).
+    const void* UploadPixels(const PixelImage& image);
+    const TextureSlot* Slot(TextureHandle texture) const;
+    void Batch(SDL_Texture* texture, const QuadCorners& corners, Rect uv, Color tint);
+    void Flush();
+
+    Log& log;
+    bool headless = false;
+    bool software = false;
+    bool vsync = false;
+    bool videoStarted = false;
+    bool headlessFullscreen = false;
+    std::string rendererName;
+    std::uint32_t textureFormat = 0;
+    int maxTextureSide = 0;
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* headlessSurface = nullptr;
+    SDL_Texture* headlessTarget = nullptr;
+    PixelSize headlessSize;
+    std::vector<PixelSize> headlessModes;
+    PixelSize reportedSize;
+
+    std::vector<TextureSlot> slots;
+    std::vector<std::uint32_t> freeSlots;
+    std::vector<std::uint8_t> convertScratch;
+
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Texture* batchTexture = nullptr;
+    RenderStats stats;
+};
+
+}  // namespace engine
