@@ -35,8 +35,9 @@ ClipStats MeasureClip(const AudioClip& clip) {
 
 float EstimatePitchHz(const AudioClip& clip) {
     const int frames = clip.Frames();
-    const int window = std::max(16, clip.sampleRate / 100);  // 10 ms: short enough to follow a glide
-    const int hop = window / 2;
+    // 30 ms: long enough for three periods of a low note, short enough to follow a glide.
+    const int window = std::max(16, clip.sampleRate * 3 / 100);
+    const int hop = window / 3;
     const auto at = [&clip](int f) { return clip.samples[static_cast<size_t>(f * clip.channels)]; };
 
     struct Estimate {
