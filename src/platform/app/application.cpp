@@ -118,6 +118,7 @@ Application::Application(AppOptions opts)
       tweens(time),
       routines(time, log),
       jobs(JobSystem::DefaultWorkerCount(), log),
+      clips(log, jobs),
       animators(*this),
       pointer(*this),
       scenes(*this) {

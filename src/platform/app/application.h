@@ -24,6 +24,7 @@
 #include "platform/anim/animator_system.h"
 #include "platform/app/options.h"
 #include "platform/app/service.h"
+#include "platform/audio/clip_library.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -70,6 +71,7 @@ public:
     Graphics& GetGraphics() { return *graphics; }
     const Graphics& GetGraphics() const { return *graphics; }
     AudioOutput& Audio() { return *audio; }
+    ClipLibrary& Clips() { return clips; }
     PhysicsSystem& Physics() { return *physics; }
     AnimatorSystem& Animators() { return animators; }
     PointerDispatcher& Pointer() { return pointer; }
@@ -133,6 +135,7 @@ private:
     RoutineScheduler routines;
     JobSystem jobs;
     std::unique_ptr<Graphics> graphics;
+    ClipLibrary clips;  // outlives the audio output, whose voices borrow clips
     std::unique_ptr<AudioOutput> audio;
     std::unique_ptr<PhysicsSystem> physics;
     AnimatorSystem animators;

@@ -1,0 +1,54 @@
+#include "platform/audio/clip_library.h"
+
+#include "platform/core/job_system.h"
+#include "platform/core/log.h"
+
+namespace engine {
+
+ClipLibrary::~ClipLibrary() { jobs.WaitIdle(); }
+
+void ClipLibrary::AddRecipe(const std::string& name, Recipe recipe) { entries[name].recipe = std::move(recipe); }
+
+const AudioClip* ClipLibrary::Add(AudioClip clip) {
+    Entry& e = entries[clip.name];
+    if (!e.clip) e.clip = std::make_unique<AudioClip>(std::move(clip));
+    return e.clip.get();
+}
+
+const AudioClip* ClipLibrary::Get(const std::string& name) {
+    auto it = entries.find(name);
+    if (it == entries.end()) {
+        log.Error("Sound '" + name + "' does not exist");
+        entries[name];  // log once
+        return nullptr;
+    }
+    Entry& e = it->second;
+    if (e.clip) return e.clip.get();
+    if (e.inFlight) jobs.WaitIdle();  // its completion moves the clip in
+    if (!e.clip && e.recipe) {
+        e.clip = std::make_unique<AudioClip>(e.recipe());
+        e.clip->name = name;
+    }
+    return e.clip.get();
+}
+
+void ClipLibrary::PrefetchAll() {
+    for (auto& [name, entry] : entries) {
+        if (entry.clip || entry.inFlight || !entry.recipe) continue;
+        auto made = std::make_shared<AudioClip>();
+        entry.inFlight = made;
+        Recipe recipe = entry.recipe;
+        const std::string clipName = name;
+        jobs.Submit([made, recipe] { *made = recipe(); },
+                    [this, made, clipName] {
+                        Entry& e = entries[clipName];
+                        if (e.inFlight != made) return;
+                        e.inFlight.reset();
+                        if (e.clip) return;
+                        made->name = clipName;
+                        e.clip = std::make_unique<AudioClip>(std::move(*made));
+                    });
+    }
+}
+
+}  // namespace engine

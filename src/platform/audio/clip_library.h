@@ -1,0 +1,45 @@
+#pragma once
+// The clips of the run, by name, with stable addresses (voices and sources borrow them). Clips
+// come from recipes (code that synthesises them) or files; a recipe runs the first time its clip
+// is needed, or earlier on a worker thread through Prefetch, so the first frame does not wait.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/audio/audio_clip.h"
+
+namespace engine {
+
+class JobSystem;
+class Log;
+
+class ClipLibrary {
+public:
+    using Recipe = std::function<AudioClip()>;
+
+    ClipLibrary(Log& log, JobSystem& jobs) : log(log), jobs(jobs) {}
+    ~ClipLibrary();
+
+    /// Registers the code that makes the clip called `name`.
+    void AddRecipe(const std::string& name, Recipe recipe);
+    /// Adds a ready clip under its own name (replacing none: the first one stays).
+    const AudioClip* Add(AudioClip clip);
+    /// The clip called `name`, made now if needed; nullptr (and one error logged) when unknown.
+    const AudioClip* Get(const std::string& name);
+    /// Starts making every registered clip that is not made yet on worker threads.
+    void PrefetchAll();
+
+private:
+    struct Entry {
+        Recipe recipe;
+        std::unique_ptr<AudioClip> clip;
+        std::shared_ptr<AudioClip> inFlight;  // being made on a worker
+    };
+
+    Log& log;
+    JobSystem& jobs;
+    std::unordered_map<std::string, Entry> entries;
+};
+
+}  // namespace engine
