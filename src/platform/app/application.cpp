@@ -216,7 +216,7 @@ bool Application::RunFrame(float seconds) {
 
     // 8. end of frame
     world.FlushDestroyed(time.Now());
-    scenes.ApplyPendingLoad();
+    scenes.Update();
     settings.Flush();
 
     // 9. draw

@@ -33,22 +33,34 @@ const AudioClip* ClipLibrary::Get(const std::string& name) {
 }
 
 void ClipLibrary::PrefetchAll() {
-    for (auto& [name, entry] : entries) {
-        if (entry.clip || entry.inFlight || !entry.recipe) continue;
-        auto made = std::make_shared<AudioClip>();
-        entry.inFlight = made;
-        Recipe recipe = entry.recipe;
-        const std::string clipName = name;
-        jobs.Submit([made, recipe] { *made = recipe(); },
-                    [this, made, clipName] {
-                        Entry& e = entries[clipName];
-                        if (e.inFlight != made) return;
-                        e.inFlight.reset();
-                        if (e.clip) return;
-                        made->name = clipName;
-                        e.clip = std::make_unique<AudioClip>(std::move(*made));
-                    });
-    }
+    for (auto& [name, entry] : entries) StartMaking(name, entry);
+}
+
+void ClipLibrary::Prefetch(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (auto it = entries.find(name); it != entries.end()) StartMaking(name, it->second);
+}
+
+bool ClipLibrary::IsReady(const std::string& name) const {
+    auto it = entries.find(name);
+    return it == entries.end() || it->second.clip || !it->second.recipe;
+}
+
+void ClipLibrary::StartMaking(const std::string& name, Entry& entry) {
+    if (entry.clip || entry.inFlight || !entry.recipe) return;
+    auto made = std::make_shared<AudioClip>();
+    entry.inFlight = made;
+    Recipe recipe = entry.recipe;
+    const std::string clipName = name;
+    jobs.Submit([made, recipe] { *made = recipe(); },
+                [this, made, clipName] {
+                    Entry& e = entries[clipName];
+                    if (e.inFlight != made) return;
+                    e.inFlight.reset();
+                    if (e.clip) return;
+                    made->name = clipName;
+                    e.clip = std::make_unique<AudioClip>(std::move(*made));
+                });
 }
 
 }  // namespace engine

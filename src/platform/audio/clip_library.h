@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/audio/audio_clip.h"
 
@@ -29,6 +30,10 @@ public:
     const AudioClip* Get(const std::string& name);
     /// Starts making every registered clip that is not made yet on worker threads.
     void PrefetchAll();
+    /// Starts making the named clips on worker threads.
+    void Prefetch(const std::vector<std::string>& names);
+    /// The clip exists (made, or a file clip added); unknown names count as ready.
+    bool IsReady(const std::string& name) const;
 
 private:
     struct Entry {
@@ -36,6 +41,8 @@ private:
         std::unique_ptr<AudioClip> clip;
         std::shared_ptr<AudioClip> inFlight;  // being made on a worker
     };
+
+    void StartMaking(const std::string& name, Entry& entry);
 
     Log& log;
     JobSystem& jobs;

@@ -1,26 +1,35 @@
 #include "platform/scene/scene_manager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/app/application.h"
+#include "platform/audio/clip_library.h"
 
 namespace engine {
 
-int SceneManager::Register(std::string name, Builder builder) {
-    scenes.push_back({std::move(name), std::move(builder)});
+namespace {
+constexpr float LOADED_PROGRESS = 0.9f;
+}
+
+int SceneManager::Register(std::string name, Builder builder, ScenePreload preload) {
+    scenes.push_back({std::move(name), std::move(builder), std::move(preload)});
     return static_cast<int>(scenes.size()) - 1;
 }
 
 int SceneManager::IndexOf(const std::string& name) const {
+    const std::string bare = std::filesystem::path(name).stem().string();
     for (size_t i = 0; i < scenes.size(); ++i)
-        if (scenes[i].name == name) return static_cast<int>(i);
+        if (scenes[i].name == name || scenes[i].name == bare) return static_cast<int>(i);
     return -1;
 }
 
 const std::string& SceneManager::NameOf(int buildIndex) const {
     static const std::string none;
-    return buildIndex >= 0 && buildIndex < SceneCount() ? scenes[buildIndex].name : none;
+    return ValidIndex(buildIndex) ? scenes[buildIndex].name : none;
 }
+
+bool SceneManager::ValidIndex(int buildIndex) const { return buildIndex >= 0 && buildIndex < SceneCount(); }
 
 bool SceneManager::LoadScene(const std::string& name) {
     const int index = IndexOf(name);
@@ -32,7 +41,7 @@ bool SceneManager::LoadScene(const std::string& name) {
 }
 
 bool SceneManager::LoadScene(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= SceneCount()) {
+    if (!ValidIndex(buildIndex)) {
         app.GetLog().Error("Scene " + std::to_string(buildIndex) + " cannot be loaded: no scene has that build index");
         return false;
     }
@@ -40,15 +49,72 @@ bool SceneManager::LoadScene(int buildIndex) {
     return true;
 }
 
-void SceneManager::ApplyPendingLoad() {
-    if (pendingLoad < 0) return;
-    const int index = pendingLoad;
-    pendingLoad = -1;
-    Activate(index);
+SceneLoadOperation* SceneManager::LoadSceneAsync(int buildIndex) {
+    if (!ValidIndex(buildIndex)) {
+        app.GetLog().Error("Scene " + std::to_string(buildIndex) + " cannot be loaded: no scene has that build index");
+        return nullptr;
+    }
+    SceneLoadOperation& op = operations.emplace_back();
+    op.buildIndex = buildIndex;
+    StartPreload(op);
+    queue.push_back(&op);
+    return &op;
+}
+
+void SceneManager::StartPreload(SceneLoadOperation& op) {
+    const ScenePreload& preload = scenes[op.buildIndex].preload;
+    Graphics& graphics = app.GetGraphics();
+    SpriteLibrary& sprites = graphics.Sprites();
+    const float scale = graphics.GetViewport().scale;
+    for (const std::string& folder : preload.spriteFolders) {
+        std::error_code ec;
+        std::vector<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(sprites.Folder() / folder, ec)) {
+            const auto ext = file.path().extension();
+            if (ext == ".svg" || ext == ".png") names.push_back(folder + "/" + file.path().stem().string());
+        }
+        if (ec) app.GetLog().Warning("Scene " + scenes[op.buildIndex].name + ": no sprite folder " + folder);
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names) {
+            SpriteAsset* asset = sprites.Get(name).Asset();
+            sprites.Preload(*asset, asset->nativeSize.y * scale);  // the size most sprites are shown at
+            op.sprites.push_back(asset);
+        }
+    }
+    op.clips = preload.clips;
+    app.Clips().Prefetch(op.clips);
+    op.total = op.sprites.size() + op.clips.size();
+}
+
+float SceneManager::PreloadProgress(const SceneLoadOperation& op) const {
+    if (op.total == 0) return LOADED_PROGRESS;
+    size_t ready = 0;
+    for (const SpriteAsset* s : op.sprites)
+        if (s->loadingHeight == 0) ++ready;
+    for (const std::string& c : op.clips)
+        if (app.Clips().IsReady(c)) ++ready;
+    return LOADED_PROGRESS * static_cast<float>(ready) / static_cast<float>(op.total);
+}
+
+void SceneManager::Update() {
+    if (pendingLoad >= 0) {
+        const int index = pendingLoad;
+        pendingLoad = -1;
+        Activate(index);
+    }
+    for (SceneLoadOperation* op : queue) op->progress = PreloadProgress(*op);
+    if (queue.empty()) return;
+    SceneLoadOperation& first = *queue.front();
+    if (first.progress < LOADED_PROGRESS || !first.allowSceneActivation) return;
+    queue.erase(queue.begin());
+    Activate(first.buildIndex);
+    first.progress = 1;
+    first.done = true;
+    first.completed.Invoke(first);
 }
 
 void SceneManager::LoadImmediately(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= SceneCount()) {
+    if (!ValidIndex(buildIndex)) {
         app.GetLog().Error("Scene " + std::to_string(buildIndex) + " cannot be loaded: no scene has that build index");
         return;
     }
