@@ -121,6 +121,7 @@ Application::Application(AppOptions opts)
       clips(log, jobs),
       animators(*this),
       pointer(*this),
+      screen(*this, log),
       scenes(*this) {
     assert(!current && "only one application may exist at a time");
     current = this;
@@ -136,6 +137,7 @@ Application::Application(AppOptions opts)
         std::filesystem::create_directories(profile, ec);
         if (ec) log.Warning("Cannot create the profile folder " + profile.string() + ": " + ec.message());
         settings.Open(profile / "settings.json");
+        screen.Open(profile / "window.json");
     }
 }
 
@@ -158,6 +160,13 @@ void Application::Start() {
         RenderDeviceOptions device;
         device.width = options.width;
         device.height = options.height;
+        int w, h;
+        bool fullscreen;
+        if (!options.sizeGiven && screen.Remembered(w, h, fullscreen)) {
+            device.width = w;
+            device.height = h;
+            device.fullscreen = fullscreen;
+        }
         if (!graphics->Open(device)) {
             Quit(1);
             return;
@@ -188,7 +197,7 @@ bool Application::RunFrame(float seconds) {
     if (platform && !platform->Poll(input)) Quit();
     input.BeginFrame();
     jobs.Pump(JOB_BUDGET_SECONDS);
-    graphics->RefreshOutputSize();
+    if (graphics->RefreshOutputSize()) screen.RememberWindow();
 
     // 2. fixed steps
     while (time.TakeFixedStep()) {

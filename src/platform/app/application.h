@@ -23,6 +23,7 @@
 
 #include "platform/anim/animator_system.h"
 #include "platform/app/options.h"
+#include "platform/app/screen.h"
 #include "platform/app/service.h"
 #include "platform/audio/clip_library.h"
 #include "platform/core/log.h"
@@ -75,6 +76,7 @@ public:
     PhysicsSystem& Physics() { return *physics; }
     AnimatorSystem& Animators() { return animators; }
     PointerDispatcher& Pointer() { return pointer; }
+    Screen& GetScreen() { return screen; }
     /// The folder that holds sprites/, data/ and audio/.
     const std::filesystem::path& AssetFolder() const { return assetFolder; }
 
@@ -140,6 +142,7 @@ private:
     std::unique_ptr<PhysicsSystem> physics;
     AnimatorSystem animators;
     PointerDispatcher pointer;
+    Screen screen;
     SceneManager scenes;
     std::vector<std::unique_ptr<Service>> services;
     std::unique_ptr<Platform> platform;

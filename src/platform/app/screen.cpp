@@ -1,0 +1,64 @@
+#include "platform/app/screen.h"
+
+#include "platform/app/application.h"
+
+namespace engine {
+
+namespace {
+const char* WIDTH_KEY = "Window.Width";
+const char* HEIGHT_KEY = "Window.Height";
+const char* FULLSCREEN_KEY = "Window.Fullscreen";
+constexpr int MIN_SIDE = 320;
+}  // namespace
+
+bool Screen::Remembered(int& width, int& height, bool& fullscreen) const {
+    const int w = store.GetInt(WIDTH_KEY, 0), h = store.GetInt(HEIGHT_KEY, 0);
+    if (w < MIN_SIDE || h < MIN_SIDE) return false;
+    width = w;
+    height = h;
+    fullscreen = store.GetInt(FULLSCREEN_KEY, 0) == 1;
+    return true;
+}
+
+std::vector<PixelSize> Screen::Resolutions() const {
+    if (RenderDevice* d = app.GetGraphics().Device(); d && !d->IsHeadless()) return d->FullscreenModes();
+    return {CurrentResolution()};
+}
+
+PixelSize Screen::CurrentResolution() const {
+    if (RenderDevice* d = app.GetGraphics().Device(); d && !d->IsHeadless()) return d->CurrentResolution();
+    const Viewport& v = app.GetGraphics().GetViewport();
+    return {static_cast<int>(v.outputWidth), static_cast<int>(v.outputHeight)};
+}
+
+bool Screen::IsFullscreen() const {
+    if (RenderDevice* d = app.GetGraphics().Device(); d && !d->IsHeadless()) return d->IsFullscreen();
+    return headlessFullscreen;
+}
+
+void Screen::SetResolution(int width, int height, bool fullscreen) {
+    RenderDevice* d = app.GetGraphics().Device();
+    if (d && !d->IsHeadless()) {
+        d->SetResolution(width, height, fullscreen);
+    } else {
+        headlessFullscreen = fullscreen;
+        if (width > 0 && height > 0) app.GetGraphics().SetOutputSize(static_cast<float>(width), static_cast<float>(height));
+    }
+    const PixelSize now = CurrentResolution();
+    store.SetInt(WIDTH_KEY, now.width);
+    store.SetInt(HEIGHT_KEY, now.height);
+    store.SetInt(FULLSCREEN_KEY, fullscreen ? 1 : 0);
+    store.Flush();
+}
+
+void Screen::RememberWindow() {
+    RenderDevice* d = app.GetGraphics().Device();
+    if (!d || d->IsHeadless() || d->IsFullscreen()) return;
+    const PixelSize now = d->CurrentResolution();
+    store.SetInt(WIDTH_KEY, now.width);
+    store.SetInt(HEIGHT_KEY, now.height);
+    store.SetInt(FULLSCREEN_KEY, 0);
+    store.Flush();
+}
+
+}  // namespace engine

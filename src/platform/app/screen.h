@@ -1,0 +1,39 @@
+#pragma once
+// The screen as the game sees it: supported full-screen resolutions (smallest first), the current
+// resolution, and switching size and full screen. The window's size and mode are remembered between
+// runs in window.json in the profile folder (the game's own settings stay in settings.json).
+// Headless there is no window: the picture size stands in for the one resolution.
+#include <filesystem>
+#include <vector>
+
+#include "platform/render/render_device.h"
+#include "platform/store/settings_store.h"
+
+namespace engine {
+
+class Application;
+
+class Screen {
+public:
+    Screen(Application& app, Log& log) : app(app), store(log) {}
+
+    /// Reads the remembered window (no file: nothing remembered).
+    void Open(const std::filesystem::path& file) { store.Open(file); }
+    /// The remembered window size and mode, if any.
+    bool Remembered(int& width, int& height, bool& fullscreen) const;
+
+    std::vector<PixelSize> Resolutions() const;
+    PixelSize CurrentResolution() const;
+    bool IsFullscreen() const;
+    /// Applies a size (0 x 0 keeps the present size) and the full-screen state, and remembers them.
+    void SetResolution(int width, int height, bool fullscreen);
+    /// Remembers a size the player gave the window by dragging its border.
+    void RememberWindow();
+
+private:
+    Application& app;
+    SettingsStore store;
+    bool headlessFullscreen = false;
+};
+
+}  // namespace engine
