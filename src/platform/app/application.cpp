@@ -15,7 +15,8 @@ namespace engine {
 
 namespace {
 Application* current = nullptr;
-constexpr double JOB_BUDGET_SECONDS = 0.004;  // main-thread slice for jobs where there are no threads
+constexpr double JOB_BUDGET_SECONDS = 0.004;
+constexpr int DEFAULT_REFRESH_HZ = 60;  // main-thread slice for jobs where there are no threads
 
 uint64_t ClockSeed() {
     return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -236,10 +237,23 @@ bool Application::RunFrame(float seconds) {
 
 int Application::Run() {
     if (!started) Start();
-    while (RunFrame()) {
-    }
+    while (RunFrame()) PaceFrame();
     Shutdown();
     return exitStatus;
+}
+
+void Application::PaceFrame() {
+    // Without vsync (software drawing) frames would spin as fast as the CPU allows: sleep out the
+    // rest of a display refresh instead, so an idle menu costs little.
+    RenderDevice* device = graphics->Device();
+    if (options.headless || !device || device->HasVsync()) return;
+    int refresh = DEFAULT_REFRESH_HZ;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh = mode.refresh_rate;
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t period = frequency / static_cast<uint64_t>(refresh);
+    const uint64_t elapsed = SDL_GetPerformanceCounter() - lastCounter;
+    if (elapsed < period) SDL_Delay(static_cast<uint32_t>((period - elapsed) * 1000 / frequency));
 }
 
 void Application::Quit(int status) {

@@ -124,6 +124,7 @@ public:
 private:
     void Shutdown();
     float NextFrameTime();
+    void PaceFrame();
 
     AppOptions options;
     std::filesystem::path assetFolder;
