@@ -67,7 +67,7 @@ PixelImage PixelImageFromSurface(SDL_Surface* surface) {
     return image;
 }
 
-LoadedImage DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name) {
+LoadedImage DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name, EdgeColours edges) {
     InitCodecsOnce();
     if (bytes.empty()) return Failure("cannot decode picture " + Quote(name) + ": the file is empty", PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -79,16 +79,16 @@ LoadedImage DecodeImage(std::span<const std::uint8_t> bytes, std::string_view na
     SDL_FreeSurface(surface);
     if (result.image.Empty())
         return Failure("cannot convert picture " + Quote(name) + ": " + SDL_GetError(), PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
-    result.image.BleedEdgeColours();
+    if (edges == EdgeColours::Bleed) result.image.BleedEdgeColours();
     result.ok = true;
     return result;
 }
 
-LoadedImage LoadImageFile(const std::filesystem::path& file) {
+LoadedImage LoadImageFile(const std::filesystem::path& file, EdgeColours edges) {
     const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(file);
     if (!bytes)
         return Failure("cannot read picture " + Quote(file.string()) + ": " + SDL_GetError(), PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
-    return DecodeImage(*bytes, file.string());
+    return DecodeImage(*bytes, file.string(), edges);
 }
 
 LoadedImage RasterizeSvg(std::span<const std::uint8_t> svg, int width, int height, std::string_view name) {

@@ -34,10 +34,14 @@ inline constexpr int PLACEHOLDER_SIZE = 64;
 /// Reads a whole file (through SDL, so packaged assets work too); nullopt when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file);
 
+/// Whether decoding gives invisible pixels the colour of visible neighbours (PixelImage::
+/// BleedEdgeColours). Pictures this engine wrote itself already have it and skip the pass.
+enum class EdgeColours { Bleed, AsStored };
+
 /// Decodes a PNG (or any format SDL2_image reads) from a file.
-LoadedImage LoadImageFile(const std::filesystem::path& file);
+LoadedImage LoadImageFile(const std::filesystem::path& file, EdgeColours edges = EdgeColours::Bleed);
 /// Decodes a PNG (or any format SDL2_image reads) from bytes; name appears in messages.
-LoadedImage DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name);
+LoadedImage DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name, EdgeColours edges = EdgeColours::Bleed);
 
 /// Rasterises an SVG file to exactly width x height. A drawing of another aspect ratio is scaled to
 /// fit and centred on a transparent background.

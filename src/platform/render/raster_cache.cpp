@@ -78,7 +78,8 @@ LoadedImage RasterCache::Rasterize(std::span<const std::uint8_t> svg, int width,
     if (!entry.empty()) {
         std::error_code ec;
         if (std::filesystem::exists(entry, ec)) {
-            LoadedImage cached = LoadImageFile(entry);
+            // The rasteriser already filled in edge colours before the entry was written.
+            LoadedImage cached = LoadImageFile(entry, EdgeColours::AsStored);
             if (cached.ok && cached.image.Width() == width && cached.image.Height() == height) {
                 cached.fromCache = true;
                 return cached;
