@@ -105,6 +105,8 @@ public:
     bool RunFrame(float seconds);
     /// Native driver: frames until quit; returns the process exit status.
     int Run();
+    /// Sleeps out the rest of the display refresh when drawing has no vsync (native drivers).
+    void PaceFrame();
 
     /// Asks the application to end after the current frame (settings are flushed).
     void Quit(int exitStatus = 0);
@@ -124,7 +126,6 @@ public:
 private:
     void Shutdown();
     float NextFrameTime();
-    void PaceFrame();
 
     AppOptions options;
     std::filesystem::path assetFolder;

@@ -21,6 +21,7 @@ int RunScripted(Application& app, std::istream& commands, bool fromStdin) {
         if (!runner.BeforeFrame()) break;
         const bool goOn = app.RunFrame();
         runner.AfterFrame();
+        app.PaceFrame();
         if (!goOn) break;
     }
     if (runner.Failed()) return 2;
