@@ -3,6 +3,7 @@
 #include "audio/instruments.h"
 #include "platform/audio/synth.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cmath>
@@ -51,6 +52,7 @@ void AddCrackle(std::vector<float>& out, float startSeconds, float centreHz, flo
 
 float BirdNoteHz(int index) {
     assert(index >= 0 && index < BIRD_NOTE_COUNT && "bird note index out of range");
+    index = std::clamp(index, 0, BIRD_NOTE_COUNT - 1);
     return MidiToHz(static_cast<float>(NoteNumber(BIRD_NOTE_NAMES[static_cast<size_t>(index)])));
 }
 
