@@ -113,7 +113,9 @@ AudioClip SynthLoseJingle() {
                                .vibratoSemitones = 0.15f};
         AddTone(voice, Waveform::Triangle, pitch, 0.8f);
         AddTone(voice, Waveform::SoftSaw, pitch, 0.25f);
+        // Twice: a gentle 12 dB per octave, so no buzz is left over the "aww".
         LowPass(voice, 1, 1400.0f);
+        LowPass(voice, 1, 1800.0f);
         const Adsr envelope{.attack = 0.035f, .decay = 0.12f, .sustain = 0.8f, .release = 0.14f};
         envelope.Apply(voice, step.seconds - envelope.release);
         MixInto(out, voice, SecondsToFrames(step.start), 1.0f);
