@@ -44,6 +44,7 @@ public:
     static constexpr float MIN_PITCH = 1.0f / 64.0f;
     static constexpr float MAX_PITCH = 16.0f;
 
+    /// All three groups at 0 dB, no voices.
     Mixer();
 
     /// Sets "MasterVolume", "MusicVolume" or "SoundsVolume" in dB; false for any other name.

@@ -32,6 +32,7 @@ enum class Waveform { Sine, Triangle, SoftSquare, SoftSaw };
 /// by a gentle low-pass that follows the pitch, so they buzz softly instead of rasping.
 class Oscillator {
 public:
+    /// An oscillator of the given shape starting at startPhase (0..1 of a cycle).
     explicit Oscillator(Waveform wave, float startPhase = 0.0f) : wave(wave), phase(startPhase) {}
     /// Next sample at frequency hz.
     float Next(float hz);
@@ -47,6 +48,7 @@ private:
 /// A white-noise source in -1..1 (xorshift: cheap, deterministic from its seed).
 class Noise {
 public:
+    /// A source whose sequence is fixed by its seed.
     explicit Noise(std::uint32_t seed = 0x9E3779B9u) : state(seed ? seed : 1u) {}
     /// Next sample.
     float Next() {
@@ -113,6 +115,7 @@ void ApplyExpEnvelope(std::span<float> mono, float attackSeconds, float decaySec
 /// One-pole low-pass (6 dB per octave).
 class OnePoleLowPass {
 public:
+    /// A filter at rest with its cutoff in Hz.
     explicit OnePoleLowPass(float cutoffHz = 1000) { SetCutoff(cutoffHz); }
     /// Moves the cutoff (costs one exp).
     void SetCutoff(float hz);
@@ -127,6 +130,7 @@ private:
 /// One-pole high-pass (6 dB per octave); at 20 Hz it removes DC.
 class OnePoleHighPass {
 public:
+    /// A filter at rest with its cutoff in Hz.
     explicit OnePoleHighPass(float cutoffHz = 20) : lowPass(cutoffHz) {}
     /// Moves the cutoff.
     void SetCutoff(float hz) { lowPass.SetCutoff(hz); }
@@ -143,7 +147,7 @@ public:
     struct Outputs {
         float low, band, high;
     };
-    /// q: 0.5 broad .. 10 sharp.
+    /// A filter at rest; q from 0.5 (broad) to 10 (sharp).
     explicit StateVariableFilter(float cutoffHz = 1000, float q = 0.707f) { Set(cutoffHz, q); }
     /// Moves cutoff and resonance (costs one tan).
     void Set(float cutoffHz, float q);
