@@ -90,17 +90,17 @@ std::optional<AudioClip> AudioClip::LoadWav(const std::string& path, Log& log) {
         LogFailure(log, path, "file not found or unreadable");
         return std::nullopt;
     }
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV_RW(file, 1, &spec, &data, &bytes)) {
+    if (!SDL_LoadWAV_RW(file, 1, &wavFormat, &data, &bytes)) {
         LogFailure(log, path, std::string("not a readable WAV file (") + SDL_GetError() + ")");
         return std::nullopt;
     }
     AudioClip clip;
     clip.name = StemOf(path);
     std::string reason;
-    const bool converted = ConvertToGameFormat(data, bytes, spec.format, spec.channels, spec.freq, clip, reason);
+    const bool converted = ConvertToGameFormat(data, bytes, wavFormat.format, wavFormat.channels, wavFormat.freq, clip, reason);
     SDL_FreeWAV(data);
     if (!converted) {
         LogFailure(log, path, reason);
