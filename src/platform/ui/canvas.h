@@ -1,7 +1,9 @@
 #pragma once
 // The root of a UI: a screen-space layer with the 1920x1080 reference size, scaled and letterboxed
 // to the window. Its elements draw in hierarchy order (children after their parent), so later
-// siblings are on top; canvases draw by sortingOrder, over the world.
+// siblings are on top; canvases draw by sortingOrder, over the world. A canvas may sit inside
+// another one (a popup that must show above its neighbours): it then draws and takes the pointer as
+// a layer of its own, laid out by its RectTransform inside its parent element.
 #include <vector>
 
 #include "platform/core/component.h"

@@ -89,6 +89,23 @@ TEST_F(UiTest, HigherCanvasIsOnTopWhateverTheCreationOrder) {
     EXPECT_EQ(below, 0);
 }
 
+TEST_F(UiTest, NestedCanvasShowsAboveLaterSiblingsOfItsParent) {
+    int popupClicks = 0, siblingClicks = 0, ownerClicks = 0;
+    Button& owner = MakeButton(canvas, "Launcher", {500, 500}, ownerClicks);
+    SceneObject& popup = owner.Owner().CreateChild("Popup");
+    auto& popupRect = popup.AddComponent<RectTransform>();
+    popupRect.Place({0.5f, 1}, {0, 100}, {200, 200});  // stands above its launcher
+    popup.AddComponent<Canvas>().sortingOrder = 10;
+    MakeButton(popup, "Bubble", {100, 100}, popupClicks);
+    MakeButton(canvas, "NextLauncher", {500, 700}, siblingClicks);  // drawn after the launcher
+    app->RunFrame();
+    EXPECT_EQ(popupRect.CanvasRect(), (Rect{400, 600, 200, 200}));
+    Click({500, 700});
+    EXPECT_EQ(popupClicks, 1);
+    EXPECT_EQ(siblingClicks, 0);
+    EXPECT_EQ(ownerClicks, 0);
+}
+
 TEST_F(UiTest, ClickNeedsTheReleaseOverThePressedElement) {
     int clicks = 0;
     MakeButton(canvas, "B", {500, 500}, clicks);
