@@ -27,9 +27,11 @@ namespace engine {
 /// thread. A buffer belongs to one thread at a time; hand it over with its result.
 class LogBuffer {
 public:
-    /// Adds a message at that level.
+    /// Adds an information line.
     void Info(std::string text) { entries.push_back({LogLevel::Info, std::move(text)}); }
+    /// Adds a warning line.
     void Warning(std::string text) { entries.push_back({LogLevel::Warning, std::move(text)}); }
+    /// Adds an error line.
     void Error(std::string text) { entries.push_back({LogLevel::Error, std::move(text)}); }
     /// Appends every message of another buffer, keeping their order.
     void Append(const LogBuffer& other) { entries.insert(entries.end(), other.entries.begin(), other.entries.end()); }

@@ -25,8 +25,9 @@ public:
     /// checkerboard, so the gap is obvious on screen without crashing.
     static PixelImage Placeholder(int width, int height);
 
-    /// Width and height in pixels.
+    /// Width in pixels.
     int Width() const { return width; }
+    /// Height in pixels.
     int Height() const { return height; }
     /// True for a 0 x 0 picture.
     bool Empty() const { return width == 0 || height == 0; }
@@ -34,7 +35,9 @@ public:
     int Pitch() const { return width * 4; }
     /// The pixel bytes, Pitch() * Height() of them; the pointer is invalidated by assignment.
     std::uint8_t* Data() { return pixels.data(); }
+    /// The pixel bytes, read only.
     const std::uint8_t* Data() const { return pixels.data(); }
+    /// Number of pixel bytes (Pitch() * Height()).
     std::size_t SizeBytes() const { return pixels.size(); }
 
     /// The pixel at (x, y); both must be inside the picture.
@@ -46,6 +49,7 @@ public:
     /// Invisible by itself, it stops linear filtering from pulling dark fringes into edges.
     void BleedEdgeColours();
 
+    /// Same size and same bytes.
     bool operator==(const PixelImage&) const = default;
 
 private:

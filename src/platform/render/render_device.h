@@ -39,6 +39,7 @@ struct PixelSize {
 struct TextureHandle {
     std::uint32_t index = 0;
     std::uint32_t generation = 0;
+    /// False for the default value; true does not mean the texture still exists (see IsTexture).
     constexpr bool IsSet() const { return generation != 0; }
     constexpr bool operator==(const TextureHandle&) const = default;
 };
