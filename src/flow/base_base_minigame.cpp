@@ -1,0 +1,57 @@
+#include "flow/base_base_minigame.h"
+
+#include <cassert>
+
+#include "platform/app/application.h"
+
+namespace game {
+
+void BaseBaseMinigame::SetDifficulties(DifficultyList records) {
+    assert(!records.empty() && "a minigame template needs at least one difficulty record");
+    difficulties = std::move(records);
+}
+
+void BaseBaseMinigame::Init(uint8_t level) {
+    if (difficulties.empty()) {
+        // Template data without records: play on defaults rather than read past the list.
+        App().GetLog().Error("Minigame " + Owner().Name() + " has no difficulty records; using default values");
+        difficulties.push_back(std::make_shared<BaseMinigameDifficulty>());
+    }
+    usedDifficulty = level;
+    if (usedDifficulty >= difficulties.size()) usedDifficulty = static_cast<uint8_t>(difficulties.size() - 1);
+    App().GetLog().Info("Init minigame " + Owner().Name());
+}
+
+void BaseBaseMinigame::Uninit() {
+    if (isUninitialized) return;  // already torn down, the object goes at the end of the frame
+    isUninitialized = true;
+    App().GetLog().Info("Uninit minigame " + Owner().Name());
+    App().Tweens().CancelAll(Owner());
+    GetWorld().Destroy(Owner());
+}
+
+const BaseMinigameDifficulty& BaseBaseMinigame::DifficultyBase() const {
+    assert(!difficulties.empty() && "DifficultyBase read before Init");
+    return *difficulties[usedDifficulty];
+}
+
+void BaseBaseMinigame::ShowWinAnimation() { Report(true); }
+void BaseBaseMinigame::ShowLoseAnimation() { Report(false); }
+
+void BaseBaseMinigame::Report(bool win) {
+    // After Uninit (Escape) there is nothing left to report.
+    if (isShowAnimation || isUninitialized) return;
+    isShowAnimation = true;
+    App().GetLog().Info((win ? "Win Animation minigame " : "Lose Animation minigame ") + Owner().Name());
+    (win ? onWinEvent : onLoseEvent).Invoke();
+    Uninit();
+}
+
+engine::TweenHandle BaseBaseMinigame::DelayedEnd(float seconds, std::function<void()> step) {
+    return App().Tweens().DelayedCall(&Owner(), seconds,
+                                      [self = engine::Ref<BaseBaseMinigame>(this), step = std::move(step)] {
+                                          if (auto* m = self.Get(); m && !m->isUninitialized) step();
+                                      });
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// Names the minigames, so that a template can be looked up and launched on its own.
+#include <cstdint>
+
+namespace game {
+
+enum class MinigameType : int32_t {
+    None = 0,
+    Pandas = 1,
+    Bird = 2,
+    EggHatch = 3,
+    Snake = 4,
+    TurtleTap = 5,
+    Owl = 6,
+    CrabRun = 7,
+    Aligator = 8,
+};
+
+}  // namespace game
