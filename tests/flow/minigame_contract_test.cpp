@@ -56,7 +56,7 @@ std::shared_ptr<const BaseMinigameDifficulty> Record(float timer, float delay = 
     return r;
 }
 
-class MinigameTest : public ::testing::Test {
+class MinigameContractTest : public ::testing::Test {
 protected:
     std::unique_ptr<Application> app = testing_support::MakeTestApp();
     World& world = app->GetWorld();
@@ -97,7 +97,7 @@ protected:
     }
 };
 
-TEST_F(MinigameTest, LevelPicksItsRecordCappedAtTheLast) {
+TEST_F(MinigameContractTest, LevelPicksItsRecordCappedAtTheLast) {
     const DifficultyList three{Record(10), Record(20), Record(30)};
     const DifficultyList one{Record(40)};
     struct Case {
@@ -115,7 +115,7 @@ TEST_F(MinigameTest, LevelPicksItsRecordCappedAtTheLast) {
     EXPECT_TRUE(Logged(*app, "Init minigame Game"));
 }
 
-TEST_F(MinigameTest, OwnRecordTypeReadsBackAndAnotherTypeGivesNothing) {
+TEST_F(MinigameContractTest, OwnRecordTypeReadsBackAndAnotherTypeGivesNothing) {
     auto own = std::make_shared<OtherDifficulty>();
     own->matches = 7;
     TestMinigame& game = Start(MakeTemplate("Game", {own}));
@@ -126,7 +126,7 @@ TEST_F(MinigameTest, OwnRecordTypeReadsBackAndAnotherTypeGivesNothing) {
     EXPECT_EQ(plain.DifficultyAs<OtherDifficulty>(), nullptr);
 }
 
-TEST_F(MinigameTest, NoRecordsPlaysOnDefaultsInsteadOfReadingPastTheList) {
+TEST_F(MinigameContractTest, NoRecordsPlaysOnDefaultsInsteadOfReadingPastTheList) {
     SceneObject& root = world.CreateObject("Bare");
     auto& game = root.AddComponent<TestMinigame>();
     game.Init(3);
@@ -135,7 +135,7 @@ TEST_F(MinigameTest, NoRecordsPlaysOnDefaultsInsteadOfReadingPastTheList) {
     EXPECT_EQ(app->GetLog().Captured().front().level, LogLevel::Error);
 }
 
-TEST_F(MinigameTest, WithoutAClickPlayStartsOnceTheDelayHasPassed) {
+TEST_F(MinigameContractTest, WithoutAClickPlayStartsOnceTheDelayHasPassed) {
     TestMinigame& game = Start(MakeTemplate("Game", {Record(10, 0.5f)}));
     EXPECT_TRUE(game.IsFirstClick());
     EXPECT_FALSE(game.isPlaying);
@@ -157,7 +157,7 @@ TEST_F(MinigameTest, WithoutAClickPlayStartsOnceTheDelayHasPassed) {
     EXPECT_FLOAT_EQ(game.timerTextField->Value(), (10 - 0.25f) / 10);
 }
 
-TEST_F(MinigameTest, FirstClickHidesTheHelpAtOnceAndTheDelayedCallThenDoesNothing) {
+TEST_F(MinigameContractTest, FirstClickHidesTheHelpAtOnceAndTheDelayedCallThenDoesNothing) {
     TestMinigame& game = Start(MakeTemplate("Game", {Record(10, 1)}));
     RunFrames(*app, 3);
     Press();
@@ -173,7 +173,7 @@ TEST_F(MinigameTest, FirstClickHidesTheHelpAtOnceAndTheDelayedCallThenDoesNothin
     EXPECT_TRUE(game.isPlaying);
 }
 
-TEST_F(MinigameTest, CountdownEndsOnceWithTheRecordsOutcomeAndShowsZero) {
+TEST_F(MinigameContractTest, CountdownEndsOnceWithTheRecordsOutcomeAndShowsZero) {
     // 0.3 s is no whole number of frames, so the last frame overshoots.
     for (bool winIfTimerEnds : {true, false}) {
         wins = losses = 0;
@@ -201,7 +201,7 @@ TEST_F(MinigameTest, CountdownEndsOnceWithTheRecordsOutcomeAndShowsZero) {
     EXPECT_TRUE(Logged(*app, "Lose Animation minigame Game"));
 }
 
-TEST_F(MinigameTest, OnlyTheFirstEndRequestReports) {
+TEST_F(MinigameContractTest, OnlyTheFirstEndRequestReports) {
     TestMinigame& game = Start(MakeTemplate("Game", {Record(10)}));
     game.onLoseEvent.AddListener([&] { game.Win(); });  // a request made inside the report
     game.Lose();
@@ -215,7 +215,7 @@ TEST_F(MinigameTest, OnlyTheFirstEndRequestReports) {
     EXPECT_FALSE(Logged(*app, "Win Animation minigame Game"));
 }
 
-TEST_F(MinigameTest, NextMinigameIsInitialisedBeforeTheEndingOneIsTornDown) {
+TEST_F(MinigameContractTest, NextMinigameIsInitialisedBeforeTheEndingOneIsTornDown) {
     const Template first = MakeTemplate("First", {Record(10)});
     const Template second = MakeTemplate("Second", {Record(10)});
     TestMinigame& a = Start(first);
@@ -236,7 +236,7 @@ TEST_F(MinigameTest, NextMinigameIsInitialisedBeforeTheEndingOneIsTornDown) {
     EXPECT_EQ(driver.ChildCount(), 1u);
 }
 
-TEST_F(MinigameTest, LeavingWithEscapeTearsDownWithoutAReport) {
+TEST_F(MinigameContractTest, LeavingWithEscapeTearsDownWithoutAReport) {
     // During the help panel, during play, and during a delayed end animation.
     enum class When { Help, Playing, Ending };
     for (When when : {When::Help, When::Playing, When::Ending}) {
@@ -261,7 +261,7 @@ TEST_F(MinigameTest, LeavingWithEscapeTearsDownWithoutAReport) {
     }
 }
 
-TEST_F(MinigameTest, DelayedEndDueInTheFrameOfTheTeardownDoesNothing) {
+TEST_F(MinigameContractTest, DelayedEndDueInTheFrameOfTheTeardownDoesNothing) {
     TestMinigame& game = Start(MakeTemplate("Game", {Record(10)}));
     game.endDelay = FRAME;  // due on the next frame's tween step, before the object is removed
     game.Win();
@@ -271,7 +271,7 @@ TEST_F(MinigameTest, DelayedEndDueInTheFrameOfTheTeardownDoesNothing) {
     EXPECT_FALSE(Logged(*app, "Win Animation minigame Game"));
 }
 
-TEST_F(MinigameTest, DelayedEndReportsAfterItsDelay) {
+TEST_F(MinigameContractTest, DelayedEndReportsAfterItsDelay) {
     TestMinigame& game = Start(MakeTemplate("Game", {Record(10)}));
     Ref<TestMinigame> ref(game);
     game.endDelay = 1;

@@ -22,7 +22,7 @@ namespace {
 constexpr float SPF = 0.35f;
 constexpr double FRAME = 1.0 / 64;
 
-class AnimatorTest : public ::testing::Test {
+class FrameAnimatorTest : public ::testing::Test {
 protected:
     std::unique_ptr<Application> app = MakeTestApp();
 
@@ -52,7 +52,7 @@ struct Kind {
     std::function<std::function<Sprite()>(const std::vector<Sprite>&)> make;
 };
 
-class AnimatorKinds : public AnimatorTest {
+class FrameAnimatorKinds : public FrameAnimatorTest {
 protected:
     template <class T>
     std::function<Sprite()> WithView(const std::vector<Sprite>& frames, void (*assign)(T&, const std::vector<Sprite>&)) {
@@ -99,7 +99,7 @@ protected:
     }
 };
 
-TEST_F(AnimatorKinds, StartStepRunsWhenCreatedOrBeforeTheFirstFrame) {
+TEST_F(FrameAnimatorKinds, StartStepRunsWhenCreatedOrBeforeTheFirstFrame) {
     const auto frames = Frames();
     for (const Kind& kind : Kinds()) {
         auto shown = kind.make(frames);
@@ -109,7 +109,7 @@ TEST_F(AnimatorKinds, StartStepRunsWhenCreatedOrBeforeTheFirstFrame) {
     }
 }
 
-TEST_F(AnimatorKinds, AdvanceAtEveryMultipleOfTheFrameTimeAndLoop) {
+TEST_F(FrameAnimatorKinds, AdvanceAtEveryMultipleOfTheFrameTimeAndLoop) {
     // Frames 0, 1, 2, 3 from 0, 0.35, 0.70 and 1.05 s, frame 0 again from 1.40 s. The remainder
     // carries over, so the advances do not drift late.
     const auto frames = Frames();
@@ -124,7 +124,7 @@ TEST_F(AnimatorKinds, AdvanceAtEveryMultipleOfTheFrameTimeAndLoop) {
     }
 }
 
-TEST_F(AnimatorTest, ALongFrameAdvancesOneFramePerEngineFrame) {
+TEST_F(FrameAnimatorTest, ALongFrameAdvancesOneFramePerEngineFrame) {
     app.reset();
     app = MakeTestApp(testing_support::FrameTime(1.0f));
     const auto frames = Frames();
@@ -140,7 +140,7 @@ TEST_F(AnimatorTest, ALongFrameAdvancesOneFramePerEngineFrame) {
     }
 }
 
-TEST_F(AnimatorTest, ImageAnimatorStopsAfterOnePassAndPlaysAgainWhenSwitchedOn) {
+TEST_F(FrameAnimatorTest, ImageAnimatorStopsAfterOnePassAndPlaysAgainWhenSwitchedOn) {
     const auto frames = Frames();
     Image* image = nullptr;
     auto& a = Make<ImageAnimator>([&](SceneObject& o, ImageAnimator& anim) {
@@ -167,7 +167,7 @@ TEST_F(AnimatorTest, ImageAnimatorStopsAfterOnePassAndPlaysAgainWhenSwitchedOn) 
     EXPECT_EQ(image->sprite, frames[1]);
 }
 
-TEST_F(AnimatorTest, SwitchedOffAndOnResumesWhereItWas) {
+TEST_F(FrameAnimatorTest, SwitchedOffAndOnResumesWhereItWas) {
     const auto frames = Frames();
     auto& a = Make<SpriteRendererAnimator2>([&](SceneObject& o, SpriteRendererAnimator2& anim) {
         anim.startWithRandom = false;
@@ -184,7 +184,7 @@ TEST_F(AnimatorTest, SwitchedOffAndOnResumesWhereItWas) {
     EXPECT_EQ(a.Time(), time);
 }
 
-TEST_F(AnimatorTest, SequenceSwitchesForcedAtOnceOrAtTheNextAdvance) {
+TEST_F(FrameAnimatorTest, SequenceSwitchesForcedAtOnceOrAtTheNextAdvance) {
     const auto plain = Frames(), lit = Frames("_lit");
     SpriteView* view2 = nullptr;
     auto& two = Make<SpriteRendererAnimator2>([&](SceneObject& o, SpriteRendererAnimator2& anim) {
@@ -221,7 +221,7 @@ TEST_F(AnimatorTest, SequenceSwitchesForcedAtOnceOrAtTheNextAdvance) {
     EXPECT_EQ(view3->sprite, plain[0]);
 }
 
-TEST_F(AnimatorTest, SwitchToAShorterSequenceWrapsInsteadOfReadingPastIt) {
+TEST_F(FrameAnimatorTest, SwitchToAShorterSequenceWrapsInsteadOfReadingPastIt) {
     const auto plain = Frames(), shortLit = Frames("_lit", 2);
     SpriteView* view = nullptr;
     auto& a = Make<SpriteRendererAnimator2>([&](SceneObject& o, SpriteRendererAnimator2& anim) {
@@ -238,7 +238,7 @@ TEST_F(AnimatorTest, SwitchToAShorterSequenceWrapsInsteadOfReadingPastIt) {
     EXPECT_EQ(view->sprite, shortLit[0]);
 }
 
-TEST_F(AnimatorTest, UiImageOnlyAnimatorKeepsTheAuthoredPictureUntilTheFirstAdvance) {
+TEST_F(FrameAnimatorTest, UiImageOnlyAnimatorKeepsTheAuthoredPictureUntilTheFirstAdvance) {
     const auto frames = Frames();
     const Sprite authored = app->GetGraphics().Sprites().Get("bird/background");
     Image* image = nullptr;
@@ -255,7 +255,7 @@ TEST_F(AnimatorTest, UiImageOnlyAnimatorKeepsTheAuthoredPictureUntilTheFirstAdva
     EXPECT_EQ(image->sprite, frames[1]);
 }
 
-TEST_F(AnimatorTest, RandomStartsDrawFrameAndPhaseForEachInstance) {
+TEST_F(FrameAnimatorTest, RandomStartsDrawFrameAndPhaseForEachInstance) {
     const auto frames = Frames();
     struct Drawn {
         std::set<int> frames;

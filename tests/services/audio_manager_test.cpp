@@ -25,7 +25,7 @@ TEST(AudioDecibels, LinearVolumesTurnIntoMixerLevels) {
     EXPECT_GT(AudioManager::GetAdjustedVolume(1.0002e-4f), -80) << "just above the floor is no longer silent";
 }
 
-class AudioTest : public ::testing::Test {
+class AudioManagerTest : public ::testing::Test {
 protected:
     std::unique_ptr<engine::Application> app = testing_support::MakeTestApp();
     AudioManager& audio = app->AddService<AudioManager>();
@@ -52,7 +52,7 @@ protected:
     size_t Objects() const { return app->GetWorld().ObjectCount(); }
 };
 
-TEST_F(AudioTest, StoredSettingsApplyTenthOfASecondAfterTheFirstSceneLoad) {
+TEST_F(AudioManagerTest, StoredSettingsApplyTenthOfASecondAfterTheFirstSceneLoad) {
     settings.SetFloat(AudioManager::SAVE_KEY_MUSIC, 0.25f);
     app->Scenes().Register("Startup", [](engine::World&) {});
     app->Start();
@@ -79,7 +79,7 @@ TEST_F(AudioTest, StoredSettingsApplyTenthOfASecondAfterTheFirstSceneLoad) {
     EXPECT_NEAR(Level("SoundsVolume"), 0, 1e-4);
 }
 
-TEST_F(AudioTest, StoredSwitchIsOnExactlyWhenItIsOne) {
+TEST_F(AudioManagerTest, StoredSwitchIsOnExactlyWhenItIsOne) {
     struct Case {
         int stored;  // -1: nothing stored
         bool on;
@@ -99,7 +99,7 @@ TEST_F(AudioTest, StoredSwitchIsOnExactlyWhenItIsOne) {
     }
 }
 
-TEST_F(AudioTest, TheSwitchMutesOnlyThroughTheMasterLevel) {
+TEST_F(AudioManagerTest, TheSwitchMutesOnlyThroughTheMasterLevel) {
     StartUp();
     audio.SetVolume(AudioChannel::Master, 0.5f);
     audio.SetEnabled(false);
@@ -118,7 +118,7 @@ TEST_F(AudioTest, TheSwitchMutesOnlyThroughTheMasterLevel) {
     EXPECT_NEAR(Level("MasterVolume"), AudioManager::GetAdjustedVolume(0.25f), 1e-4);
 }
 
-TEST_F(AudioTest, VolumesAreStoredPerChannelAndLastChannelIsNoChannel) {
+TEST_F(AudioManagerTest, VolumesAreStoredPerChannelAndLastChannelIsNoChannel) {
     StartUp();
     audio.SetVolume(AudioChannel::Music, 0);
     EXPECT_EQ(audio.GetVolume(AudioChannel::Music), 0) << "silencing music leaves 0 stored";
@@ -142,7 +142,7 @@ TEST_F(AudioTest, VolumesAreStoredPerChannelAndLastChannelIsNoChannel) {
     EXPECT_EQ(audio.GetAudioMixer(AudioChannel::Sound), MixerGroup::Sound);
 }
 
-TEST_F(AudioTest, OneShotPlaysOnItsGroupAndGoesAfterItsClipAndASecond) {
+TEST_F(AudioManagerTest, OneShotPlaysOnItsGroupAndGoesAfterItsClipAndASecond) {
     StartUp();
     const auto source = audio.Play(beep, engine::Vec3{1, 2, 0}, 0.5f, 1.5f, AudioChannel::Sound);
     ASSERT_TRUE(source);
@@ -167,7 +167,7 @@ TEST_F(AudioTest, OneShotPlaysOnItsGroupAndGoesAfterItsClipAndASecond) {
     EXPECT_EQ(atOrigin->output, MixerGroup::Master);
 }
 
-TEST_F(AudioTest, EmitterSoundsFollowTheEmitterAndGoWithIt) {
+TEST_F(AudioManagerTest, EmitterSoundsFollowTheEmitterAndGoWithIt) {
     StartUp();
     engine::SceneObject& emitter = app->GetWorld().CreateObject("Bird");
     emitter.GetTransform().SetLocalPosition({3, -1, 0});
@@ -186,7 +186,7 @@ TEST_F(AudioTest, EmitterSoundsFollowTheEmitterAndGoWithIt) {
     EXPECT_FALSE(loop);
 }
 
-TEST_F(AudioTest, LoopsLiveOnAndPlayWhateverTheSwitch) {
+TEST_F(AudioManagerTest, LoopsLiveOnAndPlayWhateverTheSwitch) {
     StartUp();
     audio.SetEnabled(false);
     const size_t before = Objects();
@@ -209,7 +209,7 @@ TEST_F(AudioTest, LoopsLiveOnAndPlayWhateverTheSwitch) {
     EXPECT_TRUE(loop->IsPlaying());
 }
 
-TEST_F(AudioTest, NoClipPlaysNothing) {
+TEST_F(AudioManagerTest, NoClipPlaysNothing) {
     StartUp();
     EXPECT_FALSE(audio.Play(nullptr));
     EXPECT_FALSE(audio.PlayLoop(nullptr));

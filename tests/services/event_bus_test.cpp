@@ -51,7 +51,7 @@ struct Listener {
     void OnB(const EventData*) { journal->push_back(name + ".B"); }
 };
 
-class BusTest : public ::testing::Test {
+class EventBusTest : public ::testing::Test {
 public:
     std::unique_ptr<engine::Application> app = testing_support::MakeTestApp();
     GameManager& manager = app->AddService<GameManager>();
@@ -64,14 +64,14 @@ public:
     static MethodContainer B(Listener& l) { return MethodContainer::Of<&Listener::OnB>(l); }
 };
 
-TEST_F(BusTest, RaisingWithoutSubscribersDoesNothing) {
+TEST_F(EventBusTest, RaisingWithoutSubscribersDoesNothing) {
     EventData data("OnSceneLoadStart");
     Bus().CallOnSceneLoadStart(&data);
     Bus().CallOnScreenResolutionChange(nullptr);
     EXPECT_TRUE(journal.empty());
 }
 
-TEST_F(BusTest, HandlersRunInOrderWithTheSamePayload) {
+TEST_F(EventBusTest, HandlersRunInOrderWithTheSamePayload) {
     EventManager::Subscribe(BusEvent::OnSceneLoadStart, A(x));
     EventManager::Subscribe(BusEvent::OnSceneLoadStart, A(y));
     EventManager::Subscribe(BusEvent::OnSceneLoadEnd, B(x));
@@ -88,7 +88,7 @@ TEST_F(BusTest, HandlersRunInOrderWithTheSamePayload) {
     EXPECT_EQ(x.lastPayload, nullptr);
 }
 
-TEST_F(BusTest, UnsubscribeRemovesTheLastEqualPairOnly) {
+TEST_F(EventBusTest, UnsubscribeRemovesTheLastEqualPairOnly) {
     // Handlers built afresh each time compare by (object, method).
     EventManager::Subscribe(BusEvent::OnSceneLoadEnd, A(x));
     EventManager::Subscribe(BusEvent::OnSceneLoadEnd, A(y));
@@ -109,9 +109,9 @@ TEST_F(BusTest, UnsubscribeRemovesTheLastEqualPairOnly) {
     EXPECT_EQ(journal, (std::vector<std::string>{"x.A", "y.A"})) << "the last occurrence went";
 }
 
-TEST_F(BusTest, ARaiseRunsTheListAsItStoodWhenItBegan) {
+TEST_F(EventBusTest, ARaiseRunsTheListAsItStoodWhenItBegan) {
     struct Editor {
-        BusTest* test;
+        EventBusTest* test;
         void AddY(const EventData*) {
             test->journal.push_back("addY");
             EventManager::Subscribe(BusEvent::OnSceneLoadEnd, A(test->y));
@@ -129,7 +129,7 @@ TEST_F(BusTest, ARaiseRunsTheListAsItStoodWhenItBegan) {
     EXPECT_EQ(journal, (std::vector<std::string>{"y.A"}));
 }
 
-TEST_F(BusTest, AThrowingHandlerEndsTheRaiseAndTheFailureReachesTheRaiser) {
+TEST_F(EventBusTest, AThrowingHandlerEndsTheRaiseAndTheFailureReachesTheRaiser) {
     struct Reader {
         void OnEnd(const EventData* data) { (*data)["id"]; }
     } reader;
@@ -141,7 +141,7 @@ TEST_F(BusTest, AThrowingHandlerEndsTheRaiseAndTheFailureReachesTheRaiser) {
     EXPECT_EQ(journal, (std::vector<std::string>{"x.A"}));
 }
 
-TEST_F(BusTest, AHandlerOfADestroyedComponentNeverRuns) {
+TEST_F(EventBusTest, AHandlerOfADestroyedComponentNeverRuns) {
     struct Bar : engine::Component {
         int calls = 0;
         void OnStart(const EventData*) { ++calls; }
@@ -157,7 +157,7 @@ TEST_F(BusTest, AHandlerOfADestroyedComponentNeverRuns) {
     EXPECT_EQ(EventManager::HandlerCount(BusEvent::OnSceneLoadStart), 1u) << "the stale handler is dropped";
 }
 
-TEST(BusLists, EveryApplicationStartsWithEmptyLists) {
+TEST(EventBusLists, EveryApplicationStartsWithEmptyLists) {
     std::vector<std::string> journal;
     Listener x{"x", &journal};
     for (int run = 0; run < 2; ++run) {
