@@ -52,6 +52,8 @@ struct DifficultyLoad {
 /// absent leaves the value untouched; one of the wrong type is reported and leaves it untouched.
 class DifficultyReader {
 public:
+    /// Reads field `name` into `value` when the record has it (floats take any number, whole
+    /// numbers must be whole and in range, lists are read whole or not at all).
     void Field(std::string_view name, float& value);
     void Field(std::string_view name, int& value);
     void Field(std::string_view name, uint8_t& value);
@@ -62,6 +64,7 @@ public:
     /// Reports `problem` for `field` unless `ok` (skipped when that field already failed to read).
     void Check(bool ok, std::string_view field, std::string_view problem);
 
+    /// Made by the loader for record `index` of `file`; problems go to `errors`.
     DifficultyReader(const nlohmann::json& record, const std::string& file, size_t index,
                      std::vector<DifficultyError>& errors);
     DifficultyReader(const DifficultyReader&) = delete;

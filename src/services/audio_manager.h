@@ -75,8 +75,10 @@ public:
     engine::Ref<engine::AudioSource> PlayLoop(const engine::AudioClip* clip, engine::SceneObject& emitter,
                                               float volume = 1, float pitch = 1,
                                               AudioChannel channel = AudioChannel::Master);
+    /// Loops at a world point, at the scene's top level.
     engine::Ref<engine::AudioSource> PlayLoop(const engine::AudioClip* clip, engine::Vec3 point, float volume = 1,
                                               float pitch = 1, AudioChannel channel = AudioChannel::Master);
+    /// Loops at the world origin (the main theme).
     engine::Ref<engine::AudioSource> PlayLoop(const engine::AudioClip* clip, float volume = 1, float pitch = 1,
                                               AudioChannel channel = AudioChannel::Master);
 
