@@ -2,6 +2,7 @@
 
 #include "audio/sound_bank.h"
 #include "platform/app/application.h"
+#include "scenes/team_scene.h"
 #include "services/audio_manager.h"
 #include "services/game_manager.h"
 
@@ -15,8 +16,8 @@ void RegisterGame(engine::Application& app) {
     for (const SoundRecipe& recipe : SoundRecipes()) app.Clips().AddRecipe(recipe.name, recipe.synthesize);
     app.Clips().PrefetchAll();
 
-    // Until the game's scenes exist the start-up scene is empty.
-    app.Scenes().Register("Startup", [](engine::World&) {});
+    // Until the main menu scene exists the game starts straight into the game scene.
+    app.Scenes().Register(TEAM_SCENE_NAME, BuildTeamScene);
 }
 
 }  // namespace game

@@ -38,6 +38,7 @@ void TweenSystem::Reserve(size_t count) {
     freeIndices.reserve(Capacity());
     deadIndices.reserve(Capacity());
     bornIndices.reserve(Capacity());
+    order.reserve(Capacity());
 }
 
 TweenSystem::Tween& TweenSystem::At(uint32_t index) { return chunks[index / CHUNK][index % CHUNK]; }
@@ -61,6 +62,7 @@ TweenHandle TweenSystem::Start(Kind kind, SceneObject* owner, float duration, Tw
     t.live = true;
     t.bornInPass = updating;
     if (updating) bornIndices.push_back(index);
+    order.push_back(index);
     t.kind = kind;
     t.ease = Ease::Linear;
     t.hasOwner = owner != nullptr;
@@ -126,8 +128,9 @@ int TweenSystem::CancelAll(const SceneObject& owner) {
 void TweenSystem::Update() {
     updating = true;
     const double now = time.Now();
-    const uint32_t end = highWater;
-    for (uint32_t i = 0; i < end; ++i) {
+    const size_t end = order.size();
+    for (size_t n = 0; n < end; ++n) {
+        const uint32_t i = order[n];
         Tween& t = At(i);  // chunk storage: stays valid while callbacks start new tweens
         if (!t.live || t.bornInPass) continue;
         if ((t.hasOwner && !t.owner.Get()) || (t.hasGuard && !t.guard.Get())) {
@@ -139,6 +142,9 @@ void TweenSystem::Update() {
         const double elapsed = now - t.startTime - t.delay;
         if (elapsed < -END_EPSILON) continue;
         const bool finished = elapsed + END_EPSILON >= t.duration;
+        // No time has passed yet: writing the start value would only undo what other tweens of the
+        // same value wrote (a fade restarted every frame from the present alpha).
+        if (!finished && elapsed <= END_EPSILON) continue;
         const float progress = finished || t.duration <= 0 ? 1.0f : static_cast<float>(elapsed / t.duration);
         const float eased = ApplyEase(t.ease, progress);
         if (t.kind == Kind::Float && t.onFloat) {
@@ -162,6 +168,8 @@ void TweenSystem::Update() {
 }
 
 void TweenSystem::Sweep() {
+    if (!deadIndices.empty())
+        order.erase(std::remove_if(order.begin(), order.end(), [this](uint32_t i) { return !At(i).live; }), order.end());
     for (uint32_t i : deadIndices) {
         Tween& t = At(i);
         t.onFloat.Reset();

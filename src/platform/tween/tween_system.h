@@ -8,6 +8,8 @@
 // Tweens live in a chunked pool sized up front (Reserve), so starting and finishing tweens in the
 // steady state allocates nothing; callbacks are SmallFunctions with inline storage. A tween begins
 // at the game time it is created; one created during Update() first advances on the next frame.
+// Tweens advance in the order they were started, so when two write the same value the newer one
+// writes last.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -90,6 +92,7 @@ private:
     std::vector<uint32_t> freeIndices;
     std::vector<uint32_t> deadIndices;
     std::vector<uint32_t> bornIndices;
+    std::vector<uint32_t> order;  // live tweens in the order they were started
     uint32_t highWater = 0;
     size_t activeCount = 0;
     bool updating = false;

@@ -1,0 +1,148 @@
+#include "flow/player.h"
+
+#include "flow/base_base_minigame.h"
+#include "flow/game_menu.h"
+#include "flow/minigame_launcher.h"
+#include "platform/app/application.h"
+#include "platform/ui/text.h"
+#include "presentation/random_ex.h"
+#include "services/audio_manager.h"
+
+namespace game {
+
+BaseBaseMinigame* Player::CurrMinigame() const { return currMinigame.Get(); }
+
+void Player::Awake() {
+    currDifficulty = static_cast<uint8_t>(App().Settings().GetInt(SAVE_PROGRESS_KEY, 0) & 0xFF);
+    ShowDebugText();
+}
+
+void Player::Start() {
+    for (int i = 0; i < currDifficulty; ++i)
+        if (i < static_cast<int>(minigamesSingle.size()))
+            if (MinigameLauncher* launcher = minigamesSingle[i].Get()) launcher->Enable();
+    if (mainTheme) {
+        const engine::AudioClip* theme = mainTheme;
+        App().Tweens().DelayedCall(nullptr, MAIN_THEME_DELAY, [theme] {
+            AudioManager::Instance().PlayLoop(theme, MAIN_THEME_VOLUME, 1, AudioManager::AudioChannel::Music);
+        });
+    }
+}
+
+void Player::Update() {
+    const engine::InputState& input = App().Input();
+    GameMenu* menu = gameMenu.Get();
+    if (!menu) return;
+    if (ScreenState == PlayerScreenState::Cinematic && input.AnyKeyPressed()) {
+        menu->ShowMainMenu();
+        return;  // the key that skipped the animation does nothing else
+    }
+    if (!input.KeyPressed(engine::Key::Escape)) return;
+    switch (ScreenState) {
+        case PlayerScreenState::MainMenu: menu->OnExitClick(); break;
+        case PlayerScreenState::SubMainMenu: menu->OnCreditsBackClick(); break;
+        case PlayerScreenState::Minigame:
+            if (BaseBaseMinigame* running = currMinigame.Get()) running->Uninit();
+            currMinigame.Reset();
+            OnEndSingle();
+            break;
+        case PlayerScreenState::Cinematic:
+        case PlayerScreenState::None: break;
+    }
+}
+
+void Player::StartLoop() {
+    ScreenState = PlayerScreenState::Minigame;
+    if (GameMenu* menu = gameMenu.Get()) menu->HideMainMenu();
+    StartNewMinigameInSequence();
+}
+
+BaseBaseMinigame* Player::CreateMinigame(const MinigameTemplate& tmpl, void (Player::*onEnd)()) {
+    engine::SceneObject& instance = GetWorld().Instantiate(tmpl.tmpl, &Owner());
+    BaseBaseMinigame* minigame = instance.GetComponentInChildren<BaseBaseMinigame>(true);
+    if (!minigame) {
+        App().GetLog().Error("Minigame template '" + tmpl.tmpl.name + "' has no minigame component");
+        GetWorld().Destroy(instance);
+        return nullptr;
+    }
+    currMinigame = engine::Ref<BaseBaseMinigame>(minigame);
+    engine::Ref<Player> self(this);
+    auto handler = [self, onEnd] {
+        if (Player* p = self.Get()) (p->*onEnd)();
+    };
+    minigame->onWinEvent.AddListener(handler);
+    minigame->onLoseEvent.AddListener(handler);
+    return minigame;
+}
+
+void Player::StartNewMinigameInSequence() {
+    App().GetLog().Info("Start new minigame. Id: " + std::to_string(currMinigameId));
+    if (currMinigameId >= minigames.size()) {
+        App().GetLog().Error("The minigame sequence is empty");
+        OnEndSingle();
+        return;
+    }
+    if (BaseBaseMinigame* minigame = CreateMinigame(minigames[currMinigameId], &Player::OnMinigameInSequenceEnded))
+        minigame->Init(currDifficulty);
+}
+
+void Player::OnMinigameInSequenceEnded() {
+    // A loss does not shorten the sequence: every entry is played once.
+    ++currMinigameId;
+    if (currMinigameId == minigames.size())
+        OnEndSequence();
+    else
+        StartNewMinigameInSequence();
+}
+
+void Player::OnEndSequence() {
+    OnEndSingle();
+    IncreaseDifficulty();
+    if (minigamesSingle.size() == currDifficulty)
+        if (GameMenu* menu = gameMenu.Get()) menu->PlayEndAnimation();
+}
+
+void Player::PlayMinigame(MinigameType type) {
+    for (const MinigameTemplate& tmpl : minigames) {
+        if (tmpl.type != type) continue;
+        ScreenState = PlayerScreenState::Minigame;
+        if (GameMenu* menu = gameMenu.Get()) menu->HideMainMenu();
+        StartSingleMinigame(tmpl);
+        return;
+    }
+}
+
+void Player::StartSingleMinigame(const MinigameTemplate& tmpl) {
+    App().GetLog().Info("Start new minigame. Single: " + tmpl.tmpl.name);
+    if (BaseBaseMinigame* minigame = CreateMinigame(tmpl, &Player::OnEndSingle)) minigame->Init(currDifficulty);
+}
+
+void Player::OnEndSingle() {
+    if (currMinigameId != 0) {
+        RandomEx::Shuffle(minigames);
+        currMinigameId = 0;
+    }
+    if (GameMenu* menu = gameMenu.Get()) menu->ShowMainMenu();
+}
+
+void Player::IncreaseDifficulty() {
+    if (currDifficulty < minigamesSingle.size())
+        if (MinigameLauncher* launcher = minigamesSingle[currDifficulty].Get()) launcher->Enable();
+    if (currDifficulty < MAX_DIFFICULTY) ++currDifficulty;
+    App().Settings().SetInt(SAVE_PROGRESS_KEY, currDifficulty);
+    ShowDebugText();
+}
+
+void Player::ResetDifficulty() {
+    currDifficulty = 0;
+    App().Settings().SetInt(SAVE_PROGRESS_KEY, 0);
+    ShowDebugText();
+    for (auto& launcher : minigamesSingle)
+        if (MinigameLauncher* l = launcher.Get()) l->Disable();
+}
+
+void Player::ShowDebugText() {
+    if (engine::Text* t = debugTextField.Get()) t->text = "Difficulty: " + std::to_string(currDifficulty);
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "menus/show_text_popup_on_mouse_hover.h"
+
+#include "menus/text_popup.h"
+#include "platform/app/application.h"
+#include "platform/ui/rect_transform.h"
+
+namespace game {
+
+TextPopup* ShowTextPopupOnMouseHover::Popup() const { return textPopup.Get(); }
+
+void ShowTextPopupOnMouseHover::OnPointerEnter(const engine::PointerEvent&) {
+    isMouseHover = true;
+    if (!textPopup && textPopupTemplate) {
+        engine::SceneObject& made = GetWorld().Instantiate(textPopupTemplate, &Owner());
+        if (TextPopup* popup = made.GetComponentInChildren<TextPopup>(true)) {
+            textPopup = engine::Ref<TextPopup>(popup);
+            popup->isUp = isUp;
+            // A scaled element would scale its bubble too; undo it so the bubble keeps its size.
+            const float sx = GetTransform().LocalScale().x;
+            if (sx != 0) made.GetTransform().SetLocalScale({1 / sx, 1 / sx, 1 / sx});
+        } else {
+            App().GetLog().Error("Hover popup template '" + textPopupTemplate.name + "' has no TextPopup");
+        }
+    }
+    UpdatePos();
+}
+
+void ShowTextPopupOnMouseHover::OnPointerExit(const engine::PointerEvent&) {
+    isMouseHover = false;
+    if (TextPopup* popup = textPopup.Get()) popup->Hide();
+}
+
+void ShowTextPopupOnMouseHover::Update() {
+    if (isMouseHover) UpdatePos();
+}
+
+void ShowTextPopupOnMouseHover::UpdatePos() {
+    TextPopup* popup = textPopup.Get();
+    engine::RectTransform* rect = rc.Get();
+    if (!popup || !rect) return;
+    // Canvas space stands in for world space: x is the pointer's offset from the element's pivot.
+    const engine::Vec2 pointer =
+        App().GetGraphics().GetViewport().ScreenToCanvas(App().Input().PointerPosition());
+    const float x = pointer.x - rect->CanvasMatrix().Apply({0, 0}).x;
+    const float y = isUp ? rect->Size().y : 0;
+    popup->Show(text, {x, y, 0});
+}
+
+}  // namespace game

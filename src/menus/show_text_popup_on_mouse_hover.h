@@ -1,0 +1,45 @@
+#pragma once
+// Shows a hover bubble with `text` while the pointer is over this UI element: it follows the
+// pointer along the element, on its top edge (isUp) or hanging from its bottom edge. The bubble is
+// made from its template on the first hover and kept as a child of the element.
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/template.h"
+#include "platform/input/pointer_events.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace game {
+
+class TextPopup;
+
+class ShowTextPopupOnMouseHover : public engine::Component,
+                                  public engine::PointerEnterHandler,
+                                  public engine::PointerExitHandler {
+public:
+    std::string text;
+    bool isUp = true;
+    engine::Template textPopupTemplate;
+    engine::Ref<engine::RectTransform> rc;
+
+    void OnPointerEnter(const engine::PointerEvent& e) override;
+    void OnPointerExit(const engine::PointerEvent& e) override;
+
+    bool IsMouseHover() const { return isMouseHover; }
+    TextPopup* Popup() const;
+
+protected:
+    void Update() override;
+
+private:
+    void UpdatePos();
+
+    engine::Ref<TextPopup> textPopup;
+    bool isMouseHover = false;
+};
+
+}  // namespace game

@@ -1,0 +1,351 @@
+#include "scenes/team_scene.h"
+
+#include <array>
+
+#include "flow/dialog_player.h"
+#include "flow/game_menu.h"
+#include "flow/minigame_launcher.h"
+#include "flow/player.h"
+#include "menus/show_text_popup_on_mouse_hover.h"
+#include "menus/text_popup.h"
+#include "menus/version_text.h"
+#include "minigames/minigame_catalog.h"
+#include "platform/anim/animator.h"
+#include "platform/app/application.h"
+#include "platform/render/camera.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_group.h"
+#include "presentation/image_animator.h"
+#include "presentation/sprite_renderer_animator.h"
+#include "scenes/palette.h"
+#include "scenes/ui_kit.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vec2;
+
+// Layout of the 1920 x 1080 reference screen (y up).
+constexpr Vec2 TITLE_CENTRE{960, 909};        // on the blank board of the gate's arch
+constexpr Vec2 TITLE_SIZE{600, 150};
+constexpr Vec2 PLAY_CENTRE{960, 560};
+constexpr float PLAY_SIZE = 300;
+constexpr float ICON_SIZE = 150;
+constexpr Vec2 CREDITS_CENTRE{130, 950};
+constexpr Vec2 SOUND_CENTRE{1620, 950};
+constexpr Vec2 EXIT_CENTRE{1800, 950};
+constexpr float LAUNCHER_SIZE = 170;
+constexpr float LAUNCHER_SPACING = 210;
+constexpr float LAUNCHER_ROW_Y = 190;
+constexpr Vec2 BUBBLE_SIZE{520, 240};
+constexpr float BUBBLE_ARROW_HEIGHT = 40;
+constexpr Vec2 LOGO_TITLE_CENTRE{960, 260};  // the logo's ribbon
+constexpr Vec2 LOGO_TITLE_SIZE{1040, 180};
+constexpr float LOGO_SECONDS_PER_FRAME = 0.22f;
+constexpr Vec2 DIALOG_CENTRE{960, 150};
+constexpr Vec2 DIALOG_SIZE{1600, 260};
+constexpr Vec2 CREDITS_PANEL_SIZE{1400, 860};
+
+constexpr const char* CREDITS_TEXT =
+    "A little game about looking after a zoo.\n\n"
+    "Made by the Zoo Rescue team.\n"
+    "Pictures, music and sounds were made for this game.\n"
+    "Text in Andika, a font by SIL International.\n\n"
+    "Thank you for playing!";
+
+struct LauncherSpec {
+    MinigameType type;
+    const char* name;
+    const char* badge;
+    const char* hint;
+};
+const std::array<LauncherSpec, 8> LAUNCHERS = {{
+    {MinigameType::Pandas, "LauncherPandas", "launchers/panda_0", "Find the panda\nthat is different"},
+    {MinigameType::Bird, "LauncherBird", "launchers/bird_0", "Sing the bird's\nsong back"},
+    {MinigameType::EggHatch, "LauncherEggHatch", "launchers/chick_0", "Rub the egg\nuntil it hatches"},
+    {MinigameType::Snake, "LauncherSnake", "launchers/snake_0", "Guide the snake\nto its treat"},
+    {MinigameType::TurtleTap, "LauncherTurtleTap", "launchers/turtle_0", "Tap every\nturtle"},
+    {MinigameType::Owl, "LauncherOwl", "launchers/owl_0", "Keep the owl\nupright"},
+    {MinigameType::CrabRun, "LauncherCrabRun", "launchers/crab_0", "Help the crab\ndodge the rocks"},
+    {MinigameType::Aligator, "LauncherAligator", "launchers/crocodile_0", "Brush the\ncrocodile's teeth"},
+}};
+
+engine::SpriteLibrary& Sprites(engine::World& world) { return world.App().GetGraphics().Sprites(); }
+
+/// The hover bubble shown over launchers: a cream speech bubble standing on the element's top edge.
+engine::Template BubbleTemplate() {
+    return {"TextPopup", [](engine::SceneObject& root) {
+                engine::SpriteLibrary& sprites = root.App().GetGraphics().Sprites();
+                auto& rect = root.AddComponent<engine::RectTransform>();
+                rect.anchorMin = rect.anchorMax = {0.5f, 0};
+                rect.pivot = {0.5f, 0};
+                rect.sizeDelta = BUBBLE_SIZE;
+                root.AddComponent<engine::Canvas>().sortingOrder = 50;  // above the neighbouring launchers
+                auto& group = ui::AddGroup(root, 0, false);
+                engine::SceneObject& arrow = ui::Element(root, "Arrow", {0.5f, 0}, {0, BUBBLE_ARROW_HEIGHT * 0.5f},
+                                                         {64, BUBBLE_ARROW_HEIGHT});
+                ui::AddImage(arrow, sprites.Get("ui/bubble_arrow")).raycastTarget = false;
+                engine::SceneObject& body = root.CreateChild("Bubble");
+                body.AddComponent<engine::RectTransform>().Stretch(0, BUBBLE_ARROW_HEIGHT - 8, 0, 0);
+                ui::AddImage(body, sprites.Get("ui/bubble")).raycastTarget = false;
+                engine::SceneObject& label = body.CreateChild("Text");
+                label.AddComponent<engine::RectTransform>().Stretch(24, 16, 24, 16);
+                auto& text = ui::AddText(label, "", 38, palette::INK);
+                auto& popup = root.AddComponent<TextPopup>();
+                popup.rt = engine::Ref<engine::RectTransform>(&rect);
+                popup.textField = engine::Ref<engine::Text>(&text);
+                popup.cg = engine::Ref<engine::UiGroup>(&group);
+                popup.arrow = engine::Ref<engine::SceneObject>(&arrow);
+            }};
+}
+
+engine::Button& IconButton(engine::SceneObject& parent, const char* name, const char* sprite, Vec2 centre,
+                           std::function<void()> onClick, engine::Image** imageOut = nullptr) {
+    engine::SceneObject& o = ui::At(parent, name, centre, {ICON_SIZE, ICON_SIZE});
+    engine::Image& image = ui::AddImage(o, Sprites(parent.GetWorld()).Get(sprite));
+    if (imageOut) *imageOut = &image;
+    return ui::AddButton(o, image, std::move(onClick));
+}
+
+MinigameLauncher& Launcher(engine::SceneObject& row, const LauncherSpec& spec, int index, Player& player) {
+    engine::SpriteLibrary& sprites = Sprites(row.GetWorld());
+    const float x = 960 + (index - 3.5f) * LAUNCHER_SPACING;
+    engine::SceneObject& o = ui::At(row, spec.name, {x, LAUNCHER_ROW_Y}, {LAUNCHER_SIZE, LAUNCHER_SIZE});
+    const std::vector<engine::Sprite> frames = sprites.Sequence(spec.badge);
+    engine::Image& image = ui::AddImage(o, frames.empty() ? engine::Sprite() : frames[0]);
+    auto& animator = o.AddComponent<SpriteRendererAnimator>();
+    animator.sprites = frames;
+    animator.image = engine::Ref<engine::Image>(&image);
+    auto& hover = o.AddComponent<ShowTextPopupOnMouseHover>();
+    hover.text = spec.hint;
+    hover.textPopupTemplate = BubbleTemplate();
+    hover.rc = engine::Ref<engine::RectTransform>(o.GetComponent<engine::RectTransform>());
+
+    engine::SceneObject& lock = ui::Fill(o, "Lock");
+    ui::AddImage(lock, sprites.Get("launchers/lock_overlay")).raycastTarget = false;
+
+    auto& launcher = o.AddComponent<MinigameLauncher>();
+    engine::Ref<MinigameLauncher> launcherRef(&launcher);
+    engine::Button& button = ui::AddButton(o, image, [launcherRef] {
+        if (launcherRef) launcherRef->OnClick();
+    });
+    button.colors.disabled = palette::LOCKED_TINT;  // a locked badge is greyed under its padlock
+    launcher.type = spec.type;
+    launcher.player = engine::Ref<Player>(&player);
+    launcher.locked = engine::Ref<engine::SceneObject>(&lock);
+    launcher.srAnim = engine::Ref<SpriteRendererAnimator>(&animator);
+    launcher.popupShower = engine::Ref<ShowTextPopupOnMouseHover>(&hover);
+    launcher.btn = engine::Ref<engine::Button>(&button);
+    return launcher;
+}
+
+/// The main menu: the zoo gate, the big play button, the round icons and the launcher row.
+engine::UiGroup& BuildMenu(engine::SceneObject& canvas, GameMenu& menu, Player& player) {
+    engine::SpriteLibrary& sprites = Sprites(canvas.GetWorld());
+    engine::SceneObject& root = ui::Fill(canvas, "Menu");
+    engine::UiGroup& group = ui::AddGroup(root, 1, true);
+    ui::AddImage(ui::Fill(root, "Background"), sprites.Get("menu/gate_background"));
+    engine::SceneObject& title = ui::At(root, "Title", TITLE_CENTRE, TITLE_SIZE);
+    ui::AddText(title, "Zoo Rescue", 96, palette::INK);
+
+    engine::Ref<GameMenu> m(&menu);
+    engine::SceneObject& play = ui::At(root, "PlayButton", PLAY_CENTRE, {PLAY_SIZE, PLAY_SIZE});
+    ui::AddButton(play, ui::AddImage(play, sprites.Get("menu/play_button")), [m] {
+        if (m) m->OnPlayClick();
+    });
+    IconButton(root, "CreditsButton", "menu/icon_credits", CREDITS_CENTRE, [m] {
+        if (m) m->OnCreditsClick();
+    });
+    engine::Image* soundImage = nullptr;
+    IconButton(root, "SoundButton", "menu/icon_sound_on", SOUND_CENTRE, [m] {
+        if (m) m->OnSoundClick();
+    }, &soundImage);
+    menu.SoundImage = engine::Ref<engine::Image>(soundImage);
+    menu.SoundImageState = {sprites.Get("menu/icon_sound_off"), sprites.Get("menu/icon_sound_on")};
+    IconButton(root, "ExitButton", "menu/icon_exit", EXIT_CENTRE, [m] {
+        if (m) m->OnExitClick();
+    });
+
+    engine::SceneObject& row = ui::Fill(root, "Launchers");
+    for (size_t i = 0; i < LAUNCHERS.size(); ++i)
+        player.minigamesSingle.emplace_back(&Launcher(row, LAUNCHERS[i], static_cast<int>(i), player));
+
+    engine::SceneObject& version = ui::Element(root, "VersionText", {1, 0}, {-170, 30}, {320, 40});
+    auto& versionText = ui::AddText(version, "", 24, palette::INK.WithAlpha(0.6f), engine::TextAlign::Right);
+    version.AddComponent<VersionText>().textField = engine::Ref<engine::Text>(&versionText);
+    return group;
+}
+
+engine::UiGroup& BuildCredits(engine::SceneObject& canvas, GameMenu& menu) {
+    engine::SpriteLibrary& sprites = Sprites(canvas.GetWorld());
+    engine::SceneObject& root = ui::Fill(canvas, "Credits");
+    engine::UiGroup& group = ui::AddGroup(root, 0, false);
+    ui::AddImage(ui::Fill(root, "Shade"), {}, palette::INK.WithAlpha(0.45f));
+    engine::SceneObject& panel = ui::At(root, "Panel", {960, 540}, CREDITS_PANEL_SIZE);
+    ui::AddImage(panel, sprites.Get("ui/panel"));
+    engine::SceneObject& heading = ui::Element(panel, "Heading", {0.5f, 1}, {0, -110}, {1100, 110});
+    ui::AddText(heading, "Zoo Rescue", 80, palette::LEAF);
+    engine::SceneObject& body = ui::Element(panel, "Body", {0.5f, 0.5f}, {0, -40}, {1100, 480});
+    ui::AddText(body, CREDITS_TEXT, 40, palette::INK);
+    engine::Ref<GameMenu> m(&menu);
+    engine::SceneObject& back = ui::Element(panel, "CreditsBackButton", {0, 0}, {130, 130}, {ICON_SIZE, ICON_SIZE});
+    ui::AddButton(back, ui::AddImage(back, sprites.Get("menu/icon_back")), [m] {
+        if (m) m->OnCreditsBackClick();
+    });
+    return group;
+}
+
+/// The intro and end pictures with the dialog box the story is typed into.
+DialogPlayer& BuildStory(engine::SceneObject& canvas, GameMenu& menu) {
+    engine::SpriteLibrary& sprites = Sprites(canvas.GetWorld());
+    engine::SceneObject& root = ui::Fill(canvas, "Story");
+    ui::AddGroup(root, 0, true);
+    for (const char* picture : {"Rundown", "Restored"}) {
+        engine::SceneObject& o = ui::Fill(root, picture);
+        const std::vector<engine::Sprite> frames =
+            sprites.Sequence(std::string("story/") + (picture[0] == 'R' && picture[1] == 'u' ? "zoo_rundown_0" : "zoo_restored_0"));
+        engine::Image& image = ui::AddImage(o, frames.empty() ? engine::Sprite() : frames[0]);
+        auto& loop = o.AddComponent<SpriteRendererAnimator>();
+        loop.sprites = frames;
+        loop.image = engine::Ref<engine::Image>(&image);
+        loop.secondsForOneSprite = 0.6f;
+    }
+    engine::SceneObject& box = ui::At(root, "DialogBox", DIALOG_CENTRE, DIALOG_SIZE);
+    ui::AddImage(box, sprites.Get("ui/dialog_box"));
+    engine::SceneObject& line = box.CreateChild("DialogText");
+    line.AddComponent<engine::RectTransform>().Stretch(70, 30, 70, 30);
+    engine::Text& text = ui::AddText(line, "", 46, palette::INK, engine::TextAlign::Left);
+    text.verticalAlign = engine::VerticalAlign::Middle;
+    engine::SceneObject& skip = ui::Element(root, "SkipHint", {1, 1}, {-200, -50}, {360, 50});
+    ui::AddText(skip, "tap to skip", 30, palette::WHITE.WithAlpha(0.85f), engine::TextAlign::Right);
+    auto& dialog = root.AddComponent<DialogPlayer>();
+    dialog.text = engine::Ref<engine::Text>(&text);
+    dialog.menu = engine::Ref<GameMenu>(&menu);
+    return dialog;
+}
+
+/// The first-run logo: the keeper lion pops up over the title ribbon.
+engine::UiGroup& BuildLogo(engine::SceneObject& canvas, GameMenu& menu) {
+    engine::SpriteLibrary& sprites = Sprites(canvas.GetWorld());
+    engine::SceneObject& root = ui::Fill(canvas, "Logo");
+    engine::UiGroup& group = ui::AddGroup(root, 0, false);
+    engine::SceneObject& frames = ui::Fill(root, "Frames");
+    const std::vector<engine::Sprite> sequence = sprites.Sequence("logo/logo_0");
+    engine::Image& image = ui::AddImage(frames, sequence.empty() ? engine::Sprite() : sequence[0]);
+    auto& animator = frames.AddComponent<ImageAnimator>();
+    animator.sprites = sequence;
+    animator.img = engine::Ref<engine::Image>(&image);
+    animator.startWithRandom = false;
+    animator.stopAfterAnim = true;
+    animator.secondsForOneSprite = LOGO_SECONDS_PER_FRAME;
+    menu.logoAnim = engine::Ref<ImageAnimator>(&animator);
+    engine::SceneObject& title = ui::At(root, "LogoTitle", LOGO_TITLE_CENTRE, LOGO_TITLE_SIZE);
+    ui::AddText(title, "Zoo Rescue", 120, palette::INK);
+    return group;
+}
+
+/// States of the menu's animator: the calm idle loop, the intro and the end of the story.
+void BuildMenuAnimations(engine::Animator& animator, DialogPlayer& dialog, GameMenu& menu) {
+    engine::Ref<DialogPlayer> d(&dialog);
+    engine::Ref<GameMenu> m(&menu);
+    auto say = [d](int id) {
+        return [d, id] {
+            if (!d) return;
+            d->SetDialogId(id);
+            d->ShowDialog();
+        };
+    };
+    auto next = [d] {
+        return [d] {
+            if (d) d->ShowDialog();
+        };
+    };
+
+    // Idle: the story is put away and the play button breathes.
+    auto idle = engine::AnimationClip::Looping(2.4f);
+    idle.Active("Story", {{0, false}})
+        .UniformScale("Menu/PlayButton", {{0, 1}, {1.2f, 1.06f, engine::Ease::OutCubic}, {2.4f, 1, engine::Ease::InCubic}});
+    animator.AddState("MainMenuIdle", std::move(idle));
+
+    // Intro: the run-down zoo while the first four texts are typed; pauses are long enough to read
+    // aloud to a child. Text i takes length x 0.05 s to type.
+    auto typing = [](int id) { return static_cast<float>(DialogPlayer::Dialog(id).size()) * DialogPlayer::SECONDS_PER_CHARACTER; };
+    const float t0 = 1.0f;
+    const float t1 = t0 + typing(0) + 2.0f;
+    const float t2 = t1 + typing(1) + 2.0f;
+    const float t3 = t2 + typing(2) + 2.5f;
+    const float introEnd = t3 + typing(3) + 3.5f;
+    auto intro = engine::AnimationClip::OneShot(introEnd);
+    intro.Active("Story", {{0, true}})
+        .Active("Story/Rundown", {{0, true}})
+        .Active("Story/Restored", {{0, false}})
+        .GroupAlpha("Story", {{0, 0}, {0.6f, 1}, {introEnd - 0.6f, 1}, {introEnd, 0}})
+        .Event(t0, say(0))
+        .Event(t1, next())
+        .Event(t2, next())
+        .Event(t3, next())
+        .Event(introEnd, [m] {
+            if (m) m->ShowMainMenu();
+        });
+    animator.AddState("IntroAnimation", std::move(intro));
+
+    // End: the zoo restored, the last two texts, then the credits.
+    const float e0 = 1.2f;
+    const float e1 = e0 + typing(4) + 2.0f;
+    const float credits = e1 + typing(5) + 2.5f;
+    auto ending = engine::AnimationClip::OneShot(credits + 0.6f);
+    ending.Active("Story", {{0, true}})
+        .Active("Story/Rundown", {{0, false}})
+        .Active("Story/Restored", {{0, true}})
+        .GroupAlpha("Story", {{0, 0}, {0.8f, 1}, {credits, 1}, {credits + 0.6f, 0}})
+        .Event(e0, say(4))
+        .Event(e1, next())
+        .Event(credits, [d] {
+            if (d) d->ShowCredits();
+        })
+        .Event(credits + 0.6f, [d] {
+            if (d) d->Owner().SetActive(false);
+        });
+    animator.AddState("EndGameAnimation", std::move(ending));
+}
+
+}  // namespace
+
+void BuildTeamScene(engine::World& world) {
+    engine::Application& app = world.App();
+
+    engine::SceneObject& cameraObject = world.CreateObject("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.AddComponent<engine::Camera>().background = palette::SKY;
+
+    engine::SceneObject& playerObject = world.CreateObject("Player");
+    Player& player = playerObject.AddComponent<Player>();
+    player.minigames = MinigameSequence(app);
+    player.mainTheme = app.Clips().Get("MainTheme");
+
+    engine::SceneObject& canvas = ui::Canvas(world, "Canvas");
+    GameMenu& menu = world.CreateObject("GameMenu").AddComponent<GameMenu>();
+    menu.player = engine::Ref<Player>(&player);
+    player.gameMenu = engine::Ref<GameMenu>(&menu);
+
+    menu.cg = engine::Ref<engine::UiGroup>(&BuildMenu(canvas, menu, player));
+    DialogPlayer& dialog = BuildStory(canvas, menu);
+    menu.creditscg = engine::Ref<engine::UiGroup>(&BuildCredits(canvas, menu));
+    menu.logo = engine::Ref<engine::UiGroup>(&BuildLogo(canvas, menu));
+
+    engine::SceneObject& debug = ui::Element(canvas, "DebugText", {0, 1}, {260, -30}, {500, 40});
+    engine::Text& debugText = ui::AddText(debug, "", 24, palette::INK, engine::TextAlign::Left);
+    debugText.SetEnabled(false);  // kept up to date for testers, never shown to players
+    player.debugTextField = engine::Ref<engine::Text>(&debugText);
+
+    auto& animator = canvas.AddComponent<engine::Animator>();
+    BuildMenuAnimations(animator, dialog, menu);
+    menu.anim = engine::Ref<engine::Animator>(&animator);
+}
+
+}  // namespace game

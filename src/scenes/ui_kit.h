@@ -1,0 +1,38 @@
+#pragma once
+// Small builders for the game's UI elements, so scene and template builders read as layout.
+// Positions and sizes are in reference pixels (1920 x 1080, y up).
+#include <functional>
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/render/sprite.h"
+#include "platform/render/text_rasterizer.h"
+
+namespace engine {
+class Button;
+class Image;
+class SceneObject;
+class Text;
+class UiGroup;
+class World;
+}  // namespace engine
+
+namespace game::ui {
+
+/// A root canvas object.
+engine::SceneObject& Canvas(engine::World& world, const std::string& name, int sortingOrder = 0);
+/// A fixed-size element whose centre sits at `position` from `anchor` (fractions of the parent).
+engine::SceneObject& Element(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                             engine::Vec2 position, engine::Vec2 size);
+/// An element centred at `centre`, measured from the parent's bottom-left corner.
+engine::SceneObject& At(engine::SceneObject& parent, const std::string& name, engine::Vec2 centre, engine::Vec2 size);
+/// An element that fills its parent.
+engine::SceneObject& Fill(engine::SceneObject& parent, const std::string& name);
+engine::Image& AddImage(engine::SceneObject& o, engine::Sprite sprite, engine::Color color = {});
+engine::Text& AddText(engine::SceneObject& o, const std::string& text, float fontSize, engine::Color color,
+                      engine::TextAlign align = engine::TextAlign::Center);
+engine::UiGroup& AddGroup(engine::SceneObject& o, float alpha, bool on);
+/// A button on the element's Image that plays the click sound on press and runs `onClick`.
+engine::Button& AddButton(engine::SceneObject& o, engine::Image& image, std::function<void()> onClick);
+
+}  // namespace game::ui

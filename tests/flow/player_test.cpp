@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include "flow/minigame_launcher.h"
+#include "menus/show_text_popup_on_mouse_hover.h"
+#include "platform/ui/image.h"
+#include "platform/app/object_query.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_group.h"
+#include "support/game_scene_fixture.h"
+
+using namespace game;
+using testing_support::GameSceneFixture;
+
+namespace {
+
+int OpenLaunchers(Player& player) {
+    int open = 0;
+    for (auto& l : player.minigamesSingle) open += l->IsUnlocked() ? 1 : 0;
+    return open;
+}
+
+TEST(PlayerProgress, StoredLevelOpensThatManyLaunchers) {
+    struct Case {
+        int stored;
+        int open;
+        const char* debug;
+    } cases[] = {{-1, 0, "Difficulty: 0"}, {3, 3, "Difficulty: 3"}, {20, 8, "Difficulty: 20"}, {300, 8, "Difficulty: 44"}};
+    for (const auto& c : cases) {
+        GameSceneFixture game(c.stored);
+        game.Frames(1);
+        EXPECT_EQ(OpenLaunchers(game.Player()), c.open) << c.stored;
+        EXPECT_EQ(game.Player().debugTextField->text, c.debug);
+    }
+}
+
+TEST(PlayerProgress, SequenceOfLossesStillRaisesTheLevelAndReshufflesEveryEntry) {
+    GameSceneFixture game(-1, 1, 9);
+    game.Frames(1);
+    const auto before = game.Order();
+    game.PlaySequence(false);
+    EXPECT_EQ(game.Player().CurrDifficulty(), 1);
+    EXPECT_EQ(game.App().Settings().GetInt("Difficulty"), 1);
+    EXPECT_EQ(game.Player().CurrMinigameId(), 0);
+    EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
+    const auto after = game.Order();
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_NE(before[i], after[i]) << i;
+    EXPECT_EQ(OpenLaunchers(game.Player()), 1);
+}
+
+TEST(PlayerProgress, NextMinigameInitialisesBeforeTheEndingOneIsTornDown) {
+    GameSceneFixture game;
+    game.Frames(1);
+    game.Player().StartLoop();
+    game.Frames(1);
+    game.App().GetLog().ClearCaptured();
+    game.Running()->Win();
+    const auto lines = testing_support::LogTexts(game.App());
+    const auto init = std::find(lines.begin(), lines.end(), "Init minigame Scripted1");
+    const auto uninit = std::find(lines.begin(), lines.end(), "Uninit minigame Scripted0");
+    ASSERT_NE(init, lines.end());
+    ASSERT_NE(uninit, lines.end());
+    EXPECT_LT(init, uninit);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Start new minigame. Id: 1"), lines.end());
+}
+
+TEST(PlayerProgress, EndAnimationPlaysOnceWhenTheLastLauncherOpens) {
+    GameSceneFixture game(7);
+    game.Frames(1);
+    game.PlaySequence(true);
+    EXPECT_EQ(game.Player().CurrDifficulty(), 8);
+    EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::Cinematic);
+    game.Key(engine::Key::Space);  // skip to the menu
+    game.PlaySequence(true);
+    EXPECT_EQ(game.Player().CurrDifficulty(), 9);
+    EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
+}
+
+TEST(PlayerProgress, LevelStopsAt255) {
+    GameSceneFixture game(255);
+    game.Frames(1);
+    game.PlaySequence(true);
+    EXPECT_EQ(game.Player().CurrDifficulty(), 255);
+    EXPECT_EQ(game.App().Settings().GetInt("Difficulty"), 255);
+}
+
+TEST(PlayerEscape, FirstEntryKeepsTheOrderLaterEntryReshuffles) {
+    GameSceneFixture game(2);
+    game.Frames(1);
+    const auto order = game.Order();
+    game.Player().StartLoop();
+    game.Frames(1);
+    game.Key(engine::Key::Escape);
+    EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
+    EXPECT_EQ(game.Order(), order);
+    EXPECT_EQ(game.Player().CurrDifficulty(), 2);
+    EXPECT_TRUE(testing_support::Logged(game.App(), "Uninit minigame Scripted0"));
+    EXPECT_FALSE(testing_support::Logged(game.App(), "Win Animation minigame Scripted0"));
+    EXPECT_FALSE(testing_support::Logged(game.App(), "Lose Animation minigame Scripted0"));
+
+    game.Player().StartLoop();
+    game.Frames(1);
+    EXPECT_TRUE(testing_support::Logged(game.App(), "Init minigame " + order[0]));
+    game.Running()->Lose();
+    game.Frames(1);
+    game.Key(engine::Key::Escape);
+    const auto reshuffled = game.Order();
+    for (size_t i = 0; i < order.size(); ++i) EXPECT_NE(order[i], reshuffled[i]);
+    EXPECT_EQ(game.Player().CurrDifficulty(), 2);
+    EXPECT_EQ(game.Player().CurrMinigameId(), 0);
+}
+
+TEST(PlayerSingle, SinglePlayChangesNothingAndReturnsToTheMenu) {
+    GameSceneFixture game(3);
+    game.Frames(1);
+    const auto order = game.Order();
+    for (bool win : {true, false}) {
+        game.Player().PlayMinigame(MinigameType::Bird);
+        game.Frames(1);
+        ASSERT_NE(game.Running(), nullptr);
+        EXPECT_TRUE(testing_support::Logged(game.App(), "Start new minigame. Single: Scripted1"));
+        if (win)
+            game.Running()->Win();
+        else
+            game.Running()->Lose();
+        game.Frames(1);
+        EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
+        EXPECT_EQ(game.Player().CurrDifficulty(), 3);
+        EXPECT_EQ(game.Player().CurrMinigameId(), 0);
+        EXPECT_EQ(game.Order(), order);
+    }
+    game.Player().PlayMinigame(MinigameType::Owl);  // no template carries it
+    EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
+}
+
+TEST(PlayerKeys, AnyKeyInACinematicOnlySkipsIt) {
+    GameSceneFixture game;
+    game.Frames(1);
+    game.Menu().PlayEndAnimation();
+    game.Key(engine::Key::Escape);
+    EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
+    EXPECT_FALSE(game.App().QuitRequested());
+    game.Key(engine::Key::Escape);
+    EXPECT_TRUE(game.App().QuitRequested());
+}
+
+TEST(GameMenuFirstRun, LogoThenIntroAndTheFlagStoredAtOnce) {
+    GameSceneFixture game(-1, -1);
+    game.Frames(1);
+    auto* logo = engine::FindObjectByPath(game.App(), "Canvas/Logo")->GetComponent<engine::UiGroup>();
+    EXPECT_EQ(logo->alpha, 1);
+    EXPECT_TRUE(logo->blocksPointer);
+    EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::None);
+    EXPECT_EQ(game.App().Settings().GetInt("GameMenu.isCinematicShowed"), 1);
+    game.For(0.22 * 10.5 + 0.05);
+    EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::Cinematic);
+    game.PressPointer();
+    EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
+}
+
+TEST(GameMenuFirstRun, StoredTwoCountsAsNotShownAndOneSkipsTheLogo) {
+    {
+        GameSceneFixture again(-1, 2);
+        again.Frames(1);
+        EXPECT_EQ(again.Player().ScreenState, PlayerScreenState::None);
+    }
+    GameSceneFixture later(-1, 1);
+    later.Frames(1);
+    EXPECT_EQ(later.Player().ScreenState, PlayerScreenState::MainMenu);
+}
+
+TEST(GameMenuCredits, EscapeClosesShownCreditsOnly) {
+    GameSceneFixture game;
+    game.Frames(1);
+    game.Player().ScreenState = PlayerScreenState::SubMainMenu;  // credits not shown: alpha 0
+    game.Key(engine::Key::Escape);
+    EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::SubMainMenu);
+    EXPECT_FALSE(game.App().QuitRequested());
+
+    game.Click("Canvas/Menu/CreditsButton");
+    EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::SubMainMenu);
+    game.For(0.25);
+    EXPECT_EQ(game.Menu().creditscg->alpha, 1);
+    game.Click("Canvas/Credits/Panel/CreditsBackButton");
+    EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
+}
+
+TEST(GameMenuCredits, LongOpeningFadesOverHalfASecond) {
+    GameSceneFixture game;
+    game.Frames(1);
+    game.Menu().ShowCreditsLong();
+    game.For(0.25);
+    EXPECT_NEAR(game.Menu().creditscg->alpha, 0.5f, 0.05f);
+    game.For(0.3);
+    EXPECT_EQ(game.Menu().creditscg->alpha, 1);
+}
+
+TEST(GameMenuSound, SoundButtonFlipsTheSwitchAndTheIcon) {
+    GameSceneFixture game;
+    game.For(0.3);  // the stored switch is applied 0.1 s after the scene load
+    EXPECT_EQ(game.Menu().SoundImage->sprite, game.Menu().SoundImageState[1]);
+    game.Click("Canvas/Menu/SoundButton");
+    EXPECT_EQ(game.Menu().SoundImage->sprite, game.Menu().SoundImageState[0]);
+    EXPECT_EQ(game.App().Settings().GetInt("AudioManager.Enabled", 1), 0);
+}
+
+TEST(GameMenuHide, HiddenMenuIgnoresClicksAtOnce) {
+    GameSceneFixture game;
+    game.Frames(2);
+    game.Menu().HideMainMenu();
+    game.Click("Canvas/Menu/PlayButton");
+    EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
+    EXPECT_EQ(game.Running(), nullptr);
+}
+
+TEST(Launchers, LockedLauncherIgnoresClicksAndExplainsItselfOpenOnePlays) {
+    GameSceneFixture game(1);
+    game.Frames(1);
+    MinigameLauncher& open = *game.Player().minigamesSingle[0];
+    MinigameLauncher& locked = *game.Player().minigamesSingle[1];
+    EXPECT_TRUE(open.IsUnlocked());
+    EXPECT_FALSE(locked.locked->ActiveSelf() == false);
+    EXPECT_EQ(locked.popupShower->text, "Progress through game\nto unlock");
+    EXPECT_EQ(open.popupShower->text, "Find the panda\nthat is different");
+    game.Click("Canvas/Menu/Launchers/LauncherBird");
+    EXPECT_EQ(game.Running(), nullptr);
+    game.Click("Canvas/Menu/Launchers/LauncherPandas");
+    ASSERT_NE(game.Running(), nullptr);
+    EXPECT_EQ(game.Running()->type, MinigameType::Pandas);
+}
+
+TEST(PlayerMusic, MainThemeLoopsOnTheMusicChannelFromATenthOfASecond) {
+    GameSceneFixture game;
+    game.Frames(1);
+    EXPECT_EQ(engine::FindObjectByPath(game.App(), "Audio: MainTheme"), nullptr);
+    game.For(0.1);
+    game.Frames(1);
+    EXPECT_NE(engine::FindObjectByPath(game.App(), "**/Audio: MainTheme"), nullptr);
+}
+
+}  // namespace
