@@ -4,6 +4,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/app/application.h"
+#include "platform/core/guard.h"
 
 namespace engine {
 
@@ -13,7 +14,9 @@ void AnimatorSystem::Advance() {
     // Events may switch animators on (appended, next frame) or off (nulled in place).
     const size_t count = animators.size();
     for (size_t i = 0; i < count; ++i)
-        if (Animator* animator = animators[i]) animator->Advance(seconds);
+        if (Animator* animator = animators[i])
+            Guarded(app.GetLog(), [&] { return "The animation step of '" + animator->Owner().Name() + "'"; },
+                    [&] { animator->Advance(seconds); });
     advancing = false;
     if (holes) {
         animators.erase(std::remove(animators.begin(), animators.end(), nullptr), animators.end());

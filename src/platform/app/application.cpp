@@ -116,7 +116,7 @@ Application::Application(AppOptions opts)
       random(options.seed ? *options.seed : ClockSeed()),
       settings(log),
       world(this),
-      tweens(time),
+      tweens(time, log),
       routines(time, log),
       jobs(JobSystem::DefaultWorkerCount(), log),
       clips(log, jobs),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/application.h"
+#include "platform/core/guard.h"
 
 namespace engine {
 
@@ -13,6 +14,11 @@ constexpr int MAX_START_ROUNDS = 16;  // Starts that instantiate more objects se
 template <class T>
 void EraseValue(std::vector<T*>& list, T* value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+
+/// "Update of Player on 'Player'", for failure messages.
+std::string StepName(const char* step, const Component& c) {
+    return std::string(step) + " of " + c.TypeName() + " on '" + c.Owner().Name() + "'";
 }
 
 /// Pre-order walk over a subtree.
@@ -88,23 +94,31 @@ void World::OnComponentAttached(Component& c) {
     if (c.enabled) EnableComponent(c);
 }
 
+void World::Call(Component& c, const char* step, void (Component::*method)()) {
+    if (!app) {
+        (c.*method)();
+        return;
+    }
+    Guarded(app->GetLog(), [&] { return StepName(step, c); }, [&] { (c.*method)(); });
+}
+
 void World::AwakeComponent(Component& c) {
     if (c.awoken) return;
     c.awoken = true;
-    c.Awake();
+    Call(c, "Awake", &Component::Awake);
 }
 
 void World::EnableComponent(Component& c) {
     if (c.enabledCalled || c.destroyMarked) return;
     c.enabledCalled = true;
-    c.OnEnable();
+    Call(c, "OnEnable", &Component::OnEnable);
     QueueStart(c);
 }
 
 void World::DisableComponent(Component& c) {
     if (!c.enabledCalled) return;
     c.enabledCalled = false;
-    c.OnDisable();
+    Call(c, "OnDisable", &Component::OnDisable);
 }
 
 void World::QueueStart(Component& c) {
@@ -152,7 +166,7 @@ void World::RunFixedUpdates() {
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components[i];
-        if (c && c->started && c->IsActiveAndEnabled()) c->FixedUpdate();
+        if (c && c->started && c->IsActiveAndEnabled()) Call(*c, "FixedUpdate", &Component::FixedUpdate);
     }
 }
 
@@ -164,7 +178,7 @@ void World::RunStarts() {
             c->startQueued = false;
             if (c->started || !c->IsActiveAndEnabled()) continue;  // queued again when enabled
             c->started = true;
-            c->Start();
+            Call(*c, "Start", &Component::Start);
         }
     }
 }
@@ -174,7 +188,7 @@ void World::RunUpdates() {
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components[i];
-        if (c && c->started && c->IsActiveAndEnabled()) c->Update();
+        if (c && c->started && c->IsActiveAndEnabled()) Call(*c, "Update", &Component::Update);
     }
     inUpdatePass = false;
 }
@@ -198,7 +212,7 @@ void World::FlushDestroyed(double now) {
             if (!c->IsAlive()) continue;
             DisableComponent(*c);
             if (app) app->Routines().StopAllOwnedBy(*c);
-            if (c->awoken) c->OnDestroy();
+            if (c->awoken) Call(*c, "OnDestroy", &Component::OnDestroy);
             SceneObject& owner = *c->owner;
             EraseValue(pendingStart, c);
             EraseValue(pendingAwake, c);
@@ -235,7 +249,7 @@ void World::RunDestructionSteps(SceneObject& object) {
         for (auto& c : o.components)
             if (c->awoken && c->IsAlive()) {
                 c->destroyMarked = true;
-                c->OnDestroy();
+                Call(*c, "OnDestroy", &Component::OnDestroy);
             }
     });
 }

@@ -89,6 +89,8 @@ private:
 
     void Register(Object& object);
     void OnComponentAttached(Component& component);
+    /// Runs one step of a component; a failure is logged and the loop goes on.
+    void Call(Component& component, const char* step, void (Component::*method)());
     void AwakeComponent(Component& component);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/application.h"
+#include "platform/core/guard.h"
 #include "platform/input/pointer_events.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -41,8 +42,12 @@ template <class H, class F>
 void SendTo(SceneObject* object, std::function<void(const PointerEvent&)> PointerEvents::*binding, F&& send) {
     if (!object) return;
     Ref<SceneObject> guard(object);
-    for (size_t i = 0; guard && i < object->ComponentCount(); ++i)
-        if (H* h = AsHandler<H>(object->ComponentAt(i), binding)) send(*h);
+    Log& log = object->App().GetLog();
+    for (size_t i = 0; guard && i < object->ComponentCount(); ++i) {
+        Component& c = object->ComponentAt(i);
+        if (H* h = AsHandler<H>(c, binding))
+            Guarded(log, [&] { return "A pointer event on '" + object->Name() + "'"; }, [&] { send(*h); });
+    }
 }
 
 }  // namespace

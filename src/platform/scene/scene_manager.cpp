@@ -5,6 +5,7 @@
 
 #include "platform/app/application.h"
 #include "platform/audio/clip_library.h"
+#include "platform/core/guard.h"
 
 namespace engine {
 
@@ -110,7 +111,7 @@ void SceneManager::Update() {
     Activate(first.buildIndex);
     first.progress = 1;
     first.done = true;
-    first.completed.Invoke(first);
+    Guarded(app.GetLog(), [] { return std::string("A scene load's completion"); }, [&] { first.completed.Invoke(first); });
 }
 
 void SceneManager::LoadImmediately(int buildIndex) {
@@ -124,13 +125,16 @@ void SceneManager::LoadImmediately(int buildIndex) {
 void SceneManager::Activate(int buildIndex) {
     World& world = app.GetWorld();
     world.ReplaceActiveScene(scenes[buildIndex].name, buildIndex);
+    const std::string& name = scenes[buildIndex].name;
     {
         World::Batch batch(world);
-        if (scenes[buildIndex].builder) scenes[buildIndex].builder(world);
+        if (scenes[buildIndex].builder)
+            Guarded(app.GetLog(), [&] { return "Building scene " + name; }, [&] { scenes[buildIndex].builder(world); });
     }
     // Listeners may unsubscribe themselves: walk a copy.
     auto snapshot = listeners;
-    for (auto& [id, listener] : snapshot) listener(world.ActiveScene());
+    for (auto& [id, listener] : snapshot)
+        Guarded(app.GetLog(), [&] { return "A scene-loaded listener of " + name; }, [&] { listener(world.ActiveScene()); });
 }
 
 int SceneManager::SubscribeLoaded(LoadedListener listener) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/guard.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 
@@ -30,7 +31,7 @@ struct TweenSystem::Tween {
     Callback onComplete;
 };
 
-TweenSystem::TweenSystem(const Time& t) : time(t) { Reserve(CHUNK); }
+TweenSystem::TweenSystem(const Time& t, Log& l) : time(t), log(l) { Reserve(CHUNK); }
 TweenSystem::~TweenSystem() = default;
 
 void TweenSystem::Reserve(size_t count) {
@@ -147,12 +148,23 @@ void TweenSystem::Update() {
         if (!finished && elapsed <= END_EPSILON) continue;
         const float progress = finished || t.duration <= 0 ? 1.0f : static_cast<float>(elapsed / t.duration);
         const float eased = ApplyEase(t.ease, progress);
+        bool failed = false;
+        auto describe = [&] {
+            failed = true;
+            return std::string("A tween's update");
+        };
         if (t.kind == Kind::Float && t.onFloat) {
-            t.onFloat(t.from.r + (t.to.r - t.from.r) * eased);
+            Guarded(log, describe, [&] { t.onFloat(t.from.r + (t.to.r - t.from.r) * eased); });
         } else if (t.kind == Kind::Color && t.onColor) {
             const Color c{t.from.r + (t.to.r - t.from.r) * eased, t.from.g + (t.to.g - t.from.g) * eased,
                           t.from.b + (t.to.b - t.from.b) * eased, t.from.a + (t.to.a - t.from.a) * eased};
-            t.onColor(c);
+            Guarded(log, describe, [&] { t.onColor(c); });
+        }
+        if (failed && t.live) {  // a broken update would fail every frame: end the tween
+            t.live = false;
+            --activeCount;
+            deadIndices.push_back(i);
+            continue;
         }
         if (!finished || !t.live) continue;  // an update may have cancelled it
         t.live = false;
@@ -160,7 +172,7 @@ void TweenSystem::Update() {
         deadIndices.push_back(i);
         if (t.onComplete) {
             Callback done = std::move(t.onComplete);
-            done();
+            Guarded(log, [] { return std::string("A tween's completion or delayed call"); }, [&] { done(); });
         }
     }
     updating = false;

@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class Log;
 class SceneObject;
 class Time;
 class TweenSystem;
@@ -53,7 +54,8 @@ public:
     using ColorUpdate = SmallFunction<void(Color)>;
     using Callback = SmallFunction<void()>;
 
-    explicit TweenSystem(const Time& time);
+    /// Callbacks that fail are logged to `log` and the tween ends.
+    TweenSystem(const Time& time, Log& log);
     ~TweenSystem();
 
     /// Makes room for at least `count` live tweens without further allocation.
@@ -88,6 +90,7 @@ private:
     void Sweep();
 
     const Time& time;
+    Log& log;
     std::vector<std::unique_ptr<Tween[]>> chunks;
     std::vector<uint32_t> freeIndices;
     std::vector<uint32_t> deadIndices;

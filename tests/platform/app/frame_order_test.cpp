@@ -59,3 +59,41 @@ TEST(FrameOrder, StepsRunInTheDocumentedOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+class Faulty : public engine::Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override {
+        ++updates;
+        throw std::runtime_error("broken");
+    }
+};
+
+class Counter : public engine::Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+TEST(FrameFailures, AFailingStepIsLoggedAndTheFrameGoesOn) {
+    auto app = testing_support::MakeTestApp();
+    auto& faulty = app->GetWorld().CreateObject("Broken").AddComponent<Faulty>();
+    auto& counter = app->GetWorld().CreateObject("Fine").AddComponent<Counter>();
+    int calls = 0;
+    app->Tweens().DelayedCall(nullptr, 0, [] { throw std::runtime_error("late"); });
+    app->Tweens().DelayedCall(nullptr, 0, [&] { ++calls; });
+    testing_support::RunFrames(*app, 2);
+    EXPECT_EQ(faulty.updates, 2);
+    EXPECT_EQ(counter.updates, 2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(testing_support::Logged(*app, "Update of Faulty on 'Broken' failed: broken"));
+    EXPECT_TRUE(testing_support::Logged(*app, "A tween's completion or delayed call failed: late"));
+}
+
+}  // namespace
