@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "scenario.h"
+
+using testing_support::RunGame;
+using testing_support::TempDir;
+
+namespace {
+
+size_t Find(const std::string& text, const std::string& what, size_t from = 0) { return text.find(what, from); }
+
+TEST(GameFlowScenario, FirstRunShowsLogoAndIntroLaterRunsGoStraightToTheMenu) {
+    TempDir profile("flow");
+    const std::string args = "--headless --seed 7 --profile " + profile.path.string() + " --script -";
+
+    // First run: the logo blocks the menu, then the intro types, any key skips to the menu.
+    const auto first = RunGame(args,
+                               "frames 2\n"
+                               "click **/PlayButton\n"
+                               "wait 4\n"
+                               "tree\n"
+                               "key space\n"
+                               "frames 20\n"
+                               "click **/PlayButton\n"
+                               "frames 3\n"
+                               "key escape\n"
+                               "frames 3\n"
+                               "quit\n");
+    ASSERT_EQ(first.status, 0) << first.out;
+    const size_t blockedClick = Find(first.out, "done: click **/PlayButton");
+    const size_t skip = Find(first.out, "done: key space");
+    const size_t start = Find(first.out, "Start new minigame. Id: 0");
+    ASSERT_NE(blockedClick, std::string::npos);
+    ASSERT_NE(skip, std::string::npos);
+    ASSERT_NE(start, std::string::npos) << first.out;
+    EXPECT_GT(start, skip) << "the logo must not let the first click through";
+    // While the intro plays its first text is being typed.
+    const size_t typed = Find(first.out, "Canvas/Story/DialogBox/DialogText");
+    ASSERT_NE(typed, std::string::npos);
+    EXPECT_NE(first.out.substr(typed, 200).find("\"This zoo"), std::string::npos) << first.out.substr(typed, 200);
+    if (Find(first.out, "Init minigame ", start) != std::string::npos)
+        EXPECT_NE(Find(first.out, "Uninit minigame ", start), std::string::npos);
+
+    // Second run: no logo and no intro, the first click starts a sequence.
+    const auto second = RunGame(args, "frames 2\nclick **/PlayButton\nframes 2\nquit\n");
+    ASSERT_EQ(second.status, 0) << second.out;
+    EXPECT_NE(Find(second.out, "Start new minigame. Id: 0"), std::string::npos) << second.out;
+}
+
+}  // namespace
