@@ -9,10 +9,7 @@
 namespace engine {
 
 AudioOutput::AudioOutput(Log& log_, bool headless) : log(log_) {
-    if (headless) {
-        scratch.resize(2 * NULL_DEVICE_CHUNK);
-        return;
-    }
+    if (headless) return;
     std::string problem;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem = SDL_GetError();
@@ -35,7 +32,6 @@ AudioOutput::AudioOutput(Log& log_, bool headless) : log(log_) {
         ownsAudioSubsystem = false;
         log.Warning("No audio device (" + (problem.empty() ? std::string("unknown reason") : problem) +
                     "); sound is mixed silently");
-        scratch.resize(2 * NULL_DEVICE_CHUNK);
         return;
     }
     SDL_PauseAudioDevice(device, 0);
@@ -60,7 +56,7 @@ void AudioOutput::Advance(double seconds) {
     owedFrames -= static_cast<double>(whole);
     while (whole > 0) {
         const int chunk = whole < NULL_DEVICE_CHUNK ? static_cast<int>(whole) : NULL_DEVICE_CHUNK;
-        mixer.Mix(scratch.data(), chunk);
+        mixer.Skip(chunk);  // nobody listens: advance the voices without making samples
         whole -= chunk;
     }
 }

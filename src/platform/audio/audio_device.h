@@ -3,8 +3,8 @@
 //
 // Windowed, that is the SDL audio device (48 kHz stereo float); SDL calls the mixer from its own
 // audio thread, so every call below takes the device lock. Headless, or when no device can be
-// opened, it is a null device: the mixer runs into a scratch buffer as the application advances
-// the clock by each frame's time, so voices end at the same game times as they would aloud.
+// opened, it is a null device: the voices move on as the application advances the clock by each
+// frame's time (without making samples), so they end at the same game times as they would aloud.
 #include "platform/audio/mixer.h"
 
 #include <cstdint>
@@ -85,7 +85,6 @@ private:
     std::uint32_t device = 0;
     bool ownsAudioSubsystem = false;
     double owedFrames = 0;
-    std::vector<float> scratch;
 };
 
 }  // namespace engine

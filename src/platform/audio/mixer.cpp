@@ -228,6 +228,46 @@ void Mixer::MixVoice(Voice& v, float* out, int frames) {
     if (v.state == VoiceState::Releasing && gain == 0.0f) Free(v);
 }
 
+void Mixer::SkipVoice(Voice& v, int frames) {
+    const float target = TargetGain(v);
+    if (target != v.lastTarget) {
+        v.lastTarget = target;
+        v.gainStep = (target - v.gain) / RAMP_FRAMES;
+        v.rampLeft = RAMP_FRAMES;
+    }
+    if (v.rampLeft > 0) {
+        if (frames >= v.rampLeft) {
+            v.rampLeft = 0;
+            v.gain = target;
+            if (v.state == VoiceState::Releasing) {
+                Free(v);
+                return;
+            }
+        } else {
+            v.rampLeft -= frames;
+            v.gain += v.gainStep * static_cast<float>(frames);
+        }
+    }
+    const AudioClip& clip = *v.clip;
+    const int clipFrames = clip.Frames();
+    const double step = static_cast<double>(v.pitch) * clip.sampleRate / SAMPLE_RATE;
+    v.position += step * frames;
+    if (v.position >= clipFrames) {
+        if (!v.loop) {
+            Free(v);
+            return;
+        }
+        v.position = std::fmod(v.position, static_cast<double>(clipFrames));
+    }
+    if (v.state == VoiceState::Releasing && v.gain == 0.0f) Free(v);
+}
+
+void Mixer::Skip(int frames) {
+    if (frames <= 0) return;
+    for (Voice& v : voices)
+        if (v.state != VoiceState::Free) SkipVoice(v, frames);
+}
+
 void Mixer::Mix(float* stereoInterleaved, int frames) {
     if (!stereoInterleaved || frames <= 0) return;
     std::fill(stereoInterleaved, stereoInterleaved + 2 * static_cast<size_t>(frames), 0.0f);

@@ -85,6 +85,9 @@ public:
 
     /// Writes `frames` frames of interleaved stereo: the sum of all voices, clamped to -1..1.
     /// Voices that reach their end (not looping) free themselves. Never allocates.
+    /// Moves every voice on by `frames` as if they had been mixed, without computing samples: the
+    /// null device keeps voices ending at the right game times at no cost.
+    void Skip(int frames);
     void Mix(float* stereoInterleaved, int frames);
 
 private:
@@ -111,6 +114,7 @@ private:
     float TargetGain(const Voice& voice) const;
     void Free(Voice& voice);
     void MixVoice(Voice& voice, float* out, int frames);
+    void SkipVoice(Voice& voice, int frames);
 
     std::array<Voice, MAX_VOICES> voices;
     std::array<float, 3> levelDb{};  // Master, Music, Sound

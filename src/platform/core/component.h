@@ -46,8 +46,13 @@ public:
     /// The component's on-screen rectangle in screen pixels (top-left origin), if it has one.
     virtual std::optional<Rect> ScreenRect() const { return std::nullopt; }
 
+    /// Engine kinds that hot loops look up without a dynamic_cast (UI layout, groups, drawing).
+    enum Kind : uint8_t { KIND_RECT = 1, KIND_GROUP = 2, KIND_GRAPHIC = 4, KIND_CANVAS = 8 };
+    bool IsKind(Kind k) const { return (kinds & k) != 0; }
+
 protected:
     Component() = default;
+    explicit Component(uint8_t kindBits) : kinds(kindBits) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -68,6 +73,7 @@ private:
     friend class PhysicsSystem;
 
     SceneObject* owner = nullptr;
+    uint8_t kinds = 0;
     bool enabled = true;
     bool awoken = false;
     bool started = false;

@@ -125,6 +125,14 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (const auto& child : children) child->GetComponentsInChildren(out, includeInactive);
     }
+    /// First component of an engine kind, as T (which must be that kind), or nullptr. A fast path
+    /// for the engine's per-frame UI loops.
+    template <class T>
+    T* FindKind(Component::Kind kind) const {
+        for (const auto& c : components)
+            if (c->IsKind(kind)) return static_cast<T*>(c.get());
+        return nullptr;
+    }
     size_t ComponentCount() const { return components.size(); }
     Component& ComponentAt(size_t index) const { return *components[index]; }
 

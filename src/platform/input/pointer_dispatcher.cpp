@@ -58,17 +58,8 @@ SceneObject* PointerDispatcher::UiElementAt(Vec2 screen) const {
         if (auto* c = dynamic_cast<Canvas*>(layer); c && c->IsActiveAndEnabled()) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });  // topmost first
-    std::vector<Graphic*> targets;
-    for (Canvas* canvas : canvases) {
-        targets.clear();
-        canvas->CollectPointerTargets(targets);
-        for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
-            SceneObject& o = (*it)->Owner();
-            const RectTransform* rect = o.GetComponent<RectTransform>();
-            if (!rect || !UiGroup::EffectiveBlocksPointer(o)) continue;
-            if (rect->ContainsScreenPoint(screen)) return &o;
-        }
-    }
+    for (Canvas* canvas : canvases)
+        if (SceneObject* hit = canvas->HitTest(screen)) return hit;
     return nullptr;
 }
 

@@ -14,8 +14,8 @@ namespace {
 template <class F>
 void Walk(SceneObject& object, float alpha, F&& visit, bool isRoot = true) {
     if (!object.ActiveInHierarchy()) return;
-    if (!isRoot && object.GetComponent<Canvas>()) return;
-    if (auto* g = object.GetComponent<UiGroup>(); g && g->IsEnabled()) alpha *= g->alpha;
+    if (!isRoot && object.FindKind<Canvas>(Component::KIND_CANVAS)) return;
+    if (auto* g = object.FindKind<UiGroup>(Component::KIND_GROUP); g && g->IsEnabled()) alpha *= g->alpha;
     visit(object, alpha);
     for (size_t i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), alpha, visit, false);
 }
@@ -38,20 +38,48 @@ void Canvas::DrawLayer(DrawContext& context) {
     const float inherited = Owner().Parent() ? UiGroup::EffectiveAlpha(*Owner().Parent()) : 1.0f;
     Walk(Owner(), inherited, [&](SceneObject& o, float alpha) {
         if (alpha <= 0) return;
-        const RectTransform* rect = o.GetComponent<RectTransform>();
+        const RectTransform* rect = o.FindKind<RectTransform>(Component::KIND_RECT);
         if (!rect) return;
-        for (size_t i = 0; i < o.ComponentCount(); ++i)
-            if (auto* g = dynamic_cast<Graphic*>(&o.ComponentAt(i)); g && g->IsActiveAndEnabled())
-                g->DrawUi(context, *rect, alpha);
+        for (size_t i = 0; i < o.ComponentCount(); ++i) {
+            Component& c = o.ComponentAt(i);
+            if (c.IsKind(Component::KIND_GRAPHIC) && c.IsActiveAndEnabled())
+                static_cast<Graphic&>(c).DrawUi(context, *rect, alpha);
+        }
     });
 }
 
-void Canvas::CollectPointerTargets(std::vector<Graphic*>& out) const {
-    Walk(Owner(), 1.0f, [&](SceneObject& o, float) {
-        for (size_t i = 0; i < o.ComponentCount(); ++i)
-            if (auto* g = dynamic_cast<Graphic*>(&o.ComponentAt(i)); g && g->raycastTarget && g->IsActiveAndEnabled())
-                out.push_back(g);
-    });
+namespace {
+
+/// Topmost first: later children draw over earlier ones, and children over their parent.
+SceneObject* HitWalk(SceneObject& object, Vec2 canvasPoint, bool isRoot) {
+    if (!object.ActiveSelf()) return nullptr;
+    if (!isRoot && object.FindKind<Canvas>(Component::KIND_CANVAS)) return nullptr;  // a layer of its own
+    if (auto* g = object.FindKind<UiGroup>(Component::KIND_GROUP); g && g->IsEnabled() && !g->blocksPointer)
+        return nullptr;
+    for (size_t i = object.ChildCount(); i-- > 0;)
+        if (SceneObject* hit = HitWalk(object.Child(i), canvasPoint, false)) return hit;
+    const RectTransform* rect = nullptr;
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component& c = object.ComponentAt(i);
+        if (!c.IsKind(Component::KIND_GRAPHIC)) continue;
+        auto& graphic = static_cast<Graphic&>(c);
+        if (!graphic.raycastTarget || !graphic.IsEnabled()) continue;
+        if (!rect) rect = object.FindKind<RectTransform>(Component::KIND_RECT);
+        if (!rect) return nullptr;
+        const Vec2 local = rect->CanvasMatrix().Inverse().Apply(canvasPoint);
+        return rect->LocalRect().Contains(local) ? &object : nullptr;
+    }
+    return nullptr;
 }
+
+}  // namespace
+
+SceneObject* Canvas::HitTest(Vec2 screen) const {
+    SceneObject& root = Owner();
+    if (!root.ActiveInHierarchy()) return nullptr;
+    if (SceneObject* parent = root.Parent(); parent && !UiGroup::EffectiveBlocksPointer(*parent)) return nullptr;
+    return HitWalk(root, App().GetGraphics().GetViewport().ScreenToCanvas(screen), true);
+}
+
 
 }  // namespace engine

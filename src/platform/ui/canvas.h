@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 #include "platform/render/graphics.h"
 
 namespace engine {
@@ -15,13 +16,15 @@ class Graphic;
 
 class Canvas : public Component, public ScreenLayer {
 public:
+    Canvas() : Component(KIND_CANVAS) {}
     int sortingOrder = 0;
 
     int LayerOrder() const override { return sortingOrder; }
     void DrawLayer(DrawContext& context) override;
 
-    /// Active, enabled graphics that take the pointer, in drawing order (bottom first).
-    void CollectPointerTargets(std::vector<Graphic*>& out) const;
+    /// The topmost element of this canvas whose graphic takes the pointer at a screen point, or
+    /// nullptr. Elements under a group that does not block the pointer are passed over.
+    SceneObject* HitTest(Vec2 screen) const;
 
 protected:
     void Awake() override;

@@ -11,6 +11,7 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
+    Graphic() : Component(KIND_GRAPHIC) {}
     Color color;
     /// Takes part in pointer hit-testing (and so blocks what is below it).
     bool raycastTarget = true;

@@ -28,28 +28,23 @@ void RectTransform::SetAnchoredPosition(Vec2 p) {
     GetTransform().SetLocalPosition({p.x, p.y, old.z});
 }
 
-void RectTransform::ParentFrame(Rect& rect, Affine2& matrix) const {
+const RectTransform* RectTransform::ParentRectTransform() const {
     SceneObject* parent = Owner().Parent();
-    if (const RectTransform* p = parent ? parent->GetComponent<RectTransform>() : nullptr) {
-        rect = p->LocalRect();
-        matrix = p->CanvasMatrix();
-        return;
-    }
-    rect = {0, 0, Viewport::REFERENCE_WIDTH, Viewport::REFERENCE_HEIGHT};
-    matrix = {};
+    return parent ? parent->FindKind<RectTransform>(KIND_RECT) : nullptr;
+}
+
+Rect RectTransform::ParentRect() const {
+    if (const RectTransform* p = ParentRectTransform()) return p->LocalRect();
+    return {0, 0, Viewport::REFERENCE_WIDTH, Viewport::REFERENCE_HEIGHT};
 }
 
 Vec2 RectTransform::Size() const {
-    Rect parent;
-    Affine2 m;
-    ParentFrame(parent, m);
+    const Rect parent = ParentRect();
     return {parent.w * (anchorMax.x - anchorMin.x) + sizeDelta.x, parent.h * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
 void RectTransform::SetSize(Vec2 size) {
-    Rect parent;
-    Affine2 m;
-    ParentFrame(parent, m);
+    const Rect parent = ParentRect();
     sizeDelta = {size.x - parent.w * (anchorMax.x - anchorMin.x), size.y - parent.h * (anchorMax.y - anchorMin.y)};
 }
 
@@ -59,9 +54,9 @@ Rect RectTransform::LocalRect() const {
 }
 
 Affine2 RectTransform::CanvasMatrix() const {
-    Rect parent;
-    Affine2 parentMatrix;
-    ParentFrame(parent, parentMatrix);
+    const RectTransform* p = ParentRectTransform();
+    const Rect parent = p ? p->LocalRect() : Rect{0, 0, Viewport::REFERENCE_WIDTH, Viewport::REFERENCE_HEIGHT};
+    const Affine2 parentMatrix = p ? p->CanvasMatrix() : Affine2{};
     const Vec2 anchorRef{parent.x + parent.w * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
                          parent.y + parent.h * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
     const Transform& t = GetTransform();

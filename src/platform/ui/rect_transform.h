@@ -11,6 +11,7 @@ namespace engine {
 
 class RectTransform : public Component {
 public:
+    RectTransform() : Component(KIND_RECT) {}
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -39,8 +40,9 @@ public:
     bool ContainsScreenPoint(Vec2 screen) const;
 
 private:
-    /// The parent's rectangle (own space) and matrix; the reference canvas at the top.
-    void ParentFrame(Rect& rect, Affine2& matrix) const;
+    /// The parent's rectangle in its own space; the reference canvas at the top.
+    Rect ParentRect() const;
+    const RectTransform* ParentRectTransform() const;
 };
 
 }  // namespace engine

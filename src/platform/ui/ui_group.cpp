@@ -8,9 +8,10 @@ namespace {
 template <class F>
 bool AllGroups(const SceneObject& object, F&& test) {
     for (const SceneObject* o = &object; o; o = o->Parent())
-        for (size_t i = 0; i < o->ComponentCount(); ++i)
-            if (auto* g = dynamic_cast<const UiGroup*>(&o->ComponentAt(i)); g && g->IsEnabled() && !test(*g))
-                return false;
+        for (size_t i = 0; i < o->ComponentCount(); ++i) {
+            const Component& c = o->ComponentAt(i);
+            if (c.IsKind(Component::KIND_GROUP) && c.IsEnabled() && !test(static_cast<const UiGroup&>(c))) return false;
+        }
     return true;
 }
 }  // namespace
@@ -18,7 +19,7 @@ bool AllGroups(const SceneObject& object, F&& test) {
 float UiGroup::EffectiveAlpha(const SceneObject& object) {
     float a = 1;
     for (const SceneObject* o = &object; o; o = o->Parent())
-        if (auto* g = o->GetComponent<UiGroup>(); g && g->IsEnabled()) a *= g->alpha;
+        if (auto* g = o->FindKind<UiGroup>(Component::KIND_GROUP); g && g->IsEnabled()) a *= g->alpha;
     return a;
 }
 

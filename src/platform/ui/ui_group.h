@@ -10,6 +10,7 @@ class SceneObject;
 
 class UiGroup : public Component {
 public:
+    UiGroup() : Component(KIND_GROUP) {}
     float alpha = 1;
     bool interactable = true;
     bool blocksPointer = true;
