@@ -112,6 +112,7 @@ void Graphics::DrawFrame() {
     RefreshOutputSize();
     Compose();
     device->Present();
+    sprites->EndFrame();
 }
 
 bool Graphics::Screenshot(const std::filesystem::path& file, std::string& error) {

@@ -2,6 +2,7 @@
 // Sprites: pictures named by their path under assets/sprites without the extension
 // ("bird/note_0"), drawn from SVG (rasterised at the size they are shown) or PNG. A Sprite is a
 // cheap value that names a SpriteAsset owned by the application's SpriteLibrary for the whole run.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +20,7 @@ struct SpriteAsset {
     TextureHandle texture;         ///< the raster uploaded so far (may be smaller than wanted)
     int textureHeight = 0;
     int loadingHeight = 0;         ///< raster being made on a worker, 0 when none
+    uint64_t lastDrawn = 0;        ///< frame of the last draw, for dropping rasters no longer shown
 };
 
 class Sprite {

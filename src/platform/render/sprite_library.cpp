@@ -122,6 +122,7 @@ int SpriteLibrary::WantedHeight(float pixelHeight) {
 
 TextureHandle SpriteLibrary::TextureFor(SpriteAsset& sprite, float pixelHeight) {
     if (!device) return {};
+    sprite.lastDrawn = frame;
     const int wanted = WantedHeight(pixelHeight);
     const bool sharpEnough = sprite.texture.IsSet() && (!sprite.isSvg || sprite.textureHeight >= wanted * GOOD_ENOUGH);
     if (!sharpEnough && sprite.loadingHeight < wanted) Request(sprite, wanted);
@@ -166,6 +167,18 @@ void SpriteLibrary::Request(SpriteAsset& sprite, int height) {
 }
 
 void SpriteLibrary::FinishLoads() { jobs.WaitIdle(); }
+
+void SpriteLibrary::EndFrame() {
+    ++frame;
+    constexpr uint64_t SWEEP_EVERY = 60;
+    if (!device || frame % SWEEP_EVERY != 0) return;
+    for (SpriteAsset& a : assets) {
+        if (!a.texture.IsSet() || a.loadingHeight > 0 || frame - a.lastDrawn < KEEP_UNDRAWN_FRAMES) continue;
+        device->DestroyTexture(a.texture);
+        a.texture = {};
+        a.textureHeight = 0;
+    }
+}
 
 void SpriteLibrary::DropTextures() {
     for (SpriteAsset& a : assets) {

@@ -44,6 +44,12 @@ public:
     void FinishLoads();
     /// Drops every texture (the device is going away or the window scale changed a lot).
     void DropTextures();
+    /// Ends a drawn frame: rasters not drawn for a while are dropped (made again if shown again),
+    /// so memory holds what is on screen, not every picture the run has shown.
+    void EndFrame();
+
+    /// Frames a raster may go undrawn before it is dropped (about 10 s at 60 frames a second).
+    static constexpr uint64_t KEEP_UNDRAWN_FRAMES = 600;
 
     const std::filesystem::path& Folder() const { return folder; }
 
@@ -59,6 +65,7 @@ private:
     std::deque<SpriteAsset> assets;  // stable addresses for Sprite values
     std::unordered_map<std::string, SpriteAsset*> byName;
     int pending = 0;
+    uint64_t frame = 0;
 };
 
 }  // namespace engine
