@@ -424,7 +424,8 @@ SceneObject* PhysicsSystem::ObjectAt(Vec2 point) const {
     SceneObject* best = nullptr;
     int bestOrder = 0;
     // Newest first, so the first of equal sorting orders is the newest.
-    for (const uint64_t id : world->QueryPoint(point)) {
+    world->QueryPoint(point, pointHits);
+    for (const uint64_t id : pointHits) {
         const Entry* entry = Find(id);
         if (!entry || entry->retired) continue;
         SceneObject* object = entry->object.Get();

@@ -106,6 +106,7 @@ private:
     std::vector<PairKey> heldEnters;         // contacts that began before both sides were ready
     std::vector<PairKey> enteredKeys;        // scratch: this step's enters, sorted
     std::vector<Ref<Component>> listeners;   // scratch for Send
+    mutable std::vector<uint64_t> pointHits;  // scratch of ObjectAt: pointer hit-tests every frame
 };
 
 }  // namespace engine

@@ -344,13 +344,15 @@ void PhysicsWorld::FreeCollider(uint32_t index) {
 }
 
 std::vector<uint64_t> PhysicsWorld::QueryPoint(Vec2 point) const {
-    struct Hit {
-        uint64_t sequence;
-        uint64_t userId;
-    };
+    std::vector<uint64_t> result;
+    QueryPoint(point, result);
+    return result;
+}
+
+void PhysicsWorld::QueryPoint(Vec2 point, std::vector<uint64_t>& out) const {
     class PointQuery final : public b2QueryCallback {
     public:
-        PointQuery(b2Vec2 point, const std::vector<BodySlot>& bodies, std::vector<Hit>& hits)
+        PointQuery(b2Vec2 point, const std::vector<BodySlot>& bodies, std::vector<PointHit>& hits)
             : point(point), bodies(bodies), hits(hits) {}
         bool ReportFixture(b2Fixture* fixture) override {
             if (fixture->TestPoint(point)) {
@@ -363,22 +365,21 @@ std::vector<uint64_t> PhysicsWorld::QueryPoint(Vec2 point) const {
     private:
         b2Vec2 point;
         const std::vector<BodySlot>& bodies;
-        std::vector<Hit>& hits;
+        std::vector<PointHit>& hits;
     };
 
-    std::vector<Hit> hits;
-    PointQuery query(ToB2(point), bodies, hits);
+    pointHits.clear();
+    out.clear();
+    PointQuery query(ToB2(point), bodies, pointHits);
     b2AABB box;
     box.lowerBound = ToB2(point);
     box.upperBound = ToB2(point);
     world->QueryAABB(&query, box);
 
-    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.sequence > b.sequence; });
-    std::vector<uint64_t> result;
-    result.reserve(hits.size());
-    for (size_t i = 0; i < hits.size(); ++i)
-        if (i == 0 || hits[i].sequence != hits[i - 1].sequence) result.push_back(hits[i].userId);
-    return result;
+    std::sort(pointHits.begin(), pointHits.end(),
+              [](const PointHit& a, const PointHit& b) { return a.sequence > b.sequence; });
+    for (size_t i = 0; i < pointHits.size(); ++i)
+        if (i == 0 || pointHits[i].sequence != pointHits[i - 1].sequence) out.push_back(pointHits[i].userId);
 }
 
 b2Body* PhysicsWorld::Find(BodyHandle handle) const {

@@ -178,8 +178,15 @@ public:
     /// User ids of the enabled bodies with a collider (solid or trigger) containing `point`, each
     /// body once, newest body first (physics has no depth; the caller orders by drawing order).
     std::vector<uint64_t> QueryPoint(Vec2 point) const;
+    /// The same into `out` (cleared first), reusing its memory: no allocation once warmed up.
+    void QueryPoint(Vec2 point, std::vector<uint64_t>& out) const;
 
 private:
+    struct PointHit {
+        uint64_t sequence;
+        uint64_t userId;
+    };
+    mutable std::vector<PointHit> pointHits;  // scratch of QueryPoint
     struct BodySlot {
         b2Body* body = nullptr;
         uint32_t generation = 0;
