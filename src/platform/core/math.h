@@ -49,6 +49,18 @@ struct Rect {
     constexpr Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
 };
 
+/// The smallest axis-aligned rectangle holding the corners of a quad.
+inline Rect BoundsOf(const Vec2 (&corners)[4]) {
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& p : corners) {
+        minX = p.x < minX ? p.x : minX;
+        maxX = p.x > maxX ? p.x : maxX;
+        minY = p.y < minY ? p.y : minY;
+        maxY = p.y > maxY ? p.y : maxY;
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
 /// 2D affine transform: maps (x, y) to (a*x + c*y + tx, b*x + d*y + ty).
 struct Affine2 {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

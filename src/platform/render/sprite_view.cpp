@@ -23,14 +23,8 @@ QuadCorners SpriteView::Corners(const Affine2& worldToScreen) const {
 std::optional<Rect> SpriteView::ScreenRect() const {
     if (!sprite) return std::nullopt;
     const QuadCorners c = Corners(App().GetGraphics().WorldToScreen());
-    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-    for (const Vec2& p : c) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return Rect{minX, minY, maxX - minX, maxY - minY};
+    const Vec2 corners[4] = {c[0], c[1], c[2], c[3]};
+    return BoundsOf(corners);
 }
 
 void SpriteView::DrawWorld(DrawContext& context) {

@@ -68,14 +68,7 @@ Rect RectTransform::CanvasRect() const {
     const Affine2 m = CanvasMatrix();
     const Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x + r.w, r.y + r.h}),
                        m.Apply({r.x, r.y + r.h})};
-    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-    for (const Vec2& p : c) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return BoundsOf(c);
 }
 
 std::optional<Rect> RectTransform::ScreenRect() const {
