@@ -38,8 +38,9 @@ TEST(GameFlowScenario, FirstRunShowsLogoAndIntroLaterRunsGoStraightToTheMenu) {
     const size_t typed = Find(first.out, "Canvas/Story/DialogBox/DialogText");
     ASSERT_NE(typed, std::string::npos);
     EXPECT_NE(first.out.substr(typed, 200).find("\"This zoo"), std::string::npos) << first.out.substr(typed, 200);
-    if (Find(first.out, "Init minigame ", start) != std::string::npos)
+    if (Find(first.out, "Init minigame ", start) != std::string::npos) {
         EXPECT_NE(Find(first.out, "Uninit minigame ", start), std::string::npos);
+    }
 
     // Second run: no logo and no intro, the first click starts a sequence.
     const auto second = RunGame(args, "frames 2\nclick **/PlayButton\nframes 2\nquit\n");
