@@ -1,4 +1,4 @@
-"""Writes every scene-side picture: logo, menu, launchers, UI and story.
+"""Writes every scene-side picture: logo layers, menu, launchers, UI and story.
 
 Run from anywhere: python3 tools/art/scene_art.py
 """

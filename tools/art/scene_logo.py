@@ -1,13 +1,18 @@
 """Logo animation: a lion keeper in a keeper's cap pops up, bounces, settles and winks, above an
 empty ribbon where the game writes the title. Ten frames played once; the last is the rest pose.
 
-The sky, sun rays, hills and ribbon are identical in every frame; only the lion and sparkles move.
+Drawn as three layers, all in 1920x1080 screen coordinates (top-left origin), stacked back to front:
+  background.svg    the whole screen: sky, sun rays, clouds, hills and bushes; never moves
+  lion_0_0..9.svg   the lion and its sparkles, one frame each, all on the same LION_BOX viewBox
+  ribbon.svg        the title ribbon on RIBBON_BOX, in front of the lion so it rises from behind
+Each layer's viewBox is its rectangle on the screen, so a layer is placed at (x, y) of its box and
+drawn at its box size. Stacked they give exactly the old full-screen frames.
 """
 import math
 import os
 
 from svgkit import (CORAL, CREAM, GRASS, INK, LEAF, SKY, SUN, WHITE, WOOD, about, cheek, circle,
-                    document, ellipse, eye, group, highlight, linear, path, polygon, rect,
+                    document, ellipse, eye, fmt, group, highlight, linear, path, polygon, rect,
                     rounded_polygon, scallop, shade, star_points, tint, write)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -20,6 +25,11 @@ PIVOT = (960, 690)           # bottom of the mane: the lion squashes and stretch
 
 # Title band of the ribbon (the game draws "Zoo Rescue" inside this rectangle).
 BAND = (440, 730, 1040, 180)
+
+# Screen rectangles (x, y, w, h) of the two small layers, measured from the rasteriser's output:
+# every pixel any lion frame or sparkle touches, plus a pixel or two; the ribbon's outline edges.
+LION_BOX = (542, 66, 836, 780)
+RIBBON_BOX = (275, 725, 1370, 246)
 
 MANE = "#E8892B"
 FUR = "#FFC857"
@@ -190,16 +200,29 @@ def sparkles(kind):
     return [sparkle(x, y, r, SUN if i % 2 else WHITE) for i, (x, y, r) in enumerate(pts)]
 
 
+def layer(box, items, defs=()):
+    """A document whose viewBox is the screen rectangle box, drawn at that size in pixels."""
+    x, y, w, h = box
+    text = document(w, h, items, defs=defs)
+    return text.replace('viewBox="0 0 %s %s"' % (fmt(w), fmt(h)),
+                        'viewBox="%s %s %s %s"' % (fmt(x), fmt(y), fmt(w), fmt(h)), 1)
+
+
 def build():
     defs, bg = sky()
-    band = ribbon()
     files = []
-    for i, fr in enumerate(FRAMES):
-        # The lion stands behind the ribbon so the title is never covered.
-        items = [bg, lion(fr), band, sparkles(fr["spark"])]
-        fn = os.path.join(OUT, "logo_0_%d.svg" % i)
-        write(fn, document(W, H, items, defs=defs))
+
+    def put(name, text):
+        fn = os.path.join(OUT, name)
+        write(fn, text)
         files.append(fn)
+
+    put("background.svg", document(W, H, bg, defs=defs))
+    for i, fr in enumerate(FRAMES):
+        # Sparkles stay clear of the ribbon, so they can share the lion's layer behind it.
+        put("lion_0_%d.svg" % i, layer(LION_BOX, [lion(fr), sparkles(fr["spark"])]))
+    # The ribbon goes in front of the lion, so the title is never covered.
+    put("ribbon.svg", layer(RIBBON_BOX, ribbon()))
     return files
 
 
