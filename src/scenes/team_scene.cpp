@@ -44,7 +44,11 @@ constexpr float LAUNCHER_SPACING = 210;
 constexpr float LAUNCHER_ROW_Y = 190;
 constexpr Vec2 BUBBLE_SIZE{520, 240};
 constexpr float BUBBLE_ARROW_HEIGHT = 40;
-constexpr Vec2 LOGO_TITLE_CENTRE{960, 260};  // the logo's ribbon
+constexpr Vec2 LOGO_LION_CENTRE{960, 624};   // where the lion layer sits on the logo's sky
+constexpr Vec2 LOGO_LION_SIZE{836, 780};
+constexpr Vec2 LOGO_RIBBON_CENTRE{960, 232};
+constexpr Vec2 LOGO_RIBBON_SIZE{1370, 246};
+constexpr Vec2 LOGO_TITLE_CENTRE{960, 260};  // the ribbon's yellow band
 constexpr Vec2 LOGO_TITLE_SIZE{1040, 180};
 constexpr float LOGO_SECONDS_PER_FRAME = 0.22f;
 constexpr Vec2 DIALOG_CENTRE{960, 150};
@@ -229,21 +233,24 @@ DialogPlayer& BuildStory(engine::SceneObject& canvas, GameMenu& menu) {
     return dialog;
 }
 
-/// The first-run logo: the keeper lion pops up over the title ribbon.
+/// The first-run logo: the keeper lion pops up from behind the title ribbon. Only the lion is
+/// animated; the sky and the ribbon are still pictures.
 engine::UiGroup& BuildLogo(engine::SceneObject& canvas, GameMenu& menu) {
     engine::SpriteLibrary& sprites = Sprites(canvas.GetWorld());
     engine::SceneObject& root = ui::Fill(canvas, "Logo");
     engine::UiGroup& group = ui::AddGroup(root, 0, false);
-    engine::SceneObject& frames = ui::Fill(root, "Frames");
-    const std::vector<engine::Sprite> sequence = sprites.Sequence("logo/logo_0");
-    engine::Image& image = ui::AddImage(frames, sequence.empty() ? engine::Sprite() : sequence[0]);
-    auto& animator = frames.AddComponent<ImageAnimator>();
+    ui::AddImage(ui::Fill(root, "Background"), sprites.Get("logo/background"));
+    engine::SceneObject& lion = ui::At(root, "Lion", LOGO_LION_CENTRE, LOGO_LION_SIZE);
+    const std::vector<engine::Sprite> sequence = sprites.Sequence("logo/lion_0");
+    engine::Image& image = ui::AddImage(lion, sequence.empty() ? engine::Sprite() : sequence[0]);
+    auto& animator = lion.AddComponent<ImageAnimator>();
     animator.sprites = sequence;
     animator.img = engine::Ref<engine::Image>(&image);
     animator.startWithRandom = false;
     animator.stopAfterAnim = true;
     animator.secondsForOneSprite = LOGO_SECONDS_PER_FRAME;
     menu.logoAnim = engine::Ref<ImageAnimator>(&animator);
+    ui::AddImage(ui::At(root, "Ribbon", LOGO_RIBBON_CENTRE, LOGO_RIBBON_SIZE), sprites.Get("logo/ribbon"));
     engine::SceneObject& title = ui::At(root, "LogoTitle", LOGO_TITLE_CENTRE, LOGO_TITLE_SIZE);
     ui::AddText(title, "Zoo Rescue", 120, palette::INK);
     return group;
