@@ -291,7 +291,7 @@ bool Application::SaveScreenshot(const std::string& file, std::string& error) {
 Rect Application::ScreenRectOf(const SceneObject& object) const {
     for (size_t i = 0; i < object.ComponentCount(); ++i)
         if (auto rect = object.ComponentAt(i).ScreenRect()) return *rect;
-    const Vec3 p = object.GetTransform().Position();
+    const Vec2 p = graphics->WorldToScreen().Apply(object.GetTransform().Position().XY());
     return {p.x, p.y, 0, 0};
 }
 

@@ -39,8 +39,10 @@ TEST(ObjectQuery, TreeListsPathTypesStateAndText) {
     child.AddComponent<Label>();
     child.SetActive(false);
     const std::string tree = DescribeTree(*app);
-    EXPECT_NE(tree.find("Root [0 0 0 0]\n"), std::string::npos) << tree;
-    EXPECT_NE(tree.find("Root/Hint [0 0 0 0] Label (inactive) \"two\\nlines \\\"quoted\\\"\"\n"), std::string::npos)
+    // A world object without a picture shows as a point where the camera sees its position: the
+    // origin is the middle of the 1280 x 720 screen.
+    EXPECT_NE(tree.find("Root [640 360 0 0]\n"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("Root/Hint [640 360 0 0] Label (inactive) \"two\\nlines \\\"quoted\\\"\"\n"), std::string::npos)
         << tree;
 }
 
