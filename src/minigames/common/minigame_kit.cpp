@@ -29,6 +29,8 @@ constexpr Vec2 TIMER_CENTRE{960, 1010};
 constexpr Vec2 TIMER_SIZE{900, 72};
 constexpr float TIMER_ICON_SIZE = 110;
 constexpr float BADGE_SIZE = 520;
+constexpr Vec2 BADGE_CENTRE{960, 560};
+constexpr float LOSE_BADGE_DRIFT = 40;  // the lose badge settles down from a little higher
 
 engine::SpriteLibrary& Sprites(engine::SceneObject& o) { return o.App().GetGraphics().Sprites(); }
 
@@ -87,7 +89,7 @@ engine::SceneObject& BuildEndPicture(engine::SceneObject& canvas, const char* na
     engine::Application& app = canvas.App();
     engine::SceneObject& picture = ui::Fill(canvas, name);
     ui::AddImage(ui::Fill(picture, "Shade"), {}, (win ? palette::SUN : palette::LILAC).WithAlpha(0.18f)).raycastTarget = false;
-    engine::SceneObject& badge = ui::At(picture, "Badge", {960, 560}, {BADGE_SIZE, BADGE_SIZE});
+    engine::SceneObject& badge = ui::At(picture, "Badge", BADGE_CENTRE, {BADGE_SIZE, BADGE_SIZE});
     ui::AddImage(badge, Sprites(canvas).Get(sprite)).raycastTarget = false;
 
     auto& animator = picture.AddComponent<engine::Animator>();
@@ -95,8 +97,10 @@ engine::SceneObject& BuildEndPicture(engine::SceneObject& canvas, const char* na
     if (win)
         show.UniformScale("Badge", {{0, 0.2f}, {0.35f, 1.12f, engine::Ease::OutBack}, {0.6f, 1}});
     else
+        // A UI element's local position is its anchored position, so the keys are absolute.
         show.UniformScale("Badge", {{0, 0.9f}, {0.6f, 1, engine::Ease::OutCubic}})
-            .Position("Badge", {{0, {0, 40}}, {0.6f, {0, 0}, engine::Ease::OutCubic}});
+            .Position("Badge", {{0, {BADGE_CENTRE.x, BADGE_CENTRE.y + LOSE_BADGE_DRIFT}},
+                                {0.6f, BADGE_CENTRE, engine::Ease::OutCubic}});
     animator.AddState("Show", std::move(show));
 
     auto& sound = picture.AddComponent<engine::AudioSource>();
