@@ -1,10 +1,14 @@
 #include "minigames/minigame_catalog.h"
 
+#include "minigames/panda/panda_template.h"
+
 namespace game {
 
-std::vector<MinigameTemplate> MinigameSequence(engine::Application&) {
-    // Each minigame adds its template here as it is built.
-    return {};
+std::vector<MinigameTemplate> MinigameSequence(engine::Application& app) {
+    // Each minigame adds its template here as it is built, in first-sequence order.
+    std::vector<MinigameTemplate> sequence;
+    sequence.push_back(PandaTemplate(app));
+    return sequence;
 }
 
 }  // namespace game

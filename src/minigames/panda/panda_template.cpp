@@ -1,0 +1,188 @@
+#include "minigames/panda/panda_template.h"
+
+#include <string>
+
+#include "flow/difficulty_loader.h"
+#include "minigames/common/minigame_kit.h"
+#include "minigames/panda/panda_choice.h"
+#include "minigames/panda/panda_minigame.h"
+#include "minigames/panda/panda_minigame_difficulty.h"
+#include "platform/anim/animator.h"
+#include "platform/app/application.h"
+#include "platform/physics/collider.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/sprite_view.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_group.h"
+#include "presentation/sprite_renderer_animator.h"
+#include "scenes/palette.h"
+
+namespace game {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+// World layout (units; the screen is 17.78 x 10, y up, origin in the middle).
+constexpr Vec2 BACKGROUND_SIZE{17.78f, 10};
+constexpr float CENTER_SIZE = 3.6f;         // the panda to compare with is the biggest
+constexpr float CENTER_FEET_Y = -3.1f;      // stands on the sand in the middle
+constexpr float SIDE_SCALE = 0.8f;          // side pandas are a little smaller
+constexpr float SIDE_X = 5.2f;
+constexpr float STUMP_Y = -2.6f;
+constexpr float STUMP_SIZE = 2.8f;
+// Fractions of a sprite's size, measured on the 256-unit art.
+constexpr float STUMP_TOP = (128.f - 104.f) / 256.f;  // top surface centre above the stump's centre
+constexpr float PANDA_FEET = (238.f - 128.f) / 256.f; // feet below the panda's centre
+constexpr float GLOW_SIZE = 3.9f;
+constexpr float GLOW_PULSE_SECONDS = 1.4f;
+constexpr float GLOW_PULSE_SCALE = 1.08f;
+constexpr float GLOW_DIM_ALPHA = 0.7f;
+constexpr Vec2 CHOICE_AREA{3.0f, 4.2f};  // stump and panda together, a big target for small fingers
+constexpr float HEART_SIZE = 1.05f;
+constexpr Vec2 FIRST_HEART{-7.9f, 4.25f};
+constexpr float HEART_SPACING = 1.15f;
+
+// Draw order of the world pieces.
+constexpr int BACKGROUND_ORDER = -100;
+constexpr int GLOW_ORDER = 1;
+constexpr int STUMP_ORDER = 2;
+constexpr int PANDA_ORDER = 3;
+constexpr int HEART_ORDER = 5;
+
+constexpr float PANDA_FRAME_SECONDS = 0.35f;
+
+engine::SpriteLibrary& Sprites(engine::Application& app) { return app.GetGraphics().Sprites(); }
+
+engine::SpriteView& AddView(SceneObject& o, engine::Sprite sprite, Vec2 size, int order) {
+    auto& view = o.AddComponent<engine::SpriteView>();
+    view.sprite = sprite;
+    view.size = size;
+    view.sortingOrder = order;
+    return view;
+}
+
+/// Height of a side panda's centre above its stump's centre.
+constexpr float SidePandaLift() { return STUMP_TOP * STUMP_SIZE + PANDA_FEET * CENTER_SIZE * SIDE_SCALE; }
+
+void BuildPanda(SceneObject& root, int gender) {
+    engine::Application& app = root.App();
+    const std::string base = "panda/panda" + std::to_string(gender) + "_0";
+    std::vector<engine::Sprite> frames = Sprites(app).Sequence(base);
+    if (frames.empty()) frames.push_back(Sprites(app).Get(base + "_0"));  // logs the missing picture
+    engine::SpriteView& view = AddView(root, frames[0], {CENTER_SIZE, CENTER_SIZE}, PANDA_ORDER);
+    auto& animator = root.AddComponent<SpriteRendererAnimator>();
+    animator.sprites = std::move(frames);
+    animator.sr = engine::Ref<engine::SpriteView>(&view);
+    animator.secondsForOneSprite = PANDA_FRAME_SECONDS;
+}
+
+/// A stump under a side panda, with the glow behind the panda, that picks it on a press.
+PandaChoice& BuildChoice(SceneObject& content, PandaMinigame& game, bool isLeft) {
+    engine::Application& app = content.App();
+    SceneObject& spot = content.CreateChild(isLeft ? "LeftChoice" : "RightChoice");
+    spot.GetTransform().SetLocalPosition({isLeft ? -SIDE_X : SIDE_X, STUMP_Y, 0});
+    AddView(spot, Sprites(app).Get("panda/pedestal"), {STUMP_SIZE, STUMP_SIZE}, STUMP_ORDER);
+    auto& area = spot.AddComponent<engine::BoxCollider>();
+    area.size = CHOICE_AREA;
+    area.offset = {0, CHOICE_AREA.y * 0.5f - STUMP_SIZE * 0.4f};
+
+    SceneObject& glow = spot.CreateChild("Glow");
+    glow.GetTransform().SetLocalPosition({0, SidePandaLift(), 0});
+    AddView(glow, Sprites(app).Get("panda/choice_glow"), {GLOW_SIZE, GLOW_SIZE}, GLOW_ORDER);
+    // A slow breath of the glow says "tap here" without words.
+    constexpr float half = GLOW_PULSE_SECONDS * 0.5f;
+    auto pulse = engine::AnimationClip::Looping(GLOW_PULSE_SECONDS);
+    pulse.UniformScale("", {{0, 1}, {half, GLOW_PULSE_SCALE}, {GLOW_PULSE_SECONDS, 1}})
+        .SpriteAlpha("", {{0, GLOW_DIM_ALPHA}, {half, 1}, {GLOW_PULSE_SECONDS, GLOW_DIM_ALPHA}});
+    glow.AddComponent<engine::Animator>().AddState("Pulse", std::move(pulse));
+
+    auto& choice = spot.AddComponent<PandaChoice>();
+    choice.minigame = engine::Ref<PandaMinigame>(&game);
+    choice.isLeft = isLeft;
+    choice.glow = engine::Ref<SceneObject>(glow);
+    return choice;
+}
+
+/// One of the template's own pandas: it fixes a place (and a side scale) and goes at Init.
+engine::Ref<SceneObject> PlacePanda(SceneObject& content, const char* name, int gender, Vec3 at, float scale) {
+    SceneObject& panda = content.CreateChild(name);
+    BuildPanda(panda, gender);
+    panda.GetTransform().SetLocalPosition(at);
+    panda.GetTransform().SetLocalScale({scale, scale, 1});
+    return engine::Ref<SceneObject>(panda);
+}
+
+void BuildMinigame(SceneObject& root, const DifficultyList& records) {
+    engine::Application& app = root.App();
+    auto& game = root.AddComponent<PandaMinigame>();
+    game.type = MinigameType::Pandas;
+    game.SetDifficulties(records);
+    game.genders = {PandaGenderTemplate(0), PandaGenderTemplate(1)};
+    game.rightClip = app.Clips().Get("PandaRight");
+    game.wrongClip = app.Clips().Get("PandaWrong");
+
+    AddView(root.CreateChild("Background"), Sprites(app).Get("panda/background"), BACKGROUND_SIZE, BACKGROUND_ORDER);
+
+    SceneObject& content = root.CreateChild("Minigame");
+    game.minigame = engine::Ref<SceneObject>(content);
+    BuildChoice(content, game, true);
+    BuildChoice(content, game, false);
+    const float sideY = STUMP_Y + SidePandaLift();
+    game.centerPanda = PlacePanda(content, "CenterPanda", 0, {0, CENTER_FEET_Y + PANDA_FEET * CENTER_SIZE, 0}, 1);
+    game.leftPanda = PlacePanda(content, "LeftPanda", 0, {-SIDE_X, sideY, 0}, SIDE_SCALE);
+    game.rightPanda = PlacePanda(content, "RightPanda", 1, {SIDE_X, sideY, 0}, SIDE_SCALE);
+
+    SceneObject& hearts = content.CreateChild("Hearts");
+    const engine::Sprite heart = Sprites(app).Get("minigame/heart_full");
+    for (int i = 0; i < PandaMinigameDifficulty::HEART_COUNT; ++i) {
+        SceneObject& h = hearts.CreateChild("Heart" + std::to_string(i));
+        h.GetTransform().SetLocalPosition({FIRST_HEART.x + HEART_SPACING * static_cast<float>(i), FIRST_HEART.y, 0});
+        AddView(h, heart, {HEART_SIZE, HEART_SIZE}, HEART_ORDER);
+        game.health.emplace_back(h);
+    }
+
+    // Outside the content, so a wrong pick's sparkles still show after a loss hides the pandas.
+    const Vec3 sparkleAt{0, sideY, 0};  // each pick moves them to the picked panda
+    engine::ParticleEmitter& stars = AddSparkles(root, "WinParticles", sparkleAt, palette::SUN);
+    game.winParticles = engine::Ref<engine::ParticleEmitter>(&stars);
+    // A wrong pick gives soft grey puffs instead of stars: it differs in shape, not only colour.
+    engine::ParticleEmitter& wrong = AddSparkles(root, "LoseParticles", sparkleAt, palette::WHITE);
+    wrong.sprite = Sprites(app).Get("panda/puff");
+    wrong.burst = 9;
+    wrong.speed = {1.2f, 2.2f};
+    wrong.gravity = {0, 0.6f};
+    wrong.startSize = 0.7f;
+    wrong.endSize = 0.35f;
+    wrong.spin = {-40, 40};
+    game.loseParticles = engine::Ref<engine::ParticleEmitter>(&wrong);
+
+    const MinigameCanvas canvas =
+        BuildMinigameCanvas(root, HelpCard{"minigame/gesture_tap_0", "TAP!", "Find the panda that is different"}, true);
+    game.timerTextField = engine::Ref<engine::Slider>(canvas.timer);
+    game.helpGroup = engine::Ref<engine::UiGroup>(canvas.help);
+    game.debugTextField = engine::Ref<engine::Text>(canvas.debugText);
+    game.winAnimation = engine::Ref<SceneObject>(canvas.winPicture);
+    game.loseAnimation = engine::Ref<SceneObject>(canvas.losePicture);
+}
+
+}  // namespace
+
+engine::Template PandaGenderTemplate(int gender) {
+    return engine::Template{"Panda" + std::to_string(gender),
+                            [gender](SceneObject& root) { BuildPanda(root, gender); }};
+}
+
+MinigameTemplate PandaTemplate(engine::Application& app) {
+    return PandaTemplate(LoadDifficulties<PandaMinigameDifficulty>(app, "panda"));
+}
+
+MinigameTemplate PandaTemplate(DifficultyList records) {
+    return {engine::Template{"PandaMinigame", [records](SceneObject& root) { BuildMinigame(root, records); }},
+            MinigameType::Pandas};
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+// The panda minigame's records: what a data file may say, and the levels the game ships.
+#include <gtest/gtest.h>
+
+#include "flow/difficulty_loader.h"
+#include "minigames/panda/panda_minigame_difficulty.h"
+#include "minigames/panda/panda_template.h"
+#include "test_app.h"
+
+using namespace game;
+
+namespace {
+
+const PandaMinigameDifficulty& At(const DifficultyLoad& load, size_t i) {
+    return dynamic_cast<const PandaMinigameDifficulty&>(*load.records.at(i));
+}
+
+TEST(PandaMinigameDifficulty, FieldsReadWithTheirDefaultsWhenAbsent) {
+    const DifficultyLoad load = ParseDifficulties<PandaMinigameDifficulty>(
+        R"([{}, {"matchs": 9, "maxWrongMatchs": 0, "randomLeftRight": true, "timer": 7}])", "panda.json");
+    ASSERT_TRUE(load.Ok()) << load.errors.front().Text();
+    EXPECT_EQ(At(load, 0).matchs, 4);
+    EXPECT_EQ(At(load, 0).maxWrongMatchs, 2);
+    EXPECT_FALSE(At(load, 0).randomLeftRight);
+    EXPECT_EQ(At(load, 1).matchs, 9);
+    EXPECT_EQ(At(load, 1).maxWrongMatchs, 0);
+    EXPECT_TRUE(At(load, 1).randomLeftRight);
+    EXPECT_EQ(At(load, 1).timer, 7);
+}
+
+TEST(PandaMinigameDifficulty, RecordsThatCannotWorkAreRejectedWithTheField) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {R"([{}, {"maxWrongMatchs": 4}])",
+         "Difficulty file panda.json, record 1, field \"maxWrongMatchs\": must be at most 3, "
+         "the hearts the panda minigame shows"},
+        {R"([{"matchs": 0}])", R"(Difficulty file panda.json, record 0, field "matchs": must be at least 1)"},
+        {R"([{"matchs": 256}])",
+         R"(Difficulty file panda.json, record 0, field "matchs": expected a whole number from 0 to 255, found 256)"},
+        {R"([{"randomLeftRight": "yes"}])",
+         "Difficulty file panda.json, record 0, field \"randomLeftRight\": expected true or false, found string"},
+        {R"([{"matches": 5}])",
+         R"(Difficulty file panda.json, record 0, field "matches": is not a field of this record)"},
+    };
+    for (const Case& c : cases) {
+        const DifficultyLoad load = ParseDifficulties<PandaMinigameDifficulty>(c.text, "panda.json");
+        ASSERT_EQ(load.errors.size(), 1u) << c.text;
+        EXPECT_EQ(load.errors[0].Text(), c.expected);
+        EXPECT_TRUE(load.records.empty());
+    }
+}
+
+TEST(PandaMinigameDifficulty, ShippedLevelsLoadCleanlyAndNeverGetEasier) {
+    auto app = testing_support::MakeTestApp();
+    const DifficultyLoad load =
+        ReadDifficultyFile<PandaMinigameDifficulty>(DifficultyFilePath(*app, "panda"));
+    ASSERT_TRUE(load.Ok()) << load.errors.front().Text();
+    ASSERT_GE(load.records.size(), 5u);
+    for (size_t i = 1; i < load.records.size(); ++i) {
+        const PandaMinigameDifficulty& easier = At(load, i - 1);
+        const PandaMinigameDifficulty& harder = At(load, i);
+        SCOPED_TRACE("level " + std::to_string(i));
+        EXPECT_GE(harder.matchs, easier.matchs);
+        EXPECT_LE(harder.maxWrongMatchs, easier.maxWrongMatchs);
+        EXPECT_LE(harder.timer, easier.timer);
+        EXPECT_GE(harder.randomLeftRight, easier.randomLeftRight);
+        EXPECT_FALSE(harder.isWinIfTimerEnds) << "the panda game is won by picking, not by waiting";
+    }
+    const PandaMinigameDifficulty& first = At(load, 0);
+    const PandaMinigameDifficulty& cap = At(load, load.records.size() - 1);
+    EXPECT_GT(cap.matchs, first.matchs);
+    EXPECT_LT(cap.timer, first.timer);
+    EXPECT_LT(cap.maxWrongMatchs, first.maxWrongMatchs);
+    EXPECT_TRUE(cap.randomLeftRight);
+
+    const DifficultyList records = LoadDifficulties<PandaMinigameDifficulty>(*app, "panda");
+    EXPECT_EQ(records.size(), load.records.size());
+    EXPECT_TRUE(app->GetLog().Captured().empty()) << "no error logged for the shipped file";
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The real game binary, driven step by step through its script input the way a tester's tool
+// does: read the tree, see which panda differs, click its stump by name.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "scenario.h"
+
+using testing_support::TempDir;
+
+namespace {
+
+/// The game with `--script -`: each command is sent alone and answered once the game prints
+/// "done: <command>".
+class GameProcess {
+public:
+    explicit GameProcess(const std::string& args) {
+        int toChild[2], fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            dup2(toChild[0], 0);
+            dup2(fromChild[1], 1);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 2);
+            close(toChild[1]);
+            close(fromChild[0]);
+            const std::string command = std::string(ZR_GAME_BINARY) + " " + args;
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        input = fdopen(toChild[1], "w");
+        output = fdopen(fromChild[0], "r");
+    }
+    ~GameProcess() { Finish(); }
+
+    /// Sends `command` and returns what the game printed while running it.
+    std::string Send(const std::string& command) {
+        std::string out;
+        if (!input || !output) return out;
+        std::fprintf(input, "%s\n", command.c_str());
+        std::fflush(input);
+        const std::string done = "done: " + command;
+        char* line = nullptr;
+        size_t size = 0;
+        while (getline(&line, &size, output) > 0) {
+            std::string text(line);
+            if (!text.empty() && text.back() == '\n') text.pop_back();
+            if (text == done) break;
+            out += text + "\n";
+        }
+        std::free(line);
+        all += out;
+        return out;
+    }
+    /// Everything printed so far.
+    const std::string& All() const { return all; }
+    /// Closes the input and waits for the exit status.
+    int Finish() {
+        if (input) std::fclose(input);
+        input = nullptr;
+        if (output) {
+            char buffer[4096];
+            size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, output)) > 0) all.append(buffer, n);
+            std::fclose(output);
+            output = nullptr;
+        }
+        if (pid > 0) {
+            int raw = 0;
+            waitpid(pid, &raw, 0);
+            status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+            pid = -1;
+        }
+        return status;
+    }
+
+private:
+    pid_t pid = -1;
+    FILE* input = nullptr;
+    FILE* output = nullptr;
+    std::string all;
+    int status = -1;
+};
+
+struct Trio {
+    int left = -1, centre = -1, right = -1;  // the look each panda shows
+    bool ended = false;                      // the debug line shows the outcome
+};
+
+/// Reads the pandas' looks from a tree listing: the copies carry their look's name, and their
+/// screen rectangles put them left, centre and right.
+Trio ReadTrio(const std::string& tree) {
+    static const std::regex pandaLine(R"(Player/PandaMinigame/Minigame/Panda([01]) \[(-?\d+) )");
+    std::vector<std::pair<int, int>> pandas;  // x, look
+    for (auto it = std::sregex_iterator(tree.begin(), tree.end(), pandaLine); it != std::sregex_iterator(); ++it)
+        pandas.emplace_back(std::stoi((*it)[2]), std::stoi((*it)[1]));
+    Trio trio;
+    const bool won = tree.find("\"You win\"") != std::string::npos;
+    const bool lost = tree.find("\"Loser, ahahahah\"") != std::string::npos;
+    trio.ended = won || lost;
+    if (pandas.size() != 3) return trio;
+    std::sort(pandas.begin(), pandas.end());
+    trio.left = pandas[0].second;
+    trio.centre = pandas[1].second;
+    trio.right = pandas[2].second;
+    return trio;
+}
+
+TEST(PandaScenario, WonAndLostByClickingTheStumpsInTheRealGame) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "lose");
+        TempDir profile(win ? "panda-win" : "panda-lose");
+        std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 1})";
+        GameProcess game("--headless --seed 11 --profile " + profile.path.string() + " --script -");
+        game.Send("frames 2");
+        game.Send("click **/LauncherPandas");
+        game.Send("wait 0.3");
+
+        int clicks = 0;
+        for (; clicks < 10; ++clicks) {
+            const Trio trio = ReadTrio(game.Send("tree"));
+            if (trio.ended) break;
+            ASSERT_NE(trio.centre, -1) << "three pandas on screen";
+            ASSERT_NE(trio.left, trio.right) << "the side pandas differ";
+            const bool leftDiffers = trio.left != trio.centre;
+            game.Send(std::string("click **/") + (leftDiffers == win ? "LeftChoice" : "RightChoice"));
+        }
+        EXPECT_EQ(clicks, win ? 4 : 2) << "level 1: four right picks win, two wrong picks lose";
+        game.Send("wait 3");
+        game.Send("quit");
+        EXPECT_EQ(game.Finish(), 0);
+        const char* outcome = win ? "Win Animation minigame PandaMinigame" : "Lose Animation minigame PandaMinigame";
+        EXPECT_NE(game.All().find(outcome), std::string::npos) << game.All().substr(0, 2000);
+    }
+}
+
+TEST(PandaScenario, WaitingOutTheSunLoses) {
+    TempDir profile("panda-timer");
+    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 1})";
+    const auto run = testing_support::RunGame("--headless --seed 3 --profile " + profile.path.string() + " --script -",
+                                              "frames 2\nclick **/LauncherPandas\nwait 9\ntree\nwait 6\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    // Help for a second, ten seconds of sun, then the lose picture's two and a half.
+    const size_t tree = run.out.find("done: wait 9");
+    ASSERT_NE(tree, std::string::npos);
+    EXPECT_NE(run.out.find("Player/PandaMinigame/Minigame/LeftChoice", tree), std::string::npos);
+    EXPECT_NE(run.out.find("Player/PandaMinigame/Minigame/RightChoice", tree), std::string::npos);
+    const size_t lost = run.out.find("Lose Animation minigame PandaMinigame");
+    ASSERT_NE(lost, std::string::npos) << run.out;
+    EXPECT_GT(lost, tree) << "still playing at 9 s";
+}
+
+}  // namespace
