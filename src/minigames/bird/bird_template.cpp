@@ -1,0 +1,234 @@
+#include "minigames/bird/bird_template.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "audio/sound_bank.h"
+#include "flow/difficulty_loader.h"
+#include "minigames/bird/bird_minigame_difficulty.h"
+#include "minigames/bird/simons_say_minigame.h"
+#include "minigames/common/minigame_kit.h"
+#include "platform/app/application.h"
+#include "platform/input/pointer_events.h"
+#include "platform/physics/collider.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/sprite_view.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_group.h"
+#include "presentation/image_animator.h"
+#include "presentation/sprite_renderer_animator2.h"
+#include "scenes/palette.h"
+#include "scenes/ui_kit.h"
+
+namespace game {
+
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr const char* TEMPLATE_NAME = "BirdSongMinigame";
+constexpr float PIXELS_PER_UNIT = 108;
+constexpr Vec2 SCREEN_PIXELS{1920, 1080};
+
+/// A point of the 1920 x 1080 picture (top-left origin, y down) in world units.
+constexpr Vec3 FromPixels(float x, float y) {
+    return {(x - SCREEN_PIXELS.x / 2) / PIXELS_PER_UNIT, (SCREEN_PIXELS.y / 2 - y) / PIXELS_PER_UNIT, 0};
+}
+
+// The world, laid out on the background picture.
+constexpr Vec2 BACKGROUND_SIZE{17.78f, 10};
+constexpr Vec3 BIRD_FEET = FromPixels(960, 447);  // top of the branch under the bird
+constexpr float BIRD_CENTRE_ABOVE_FEET = (447 - 349) / PIXELS_PER_UNIT;
+constexpr float BIRD_SIZE = 256 / PIXELS_PER_UNIT;
+constexpr float BIRD_FRAME_SECONDS = 0.3f;
+// Big buttons for small fingers: 240 px pictures with a 216 px round touch area, 74 px apart,
+// well clear of the bottom edge where hands rest.
+constexpr float NOTE_ROW_Y = 800;
+constexpr float NOTE_SPACING = 290;
+constexpr float NOTE_SIZE = 240 / PIXELS_PER_UNIT;
+constexpr float NOTE_TOUCH_RADIUS = 108 / PIXELS_PER_UNIT;
+constexpr int NOTE_SPARKLES = 18;
+constexpr float NOTE_SPARKLE_RADIUS = 0.6f;
+constexpr engine::ValueRange NOTE_SPARKLE_SPEED{3, 5.5f};
+constexpr float NOTE_SPARKLE_SIZE = 0.55f;
+constexpr Vec2 NOTE_SPARKLE_GRAVITY{0, -4};
+constexpr int BACKGROUND_ORDER = -100;
+constexpr int BIRD_ORDER = 10;
+constexpr int NOTE_ORDER = 20;
+// The canvas (reference pixels from the bottom-left corner). The help card sits over the tree,
+// clear of the bird and the buttons it teaches about.
+constexpr Vec2 HELP_CENTRE{400, 670};
+constexpr float HELP_SCALE = 0.9f;
+constexpr Vec2 BANNER_CENTRE{960, 988};
+constexpr Vec2 BANNER_SIZE{1200, 150};
+constexpr float BANNER_ICON_SIZE = 170;  // a little taller than the banner, so it reads first
+constexpr float BANNER_ICON_INSET = 100;
+constexpr float BANNER_ICON_FRAME_SECONDS = 0.4f;
+constexpr Vec2 BANNER_TEXT_OFFSET{55, 0};
+constexpr Vec2 BANNER_TEXT_SIZE{1000, 120};
+constexpr float BANNER_FONT_SIZE = 58;
+// The end pictures' centrepiece goes where the help card was, so the bird's happy pose stays in
+// sight: the picture's frame is shifted and its shade stretched back over the whole screen.
+constexpr Vec2 END_BADGE_SHIFT{-560, 90};
+constexpr float END_BADGE_SIZE = 440;
+
+engine::SpriteLibrary& Sprites(engine::Application& app) { return app.GetGraphics().Sprites(); }
+
+/// A frame sequence that is never empty: a missing one is reported and shows the placeholder.
+std::vector<engine::Sprite> Frames(engine::Application& app, const std::string& base) {
+    std::vector<engine::Sprite> frames = Sprites(app).Sequence(base);
+    if (frames.empty()) {
+        app.GetLog().Error(std::string(TEMPLATE_NAME) + ": no frames \"" + base + "_0\"...; showing a placeholder");
+        frames.push_back(Sprites(app).Get(base + "_0"));
+    }
+    return frames;
+}
+
+SpriteRendererAnimator2& BuildBird(SceneObject& root, SimonsSayMinigame& game) {
+    engine::Application& app = root.App();
+    // The bird's object stands at its feet, so its bob squashes it onto the branch.
+    SceneObject& bird = root.CreateChild("Bird");
+    bird.GetTransform().SetLocalPosition(BIRD_FEET);
+    SceneObject& body = bird.CreateChild("Sprite");
+    body.GetTransform().SetLocalPosition({0, BIRD_CENTRE_ABOVE_FEET, 0});
+    auto& view = body.AddComponent<engine::SpriteView>();
+    view.size = {BIRD_SIZE, BIRD_SIZE};
+    view.sortingOrder = BIRD_ORDER;
+
+    auto& animator = body.AddComponent<SpriteRendererAnimator2>();
+    animator.sr = Ref<engine::SpriteView>(view);
+    animator.secondsForOneSprite = BIRD_FRAME_SECONDS;
+    animator.sprites0 = Frames(app, "bird/bird_0");
+    animator.sprites1 = Frames(app, "bird/bird_1");
+    if (animator.sprites1.size() < animator.sprites0.size()) {
+        // Switching keeps the frame index, so a shorter end pose would show nothing.
+        app.GetLog().Error(std::string(TEMPLATE_NAME) +
+                           ": sprites1 has fewer frames than sprites0; the end pose keeps the idle frames");
+        animator.sprites1 = animator.sprites0;
+    }
+    view.sprite = animator.sprites0.front();
+    game.birdBody = Ref<SceneObject>(bird);
+    return animator;
+}
+
+void BuildNotes(SceneObject& root, SimonsSayMinigame& game) {
+    engine::Application& app = root.App();
+    SceneObject& notes = root.CreateChild("Notes");
+    const Ref<SimonsSayMinigame> gameRef(game);
+    for (int i = 0; i < BIRD_NOTE_COUNT; ++i) {
+        const std::string index = std::to_string(i);
+        const float x = SCREEN_PIXELS.x / 2 + NOTE_SPACING * static_cast<float>(i - BIRD_NOTE_COUNT / 2);
+        const Vec3 position = FromPixels(x, NOTE_ROW_Y);
+
+        SceneObject& note = notes.CreateChild("Note" + index);
+        note.GetTransform().SetLocalPosition(position);
+        auto& view = note.AddComponent<engine::SpriteView>();
+        view.sprite = Sprites(app).Get("bird/note_" + index);
+        view.size = {NOTE_SIZE, NOTE_SIZE};
+        view.sortingOrder = NOTE_ORDER;
+        note.AddComponent<engine::CircleCollider>().radius = NOTE_TOUCH_RADIUS;
+        note.AddComponent<engine::PointerEvents>().onDown = [gameRef, i](const engine::PointerEvent&) {
+            if (SimonsSayMinigame* g = gameRef.Get()) g->OnNoteDown(i);
+        };
+
+        game.sr.emplace_back(view);
+        game.hightlightSprites.push_back(Sprites(app).Get("bird/note_" + index + "_lit"));
+        game.sounds.push_back(app.Clips().Get("BirdNote" + index));
+        // Golden, whatever the button's colour: a right press is a little win. They burst from the
+        // button's rim, so they show around it rather than on it.
+        engine::ParticleEmitter& sparkles = AddSparkles(notes, "Sparkles" + index, position, palette::WHITE);
+        sparkles.burst = NOTE_SPARKLES;
+        sparkles.radius = NOTE_SPARKLE_RADIUS;
+        sparkles.speed = NOTE_SPARKLE_SPEED;
+        sparkles.startSize = NOTE_SPARKLE_SIZE;
+        sparkles.gravity = NOTE_SPARKLE_GRAVITY;
+        game.noteSparkles.emplace_back(&sparkles);
+    }
+}
+
+void BuildBanner(SceneObject& canvas, SimonsSayMinigame& game) {
+    engine::Application& app = canvas.App();
+    SceneObject& banner = ui::At(canvas, "State", BANNER_CENTRE, BANNER_SIZE);
+    ui::AddImage(banner, Sprites(app).Get("bird/state_banner")).raycastTarget = false;
+    SceneObject& icon =
+        ui::Element(banner, "Icon", {0, 0.5f}, {BANNER_ICON_INSET, 0}, {BANNER_ICON_SIZE, BANNER_ICON_SIZE});
+    game.listenIcon = Frames(app, "minigame/gesture_listen_0");
+    game.repeatIcon = Frames(app, "minigame/gesture_tap_0");
+    engine::Image& iconImage = ui::AddImage(icon, game.listenIcon.front());
+    iconImage.raycastTarget = false;
+    auto& iconAnimator = icon.AddComponent<ImageAnimator>();
+    iconAnimator.img = Ref<engine::Image>(iconImage);
+    iconAnimator.sprites = game.listenIcon;
+    iconAnimator.startWithRandom = false;
+    iconAnimator.secondsForOneSprite = BANNER_ICON_FRAME_SECONDS;
+    SceneObject& text = ui::Element(banner, "Text", {0.5f, 0.5f}, BANNER_TEXT_OFFSET, BANNER_TEXT_SIZE);
+    // Shows the listening phase from the start, so the wait before the first song says what comes.
+    engine::Text& field = ui::AddText(text, SimonsSayMinigame::LISTEN_TEXT, BANNER_FONT_SIZE, palette::INK);
+
+    game.stateBanner = Ref<SceneObject>(banner);
+    game.stateIcon = Ref<ImageAnimator>(iconAnimator);
+    game.stateTextField = Ref<engine::Text>(field);
+}
+
+void PlaceEndPicture(SceneObject& picture) {
+    // World-space effects under the picture (its sparkles) stay where they were put.
+    std::vector<std::pair<SceneObject*, Vec3>> worldPlaced;
+    for (size_t i = 0; i < picture.ChildCount(); ++i)
+        if (picture.Child(i).GetComponent<engine::ParticleEmitter>())
+            worldPlaced.emplace_back(&picture.Child(i), picture.Child(i).GetTransform().Position());
+    if (auto* frame = picture.GetComponent<engine::RectTransform>())
+        frame->Stretch(END_BADGE_SHIFT.x, END_BADGE_SHIFT.y, -END_BADGE_SHIFT.x, -END_BADGE_SHIFT.y);
+    if (SceneObject* shade = picture.FindChild("Shade"))
+        shade->GetComponent<engine::RectTransform>()->Stretch(-END_BADGE_SHIFT.x, -END_BADGE_SHIFT.y, END_BADGE_SHIFT.x,
+                                                              END_BADGE_SHIFT.y);
+    if (SceneObject* badge = picture.FindChild("Badge"))
+        badge->GetComponent<engine::RectTransform>()->SetSize({END_BADGE_SIZE, END_BADGE_SIZE});
+    for (auto& [effect, position] : worldPlaced) effect->GetTransform().SetPosition(position);
+}
+
+}  // namespace
+
+MinigameTemplate BirdTemplate(engine::Application& app) {
+    return BirdTemplate(app, LoadDifficulties<BirdMinigameDifficulty>(app, "bird"));
+}
+
+MinigameTemplate BirdTemplate(engine::Application&, DifficultyList records) {
+    engine::Template tmpl{TEMPLATE_NAME, [records](SceneObject& root) {
+                              engine::Application& app = root.App();
+                              auto& game = root.AddComponent<SimonsSayMinigame>();
+                              game.type = MinigameType::Bird;
+                              game.SetDifficulties(records);
+
+                              SceneObject& background = root.CreateChild("Background");
+                              auto& backgroundView = background.AddComponent<engine::SpriteView>();
+                              backgroundView.sprite = Sprites(app).Get("bird/background");
+                              backgroundView.size = BACKGROUND_SIZE;
+                              backgroundView.sortingOrder = BACKGROUND_ORDER;
+
+                              game.sranim = Ref<SpriteRendererAnimator2>(BuildBird(root, game));
+                              BuildNotes(root, game);
+
+                              const MinigameCanvas canvas = BuildMinigameCanvas(
+                                  root, HelpCard{"minigame/gesture_listen_0", "LISTEN!", "then REPEAT the song"},
+                                  false);
+                              SceneObject& help = canvas.help->Owner();
+                              help.GetComponent<engine::RectTransform>()->SetAnchoredPosition(HELP_CENTRE);
+                              help.GetTransform().SetLocalScale({HELP_SCALE, HELP_SCALE, 1});
+                              game.helpGroup = Ref<engine::UiGroup>(*canvas.help);
+                              game.debugTextField = Ref<engine::Text>(*canvas.debugText);
+                              game.winAnimation = Ref<SceneObject>(*canvas.winPicture);
+                              game.loseAnimation = Ref<SceneObject>(*canvas.losePicture);
+                              PlaceEndPicture(*canvas.winPicture);
+                              PlaceEndPicture(*canvas.losePicture);
+                              BuildBanner(*canvas.canvas, game);
+                          }};
+    return MinigameTemplate{std::move(tmpl), MinigameType::Bird};
+}
+
+}  // namespace game
