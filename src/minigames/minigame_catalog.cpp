@@ -1,5 +1,6 @@
 #include "minigames/minigame_catalog.h"
 
+#include "minigames/bird/bird_template.h"
 #include "minigames/panda/panda_template.h"
 
 namespace game {
@@ -8,6 +9,7 @@ std::vector<MinigameTemplate> MinigameSequence(engine::Application& app) {
     // Each minigame adds its template here as it is built, in first-sequence order.
     std::vector<MinigameTemplate> sequence;
     sequence.push_back(PandaTemplate(app));
+    sequence.push_back(BirdTemplate(app));
     return sequence;
 }
 
