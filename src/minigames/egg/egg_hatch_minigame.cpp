@@ -1,0 +1,98 @@
+#include "minigames/egg/egg_hatch_minigame.h"
+
+#include <cmath>
+
+#include "platform/app/application.h"
+#include "platform/render/sprite_view.h"
+#include "platform/ui/text.h"
+#include "presentation/sprite_renderer_animator3.h"
+
+namespace game {
+
+namespace {
+
+/// Below this distance from the origin the last position counts as never seen.
+constexpr float UNSEEN_EPSILON = 0.00001f;
+
+/// A whole number, halves away from zero, no separators.
+std::string Whole(float value) { return std::to_string(std::llround(static_cast<double>(value))); }
+
+}  // namespace
+
+void EggHatchMinigame::Init(uint8_t usedDifficulty) {
+    BaseMinigame::Init(usedDifficulty);
+    if (const auto* record = DifficultyAs<EggHatchMinigameDifficulty>()) {
+        difficulty = *record;
+    } else {
+        // A record of another minigame: still playable, on the egg's own defaults.
+        App().GetLog().Error("Minigame " + Owner().Name() +
+                             ": its difficulty record is not an egg hatch record; playing with the egg hatch defaults");
+        difficulty = EggHatchMinigameDifficulty{};
+        difficulty.delayBeforePlay = DifficultyBase().delayBeforePlay;
+        difficulty.timer = DifficultyBase().timer;
+        difficulty.isWinIfTimerEnds = DifficultyBase().isWinIfTimerEnds;
+    }
+    neededDistHalf = difficulty.neededDist * CRACK_FRACTION;
+    SetDebugText(ProgressLine());
+}
+
+void EggHatchMinigame::OnEnterPointer() { isPointerInside = true; }
+
+void EggHatchMinigame::OnExitPointer() { isPointerInside = false; }
+
+void EggHatchMinigame::OnDragEgg() {
+    const engine::Vec2 pointer = App().Input().PointerPosition();
+    currPos = {pointer.x, pointer.y, 0};
+    if (lastPos.Length() < UNSEEN_EPSILON) lastPos = currPos;
+
+    if (isPlaying && isPointerInside && !IsUninitialized()) {
+        deltaPos = currPos - lastPos;
+        dist += deltaPos.Length();
+        SpriteRendererAnimator3* anim = sranim.Get();
+        const uint8_t sequence = anim ? anim->currSequence : SEQUENCE_WHOLE;
+        // One step per event: a jump past both lengths cracks now and hatches with the next step.
+        if (dist >= neededDistHalf && sequence == SEQUENCE_WHOLE) {
+            if (anim) anim->currSequence = SEQUENCE_CRACKED;
+        } else if (dist >= difficulty.neededDist &&
+                   (sequence == SEQUENCE_WHOLE || sequence == SEQUENCE_CRACKED)) {
+            if (anim) anim->currSequence = SEQUENCE_HATCHED;
+            isPlaying = false;
+            ShowWinAnimation();
+        }
+    }
+    lastPos = currPos;
+    SetDebugText(ProgressLine());
+}
+
+std::string EggHatchMinigame::ProgressLine() const {
+    return "Progress: " + Whole(dist) + "/" + Whole(difficulty.neededDist) + "   Last: " + Whole(deltaPos.Length());
+}
+
+void EggHatchMinigame::ShowWinAnimation() {
+    SetDebugText("You win");
+    if (engine::SceneObject* field = minigame.Get()) field->SetActive(false);
+    if (engine::SceneObject* picture = WinAnimation.Get()) picture->SetActive(true);
+    DelayedEnd(WIN_END_DELAY, [this] { BaseMinigame::ShowWinAnimation(); });
+}
+
+void EggHatchMinigame::ShowLoseAnimation() {
+    SetDebugText("Loser, ahahahah");
+    if (SpriteRendererAnimator3* anim = sranim.Get()) anim->SetEnabled(false);
+    if (engine::SceneObject* picture = LoseAnimation.Get()) picture->SetActive(true);
+    if (engine::SpriteView* egg = sr.Get()) {
+        // Owned by the minigame's object, so Escape's teardown stops the fade with everything else.
+        App().Tweens()
+            .Value(&Owner(), egg->color, loseColor, LOSE_FADE_TIME,
+                   [view = engine::Ref<engine::SpriteView>(egg)](engine::Color c) {
+                       if (engine::SpriteView* v = view.Get()) v->color = c;
+                   })
+            .SetDelay(LOSE_FADE_DELAY);
+    }
+    DelayedEnd(LOSE_END_DELAY, [this] { BaseMinigame::ShowLoseAnimation(); });
+}
+
+void EggHatchMinigame::SetDebugText(const std::string& text) {
+    if (engine::Text* t = debugTextField.Get()) t->text = text;
+}
+
+}  // namespace game

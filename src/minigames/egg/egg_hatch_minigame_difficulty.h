@@ -1,0 +1,16 @@
+#pragma once
+// One level of the egg hatch minigame: how far the pointer must rub over the egg to hatch it.
+#include "flow/base_minigame_difficulty.h"
+
+namespace game {
+
+struct EggHatchMinigameDifficulty : BaseMinigameDifficulty {
+    /// Pointer path over the egg, in screen pixels, that hatches it (greater than 0). The same
+    /// rub on a smaller window covers fewer pixels, so small windows need more strokes.
+    float neededDist = 8000;
+
+    /// Base fields, then neededDist; rejects a length that would hatch the egg untouched.
+    void ReadFields(DifficultyReader& reader) override;
+};
+
+}  // namespace game

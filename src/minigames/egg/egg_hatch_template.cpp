@@ -1,0 +1,240 @@
+#include "minigames/egg/egg_hatch_template.h"
+
+#include <string>
+#include <vector>
+
+#include "flow/difficulty_loader.h"
+#include "minigames/common/minigame_kit.h"
+#include "minigames/egg/egg_hatch_minigame.h"
+#include "minigames/egg/egg_hatch_minigame_difficulty.h"
+#include "minigames/egg/egg_rub_feedback.h"
+#include "platform/app/application.h"
+#include "platform/audio/audio_source.h"
+#include "platform/input/pointer_events.h"
+#include "platform/physics/collider.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/sprite_view.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_group.h"
+#include "presentation/image_animator.h"
+#include "presentation/sprite_renderer_animator3.h"
+#include "scenes/palette.h"
+
+namespace game {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+// World layout (units; the screen is 17.78 x 10, y up, origin in the middle; 108 reference px each).
+constexpr Vec2 BACKGROUND_SIZE{17.78f, 10};
+constexpr float EGG_SIZE = 6;          // the square box of the egg art: the biggest thing on screen
+constexpr float EGG_BASE_Y = -3.55f;   // the egg rests on the straw, clear of the bottom edge
+// Fractions of the 512-unit egg art.
+constexpr float BASE_BELOW_CENTRE = (416.f - 256.f) / 512.f;  // the base point every frame rests on
+constexpr float SHELL_CENTRE_LIFT = (256.f - 250.f) / 512.f;  // the shell's centre above the box centre
+constexpr float CRACK_LINE_LIFT = (256.f - 200.f) / 512.f;    // where the crack runs, above the box centre
+constexpr Vec2 SHELL_SIZE{256.f / 512.f, 332.f / 512.f};
+constexpr float TOUCH_MARGIN = 0.35f;  // a rub just off the shell still counts, for small fingers
+
+constexpr float EGG_CENTRE_Y = EGG_BASE_Y + BASE_BELOW_CENTRE * EGG_SIZE;
+
+// Draw order of the world pieces.
+constexpr int BACKGROUND_ORDER = -100;
+constexpr int NEST_ORDER = 1;
+constexpr int EGG_ORDER = 2;
+constexpr int CHIPS_ORDER = 55;
+constexpr int RUB_SPARKLES_ORDER = 60;
+
+constexpr float EGG_FRAME_SECONDS = 0.25f;  // a lively wobble, and the crack shows soon after it happens
+constexpr float CHICK_FRAME_SECONDS = 0.3f;
+
+// The egg's colour after a loss: a sleepy grey-blue.
+constexpr engine::Color LOSE_COLOR{0.72f, 0.78f, 0.9f, 1};
+
+// Canvas layout (reference pixels from the bottom-left).
+constexpr float PIXELS_PER_UNIT = 108;
+// The happy chick stands in the nest exactly where the egg was, and pops up from its feet.
+constexpr Vec2 CHICK_FEET{960, 540 + EGG_BASE_Y * PIXELS_PER_UNIT};
+constexpr float CHICK_SIZE = EGG_SIZE * PIXELS_PER_UNIT;
+constexpr Vec2 CHICK_PIVOT{0.5f, 0.5f - BASE_BELOW_CENTRE};
+// The sleepy cloud drifts in beside the egg instead of over it, so the greyed egg stays in view.
+constexpr Vec2 LOSE_PICTURE_SHIFT{480, 60};
+
+engine::SpriteLibrary& Sprites(engine::Application& app) { return app.GetGraphics().Sprites(); }
+
+engine::SpriteView& AddView(SceneObject& o, engine::Sprite sprite, Vec2 size, int order) {
+    auto& view = o.AddComponent<engine::SpriteView>();
+    view.sprite = sprite;
+    view.size = size;
+    view.sortingOrder = order;
+    return view;
+}
+
+/// The frames of `base`, or its first frame alone (which logs the missing picture) when none exist.
+std::vector<engine::Sprite> Frames(engine::Application& app, const std::string& base) {
+    std::vector<engine::Sprite> frames = Sprites(app).Sequence(base);
+    if (frames.empty()) frames.push_back(Sprites(app).Get(base + "_0"));
+    return frames;
+}
+
+/// The egg on its pivot: the pivot sits at the egg's base so rocking and squashing keep it on the
+/// nest. Returns the egg object.
+SceneObject& BuildEgg(SceneObject& field, EggHatchMinigame& game) {
+    engine::Application& app = field.App();
+    SceneObject& pivot = field.CreateChild("EggPivot");
+    pivot.GetTransform().SetLocalPosition({0, EGG_BASE_Y, 0});
+
+    SceneObject& egg = pivot.CreateChild("Egg");
+    egg.GetTransform().SetLocalPosition({0, BASE_BELOW_CENTRE * EGG_SIZE, 0});
+    std::vector<engine::Sprite> whole = Frames(app, "egg/egg_0");
+    engine::SpriteView& view = AddView(egg, whole[0], {EGG_SIZE, EGG_SIZE}, EGG_ORDER);
+    auto& animator = egg.AddComponent<SpriteRendererAnimator3>();
+    animator.sprites0 = std::move(whole);
+    animator.sprites1 = Frames(app, "egg/egg_1");
+    animator.sprites2 = Frames(app, "egg/egg_2");
+    animator.secondsForOneSprite = EGG_FRAME_SECONDS;
+    animator.sr = engine::Ref<engine::SpriteView>(&view);
+
+    auto& area = egg.AddComponent<engine::BoxCollider>();
+    area.size = {SHELL_SIZE.x * EGG_SIZE + TOUCH_MARGIN * 2, SHELL_SIZE.y * EGG_SIZE + TOUCH_MARGIN * 2};
+    area.offset = {0, SHELL_CENTRE_LIFT * EGG_SIZE};
+
+    auto& crack = egg.AddComponent<engine::AudioSource>();
+    crack.clip = app.Clips().Get("EggCrack");
+    crack.output = engine::MixerGroup::Sound;
+
+    // Shell chips spring off the crack line.
+    engine::ParticleEmitter& chips = AddSparkles(pivot, "ShellChips", {}, palette::WHITE);
+    chips.Owner().GetTransform().SetLocalPosition({0, (BASE_BELOW_CENTRE + CRACK_LINE_LIFT) * EGG_SIZE, 0});
+    chips.sprite = Sprites(app).Get("egg/shell_chip");
+    chips.burst = 7;
+    chips.duration = 0.05f;
+    chips.speed = {2.5f, 4.5f};
+    chips.direction = 90;
+    chips.spread = 140;
+    chips.gravity = {0, -9};
+    chips.lifetime = {0.6f, 0.9f};
+    chips.startSize = 0.6f;
+    chips.endSize = 0.4f;
+    chips.endColor = palette::WHITE.WithAlpha(0);
+    chips.sortingOrder = CHIPS_ORDER;
+
+    // Little stars under the finger while it rubs.
+    engine::ParticleEmitter& sparkles = AddSparkles(field, "RubSparkles", {0, EGG_CENTRE_Y, 0}, palette::SUN);
+    sparkles.burst = 2;
+    sparkles.rate = 16;
+    sparkles.speed = {0.5f, 1.3f};
+    sparkles.gravity = {0, 0.8f};
+    sparkles.lifetime = {0.35f, 0.6f};
+    sparkles.startSize = 0.5f;
+    sparkles.endSize = 0.08f;
+    sparkles.sortingOrder = RUB_SPARKLES_ORDER;
+
+    auto& feedback = pivot.AddComponent<EggRubFeedback>();
+    feedback.game = engine::Ref<EggHatchMinigame>(&game);
+    feedback.egg = engine::Ref<engine::SpriteView>(&view);
+    feedback.crackedFrames = animator.sprites1;
+    feedback.crackSound = engine::Ref<engine::AudioSource>(&crack);
+    feedback.rubSparkles = engine::Ref<engine::ParticleEmitter>(&sparkles);
+    feedback.chips = engine::Ref<engine::ParticleEmitter>(&chips);
+
+    auto& events = egg.AddComponent<engine::PointerEvents>();
+    const engine::Ref<EggHatchMinigame> ref(&game);
+    events.onEnter = [ref](const engine::PointerEvent&) {
+        if (EggHatchMinigame* m = ref.Get()) m->OnEnterPointer();
+    };
+    events.onExit = [ref](const engine::PointerEvent&) {
+        if (EggHatchMinigame* m = ref.Get()) m->OnExitPointer();
+    };
+    events.onDrag = [ref](const engine::PointerEvent&) {
+        if (EggHatchMinigame* m = ref.Get()) m->OnDragEgg();
+    };
+    events.onDown = [f = engine::Ref<EggRubFeedback>(&feedback)](const engine::PointerEvent&) {
+        if (EggRubFeedback* fb = f.Get()) fb->Squash();
+    };
+
+    game.sranim = engine::Ref<SpriteRendererAnimator3>(&animator);
+    game.sr = engine::Ref<engine::SpriteView>(&view);
+    return egg;
+}
+
+/// The kit's win picture with the happy chick, popping up from the nest and cheeping, as its centrepiece.
+void DressWinPicture(SceneObject& picture) {
+    engine::Application& app = picture.App();
+    SceneObject* badge = picture.FindChild("Badge");
+    if (!badge) return;
+    if (auto* rect = badge->GetComponent<engine::RectTransform>()) {
+        rect->Place({0, 0}, CHICK_FEET, {CHICK_SIZE, CHICK_SIZE});
+        rect->pivot = CHICK_PIVOT;
+    }
+    auto* image = badge->GetComponent<engine::Image>();
+    if (!image) return;
+    std::vector<engine::Sprite> frames = Frames(app, "egg/chick_win_0");
+    image->sprite = frames[0];
+    auto& animator = badge->AddComponent<ImageAnimator>();
+    animator.sprites = std::move(frames);
+    animator.img = engine::Ref<engine::Image>(image);
+    animator.startWithRandom = false;
+    animator.secondsForOneSprite = CHICK_FRAME_SECONDS;
+
+    auto& hatch = badge->AddComponent<engine::AudioSource>();
+    hatch.clip = app.Clips().Get("EggHatch");
+    hatch.output = engine::MixerGroup::Sound;
+    hatch.playOnEnable = true;
+}
+
+/// Moves the kit's lose picture beside the egg, its soft shade still covering the whole screen.
+void PlaceLosePicture(SceneObject& picture) {
+    if (auto* rect = picture.GetComponent<engine::RectTransform>())
+        rect->Stretch(LOSE_PICTURE_SHIFT.x, LOSE_PICTURE_SHIFT.y, -LOSE_PICTURE_SHIFT.x, -LOSE_PICTURE_SHIFT.y);
+    if (SceneObject* shade = picture.FindChild("Shade"))
+        if (auto* rect = shade->GetComponent<engine::RectTransform>())
+            rect->Stretch(-LOSE_PICTURE_SHIFT.x, -LOSE_PICTURE_SHIFT.y, LOSE_PICTURE_SHIFT.x, LOSE_PICTURE_SHIFT.y);
+}
+
+void BuildMinigame(SceneObject& root, const DifficultyList& records) {
+    engine::Application& app = root.App();
+    auto& game = root.AddComponent<EggHatchMinigame>();
+    game.type = MinigameType::EggHatch;
+    game.SetDifficulties(records);
+    game.loseColor = LOSE_COLOR;
+
+    AddView(root.CreateChild("Background"), Sprites(app).Get("egg/background"), BACKGROUND_SIZE, BACKGROUND_ORDER);
+    // Outside the playing field: the nest stays for the chick when the egg goes.
+    SceneObject& nest = root.CreateChild("Nest");
+    nest.GetTransform().SetLocalPosition({0, EGG_CENTRE_Y, 0});
+    AddView(nest, Sprites(app).Get("egg/nest"), {EGG_SIZE, EGG_SIZE}, NEST_ORDER);
+
+    SceneObject& field = root.CreateChild("Minigame");
+    game.minigame = engine::Ref<SceneObject>(field);
+    BuildEgg(field, game);
+
+    const MinigameCanvas canvas =
+        BuildMinigameCanvas(root, HelpCard{"minigame/gesture_rub_0", "RUB!", "Rub the egg to hatch it"}, true);
+    game.timerTextField = engine::Ref<engine::Slider>(canvas.timer);
+    game.helpGroup = engine::Ref<engine::UiGroup>(canvas.help);
+    game.debugTextField = engine::Ref<engine::Text>(canvas.debugText);
+    game.WinAnimation = engine::Ref<SceneObject>(canvas.winPicture);
+    game.LoseAnimation = engine::Ref<SceneObject>(canvas.losePicture);
+    DressWinPicture(*canvas.winPicture);
+    PlaceLosePicture(*canvas.losePicture);
+}
+
+}  // namespace
+
+MinigameTemplate EggHatchTemplate(engine::Application& app) {
+    return EggHatchTemplate(LoadDifficulties<EggHatchMinigameDifficulty>(app, "egg"));
+}
+
+MinigameTemplate EggHatchTemplate(DifficultyList records) {
+    return {engine::Template{"EggHatchMinigame", [records](SceneObject& root) { BuildMinigame(root, records); }},
+            MinigameType::EggHatch};
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+// The egg hatch minigame through the real game binary: opened from its launcher, won by scripted
+// drags back and forth over the egg, and lost by leaving it alone.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "scenario.h"
+
+using testing_support::RunGame;
+using testing_support::TempDir;
+
+namespace {
+
+TEST(EggHatchScenario, ScriptedRubbingHatchesTheEggAndWaitingLosesIt) {
+    TempDir profile("egg");
+    // Level 3 opens the egg's launcher and skips the intro.
+    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 3})";
+    std::string script = "wait 2\nclick **/LauncherEggHatch\nwait 0.3\n";
+    // Level 3 needs 5400 px; at 1280x720 each stroke after the first counts 220 (the jump back to
+    // the egg's centre and the stroke itself). The last strokes start on the nest, which stays when
+    // the hatched egg goes, so strokes after the win do nothing instead of ending the script.
+    for (int i = 0; i < 11; ++i) script += "drag **/Egg 110 0 0.1\ndrag **/Egg -110 0 0.1\n";
+    for (int i = 0; i < 4; ++i) script += "drag **/Nest 110 0 0.1\ndrag **/Nest -110 0 0.1\n";
+    script += "wait 5\nclick **/LauncherEggHatch\nwait 13\nquit\n";
+
+    const auto run = RunGame("--headless --seed 3 --profile " + profile.path.string() + " --script -", script);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const size_t win = run.out.find("Win Animation minigame EggHatchMinigame");
+    const size_t lose = run.out.find("Lose Animation minigame EggHatchMinigame");
+    ASSERT_NE(win, std::string::npos) << run.out;
+    ASSERT_NE(lose, std::string::npos) << run.out;
+    EXPECT_LT(win, lose);
+    EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
+}
+
+}  // namespace
