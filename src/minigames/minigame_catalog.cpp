@@ -1,6 +1,7 @@
 #include "minigames/minigame_catalog.h"
 
 #include "minigames/bird/bird_template.h"
+#include "minigames/egg/egg_hatch_template.h"
 #include "minigames/panda/panda_template.h"
 
 namespace game {
@@ -10,6 +11,7 @@ std::vector<MinigameTemplate> MinigameSequence(engine::Application& app) {
     std::vector<MinigameTemplate> sequence;
     sequence.push_back(PandaTemplate(app));
     sequence.push_back(BirdTemplate(app));
+    sequence.push_back(EggHatchTemplate(app));
     return sequence;
 }
 
