@@ -53,11 +53,15 @@ void SendTo(SceneObject* object, std::function<void(const PointerEvent&)> Pointe
 }  // namespace
 
 SceneObject* PointerDispatcher::UiElementAt(Vec2 screen) const {
-    std::vector<Canvas*> canvases;
+    std::vector<Canvas*>& canvases = canvasScratch;
+    canvases.clear();
     for (ScreenLayer* layer : app.GetGraphics().Layers())
         if (auto* c = dynamic_cast<Canvas*>(layer); c && c->IsActiveAndEnabled()) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });  // topmost first
+    // Topmost first; among equal orders the later canvas is on top. Few canvases: an insertion sort
+    // keeps it stable without the buffer std::stable_sort allocates.
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && canvases[j - 1]->sortingOrder < canvases[j]->sortingOrder; --j)
+            std::swap(canvases[j - 1], canvases[j]);
     for (Canvas* canvas : canvases)
         if (SceneObject* hit = canvas->HitTest(screen)) return hit;
     return nullptr;
@@ -70,7 +74,8 @@ SceneObject* PointerDispatcher::HitAt(Vec2 screen) const {
 }
 
 void PointerDispatcher::UpdateHover(SceneObject* hit, Vec2 position, Vec2 delta) {
-    std::vector<SceneObject*> chain;
+    std::vector<SceneObject*>& chain = chainScratch;
+    chain.clear();
     for (SceneObject* o = hit; o; o = o->Parent()) chain.push_back(o);
     const PointerEvent e{position, delta, pressPosition};
     // Exits, deepest first, for what the pointer left; then enters, outermost first.
@@ -79,7 +84,8 @@ void PointerDispatcher::UpdateHover(SceneObject* hit, Vec2 position, Vec2 delta)
         if (o && std::find(chain.begin(), chain.end(), o) == chain.end())
             SendTo<PointerExitHandler>(o, &PointerEvents::onExit, [&](PointerExitHandler& h) { h.OnPointerExit(e); });
     }
-    std::vector<Ref<SceneObject>> previous = std::move(hoverChain);
+    std::vector<Ref<SceneObject>>& previous = previousScratch;
+    previous.swap(hoverChain);
     hoverChain.clear();
     for (SceneObject* o : chain) hoverChain.emplace_back(o);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {

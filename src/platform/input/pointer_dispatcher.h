@@ -13,6 +13,7 @@
 namespace engine {
 
 class Application;
+class Canvas;
 class SceneObject;
 
 class PointerDispatcher {
@@ -39,6 +40,10 @@ private:
     Ref<SceneObject> pressTarget, clickTarget, dragTarget;
     Vec2 pressPosition, lastPosition;
     bool tracking = false;
+    // Reused every frame, so the pointer step allocates nothing once warmed up.
+    mutable std::vector<Canvas*> canvasScratch;
+    std::vector<SceneObject*> chainScratch;
+    std::vector<Ref<SceneObject>> previousScratch;
 };
 
 }  // namespace engine

@@ -93,17 +93,20 @@ void Graphics::Compose() {
     device->SetClipRect(area);
 
     DrawContext context{*device, *sprites, Text(), viewport, WorldToScreen()};
+    // Serials are unique, so the order is total and std::sort needs no extra buffer.
     sortScratch = drawables;
-    std::stable_sort(sortScratch.begin(), sortScratch.end(), [](WorldDrawable* a, WorldDrawable* b) {
+    std::sort(sortScratch.begin(), sortScratch.end(), [](WorldDrawable* a, WorldDrawable* b) {
         if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
         return a->DrawSerial() < b->DrawSerial();
     });
     for (WorldDrawable* d : sortScratch) d->DrawWorld(context);
 
-    std::vector<ScreenLayer*> ordered = layers;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](ScreenLayer* a, ScreenLayer* b) { return a->LayerOrder() < b->LayerOrder(); });
-    for (ScreenLayer* layer : ordered) layer->DrawLayer(context);
+    // Few layers: a stable insertion sort keeps registration order among equal orders.
+    layerScratch = layers;
+    for (size_t i = 1; i < layerScratch.size(); ++i)
+        for (size_t j = i; j > 0 && layerScratch[j - 1]->LayerOrder() > layerScratch[j]->LayerOrder(); --j)
+            std::swap(layerScratch[j - 1], layerScratch[j]);
+    for (ScreenLayer* layer : layerScratch) layer->DrawLayer(context);
     device->ClearClipRect();
 }
 

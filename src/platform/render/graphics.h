@@ -105,7 +105,8 @@ private:
     std::vector<Camera*> cameras;
     std::vector<WorldDrawable*> drawables;
     std::vector<ScreenLayer*> layers;
-    std::vector<WorldDrawable*> sortScratch;
+    std::vector<WorldDrawable*> sortScratch;  // reused: drawing allocates nothing per frame
+    std::vector<ScreenLayer*> layerScratch;
     uint64_t drawSerial = 0;
 };
 
