@@ -16,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "presentation/sprite_renderer_animator3.h"
 #include "services/audio_manager.h"
+#include "support/minigame_fixture.h"
 #include "test_app.h"
 
 using namespace engine;
@@ -43,28 +44,16 @@ int CountLogged(Application& app, const std::string& text) {
 
 class EggHatchMinigameTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Application> app = MakeApp();
+    std::unique_ptr<Application> app = testing_support::MakeMinigameApp();
     SceneObject& driver = app->GetWorld().CreateObject("Player");
     int wins = 0, losses = 0;
     Vec2 centre;  // the egg's centre on screen, taken before it starts rocking
 
-    static std::unique_ptr<Application> MakeApp() {
-        auto a = testing_support::MakeTestApp();
-        a->AddService<AudioManager>();
-        for (const SoundRecipe& recipe : SoundRecipes()) a->Clips().AddRecipe(recipe.name, recipe.synthesize);
-        a->Start();
-        return a;
-    }
-
     /// Instantiates, subscribes and initialises as the sequence driver does, then lets the egg's
     /// collider join the physics world.
     EggHatchMinigame& Start(DifficultyList records, uint8_t level = 0) {
-        SceneObject& root = app->GetWorld().Instantiate(EggHatchTemplate(std::move(records)).tmpl, &driver);
-        auto& game = *root.GetComponent<EggHatchMinigame>();
-        game.onWinEvent.AddListener([this] { ++wins; });
-        game.onLoseEvent.AddListener([this] { ++losses; });
-        game.Init(level);
-        RunFrames(*app, 2);
+        auto& game =
+            testing_support::StartMinigame<EggHatchMinigame>(*app, EggHatchTemplate(std::move(records)), driver, level, wins, losses);
         centre = app->ScreenRectOf(Egg(game)).Center();
         return game;
     }

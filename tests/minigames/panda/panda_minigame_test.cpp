@@ -14,6 +14,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "services/audio_manager.h"
+#include "support/minigame_fixture.h"
 #include "test_app.h"
 
 using namespace engine;
@@ -57,27 +58,15 @@ protected:
 
 class PandaMinigameTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Application> app = MakeApp();
+    std::unique_ptr<Application> app = testing_support::MakeMinigameApp();
     SceneObject& driver = app->GetWorld().CreateObject("Player");
     int wins = 0, losses = 0;
-
-    static std::unique_ptr<Application> MakeApp() {
-        auto a = testing_support::MakeTestApp();
-        a->AddService<AudioManager>();
-        for (const SoundRecipe& recipe : SoundRecipes()) a->Clips().AddRecipe(recipe.name, recipe.synthesize);
-        a->Start();
-        return a;
-    }
 
     /// Instantiates, subscribes and initialises as the sequence driver does, then lets the stumps'
     /// tap areas join the physics world.
     PandaMinigame& Start(DifficultyList records, uint8_t level = 0) {
-        SceneObject& root = app->GetWorld().Instantiate(PandaTemplate(std::move(records)).tmpl, &driver);
-        auto& game = *root.GetComponent<PandaMinigame>();
-        game.onWinEvent.AddListener([this] { ++wins; });
-        game.onLoseEvent.AddListener([this] { ++losses; });
-        game.Init(level);
-        RunFrames(*app, 2);
+        auto& game =
+            testing_support::StartMinigame<PandaMinigame>(*app, PandaTemplate(std::move(records)), driver, level, wins, losses);
         return game;
     }
 
