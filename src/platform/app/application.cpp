@@ -1,5 +1,7 @@
 #include "platform/app/application.h"
 
+#include "platform/input/event_pump.h"
+
 #include "platform/audio/audio_device.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/raster_cache.h"
@@ -45,70 +47,6 @@ std::filesystem::path ProfileFolder(const AppOptions& options) {
     return path;
 }
 }  // namespace
-
-/// The window and its event pump. Absent headless.
-class Platform {
-public:
-    explicit Platform(SDL_Window* w) : window(w) {}
-    /// Turns SDL events into input events; returns false when the window was closed.
-    bool Poll(InputState& input) {
-        bool keepRunning = true;
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-                case SDL_QUIT: keepRunning = false; break;
-                case SDL_MOUSEMOTION:
-                    if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                    input.Feed({InputEvent::Type::PointerMove, {float(e.motion.x), float(e.motion.y)}});
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                    input.Feed({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
-                                {float(e.button.x), float(e.button.y)}});
-                    break;
-                case SDL_FINGERDOWN:
-                case SDL_FINGERUP:
-                case SDL_FINGERMOTION: {
-                    int w = 0, h = 0;
-                    SDL_GetWindowSize(window, &w, &h);
-                    const Vec2 p{e.tfinger.x * w, e.tfinger.y * h};
-                    const auto type = e.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
-                                      : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
-                                                               : InputEvent::Type::PointerMove;
-                    input.Feed({type, p, Key::Other, static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF)});
-                    break;
-                }
-                case SDL_KEYDOWN:
-                case SDL_KEYUP: {
-                    const Key key = KeyFrom(e.key.keysym.sym);
-                    input.Feed({e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, {}, key});
-                    break;
-                }
-                default: break;
-            }
-        }
-        return keepRunning;
-    }
-    SDL_Window* Window() const { return window; }
-
-private:
-    static Key KeyFrom(SDL_Keycode code) {
-        switch (code) {
-            case SDLK_ESCAPE:
-            case SDLK_AC_BACK: return Key::Escape;
-            case SDLK_SPACE: return Key::Space;
-            case SDLK_LEFT: return Key::Left;
-            case SDLK_RIGHT: return Key::Right;
-            case SDLK_UP: return Key::Up;
-            case SDLK_DOWN: return Key::Down;
-            case SDLK_RETURN:
-            case SDLK_KP_ENTER: return Key::Return;
-            default: return Key::Other;
-        }
-    }
-    SDL_Window* window = nullptr;
-};
 
 Application::Application(AppOptions opts)
     : options(std::move(opts)),
@@ -172,7 +110,7 @@ void Application::Start() {
             Quit(1);
             return;
         }
-        platform = std::make_unique<Platform>(graphics->Device()->Window());
+        platform = std::make_unique<EventPump>(graphics->Device()->Window());
         lastCounter = SDL_GetPerformanceCounter();
     }
     for (auto& s : services) s->Initialize();

@@ -43,7 +43,7 @@ namespace engine {
 
 class AudioOutput;
 class PhysicsSystem;
-class Platform;
+class EventPump;
 
 class Application {
 public:
@@ -147,7 +147,7 @@ private:
     Screen screen;
     SceneManager scenes;
     std::vector<std::unique_ptr<Service>> services;
-    std::unique_ptr<Platform> platform;
+    std::unique_ptr<EventPump> platform;
     bool started = false;
     bool shutDown = false;
     bool quitRequested = false;
