@@ -49,7 +49,11 @@ FontLibrary& Graphics::Fonts() {
     return *fonts;
 }
 
-void Graphics::SetOutputSize(float width, float height) { viewport = Viewport::Fit(width, height); }
+void Graphics::SetOutputSize(float width, float height) {
+    // A minimised window reports no area; keep the last layout rather than divide by zero.
+    if (!(width >= 1 && height >= 1)) return;
+    viewport = Viewport::Fit(width, height);
+}
 
 bool Graphics::RefreshOutputSize() {
     if (!device || !device->ConsumeResize()) return false;
