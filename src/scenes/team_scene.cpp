@@ -62,13 +62,13 @@ constexpr const char* CREDITS_TEXT =
     "Text in Andika, a font by SIL International.\n\n"
     "Thank you for playing!";
 
-struct LauncherSpec {
+struct LauncherEntry {
     MinigameType type;
     const char* name;
     const char* badge;
     const char* hint;
 };
-const std::array<LauncherSpec, 8> LAUNCHERS = {{
+const std::array<LauncherEntry, 8> LAUNCHERS = {{
     {MinigameType::Pandas, "LauncherPandas", "launchers/panda_0", "Find the panda\nthat is different"},
     {MinigameType::Bird, "LauncherBird", "launchers/bird_0", "Sing the bird's\nsong back"},
     {MinigameType::EggHatch, "LauncherEggHatch", "launchers/chick_0", "Rub the egg\nuntil it hatches"},
@@ -116,17 +116,17 @@ engine::Button& IconButton(engine::SceneObject& parent, const char* name, const 
     return ui::AddButton(o, image, std::move(onClick));
 }
 
-MinigameLauncher& Launcher(engine::SceneObject& row, const LauncherSpec& spec, int index, Player& player) {
+MinigameLauncher& Launcher(engine::SceneObject& row, const LauncherEntry& entry, int index, Player& player) {
     engine::SpriteLibrary& sprites = Sprites(row.GetWorld());
     const float x = 960 + (index - 3.5f) * LAUNCHER_SPACING;
-    engine::SceneObject& o = ui::At(row, spec.name, {x, LAUNCHER_ROW_Y}, {LAUNCHER_SIZE, LAUNCHER_SIZE});
-    const std::vector<engine::Sprite> frames = sprites.Sequence(spec.badge);
+    engine::SceneObject& o = ui::At(row, entry.name, {x, LAUNCHER_ROW_Y}, {LAUNCHER_SIZE, LAUNCHER_SIZE});
+    const std::vector<engine::Sprite> frames = sprites.Sequence(entry.badge);
     engine::Image& image = ui::AddImage(o, frames.empty() ? engine::Sprite() : frames[0]);
     auto& animator = o.AddComponent<SpriteRendererAnimator>();
     animator.sprites = frames;
     animator.image = engine::Ref<engine::Image>(&image);
     auto& hover = o.AddComponent<ShowTextPopupOnMouseHover>();
-    hover.text = spec.hint;
+    hover.text = entry.hint;
     hover.textPopupTemplate = BubbleTemplate();
     hover.rc = engine::Ref<engine::RectTransform>(o.GetComponent<engine::RectTransform>());
 
@@ -139,7 +139,7 @@ MinigameLauncher& Launcher(engine::SceneObject& row, const LauncherSpec& spec, i
         if (launcherRef) launcherRef->OnClick();
     });
     button.colors.disabled = palette::LOCKED_TINT;  // a locked badge is greyed under its padlock
-    launcher.type = spec.type;
+    launcher.type = entry.type;
     launcher.player = engine::Ref<Player>(&player);
     launcher.locked = engine::Ref<engine::SceneObject>(&lock);
     launcher.srAnim = engine::Ref<SpriteRendererAnimator>(&animator);
