@@ -110,7 +110,7 @@ def zigzag(y, x0, x1, n, h):
 
 
 def shell_piece(y, lower, n=8, h=34):
-    """The part of the egg below (lower) or above a zigzag break at height y."""
+    """The piece of the egg below (lower) or above a zigzag break at height y."""
     t0 = math.acos((CY - y) / RY)
     if lower:
         ts = [t0 + (2 * math.pi - 2 * t0) * i / 20 for i in range(21)]

@@ -26,7 +26,7 @@ def half_width(y, r=R):
 
 
 def ground(y, fill, bump=0.0, stroke=None, width=0, **kw):
-    """The part of the picture disc below height y, with a gently domed top edge."""
+    """The piece of the picture disc below height y, with a gently domed top edge."""
     hw = half_width(y)
     x0, x1 = C - hw, C + hw
     d = "M%.1f %.1f Q%.1f %.1f %.1f %.1f A%d %d 0 %d 1 %.1f %.1f Z" % (
