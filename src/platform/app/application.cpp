@@ -111,6 +111,7 @@ void Application::Start() {
             return;
         }
         platform = std::make_unique<EventPump>(graphics->Device()->Window());
+        graphics->PresentBackground();
         lastCounter = SDL_GetPerformanceCounter();
     }
     for (auto& s : services) s->Initialize();

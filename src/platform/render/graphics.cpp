@@ -12,6 +12,7 @@ namespace engine {
 
 namespace {
 const Color LETTERBOX = Color::FromHex(0x2B2D42);
+const Color DEFAULT_BACKGROUND = Color::FromHex(0x8ED1FC);  // the sky, until a camera says otherwise
 constexpr float DEFAULT_ORTHOGRAPHIC_SIZE = 5;
 
 template <class T>
@@ -90,7 +91,7 @@ void Graphics::Compose() {
     device->BeginFrame(LETTERBOX);
     const Rect area = viewport.ScreenArea();
     Camera* camera = MainCamera();
-    const Color background = camera ? camera->background : Color::FromHex(0x8ED1FC);
+    const Color background = camera ? camera->background : DEFAULT_BACKGROUND;
     device->DrawSolidQuad({Vec2{area.x, area.y}, Vec2{area.x + area.w, area.y}, Vec2{area.x + area.w, area.y + area.h},
                            Vec2{area.x, area.y + area.h}},
                           background);
@@ -112,6 +113,16 @@ void Graphics::Compose() {
             std::swap(layerScratch[j - 1], layerScratch[j]);
     for (ScreenLayer* layer : layerScratch) layer->DrawLayer(context);
     device->ClearClipRect();
+}
+
+void Graphics::PresentBackground() {
+    if (!device) return;
+    device->BeginFrame(LETTERBOX);
+    const Rect area = viewport.ScreenArea();
+    device->DrawSolidQuad({Vec2{area.x, area.y}, Vec2{area.x + area.w, area.y}, Vec2{area.x + area.w, area.y + area.h},
+                           Vec2{area.x, area.y + area.h}},
+                          DEFAULT_BACKGROUND);
+    device->Present();
 }
 
 void Graphics::DrawFrame() {

@@ -87,6 +87,9 @@ public:
     /// Creation order for drawables that sort equal.
     uint64_t NextDrawSerial() { return ++drawSerial; }
 
+    /// Shows the background colour at once, before anything is loaded, so a new window is never
+    /// blank while the first scene builds.
+    void PresentBackground();
     /// Draws the frame and shows it (windowed).
     void DrawFrame();
     /// Draws the frame with every picture loaded and writes it as a PNG.
