@@ -7,19 +7,9 @@ with their gradients and writes one SVG file.
 import math
 import os
 
-SKY = "#8ED1FC"
-GRASS = "#7BC96F"
-LEAF = "#3FA34D"
-SAND = "#F6D186"
-WOOD = "#B5793E"
-WATER = "#4FB3E8"
-SUN = "#FFD23F"
-CORAL = "#FF6B6B"
-BERRY = "#C0457A"
-LILAC = "#9B8DE8"
-CREAM = "#FFF5E1"
-INK = "#2B2D42"
-WHITE = "#FFFFFF"
+# The palette of the look guide, defined once for every art script.
+from svgkit import BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, SAND, SKY, SUN, WATER, WHITE, WOOD  # noqa: F401
+
 ORANGE = "#FF9F1C"
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
