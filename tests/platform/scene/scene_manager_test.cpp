@@ -31,6 +31,8 @@ TEST_F(SceneManagerTest, ActivationGateHoldsTheLoadAtNineTenths) {
         EXPECT_TRUE(o.IsDone());
         EXPECT_NE(app->GetWorld().ActiveScene().FindRoot("Menu"), nullptr);
     });
+    // The preload runs on worker threads: let it finish whatever the machine's load, then look.
+    app->Jobs().WaitIdle();
     testing_support::RunFrames(*app, 30);
     EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
     EXPECT_FALSE(op->IsDone());
@@ -50,6 +52,7 @@ TEST_F(SceneManagerTest, SceneLoadedListenersRunBeforeTheCompletion) {
     app->Scenes().SubscribeLoaded([&](Scene& s) { order.push_back("loaded " + s.Name()); });
     SceneLoadOperation* op = app->Scenes().LoadSceneAsync(app->Scenes().IndexOf("MainMenu"));
     op->completed.AddListener([&](SceneLoadOperation&) { order.push_back("completed"); });
+    app->Jobs().WaitIdle();
     testing_support::RunFrames(*app, 5);
     EXPECT_EQ(order, (std::vector<std::string>{"loaded MainMenu", "completed"}));
 }
