@@ -1,6 +1,7 @@
 #include "flow/game_menu.h"
 
 #include "flow/player.h"
+#include "flow/quit_game.h"
 #include "platform/anim/animator.h"
 #include "platform/app/application.h"
 #include "platform/ui/image.h"
@@ -112,7 +113,7 @@ void GameMenu::OnCreditsBackClick() {
     TurnOff(*g);
 }
 
-void GameMenu::OnExitClick() { App().Quit(); }
+void GameMenu::OnExitClick() { QuitGame::QuitApp(); }
 
 void GameMenu::OnSoundClick() {
     AudioManager& audio = AudioManager::Instance();

@@ -5,7 +5,6 @@
 #include "platform/app/application.h"
 #include "platform/ui/button.h"
 #include "presentation/sprite_renderer_animator.h"
-#include "services/audio_manager.h"
 
 namespace game {
 
@@ -33,13 +32,5 @@ void MinigameLauncher::Enable() {
 void MinigameLauncher::OnClick() {
     if (Player* p = player.Get()) p->PlayMinigame(type);
 }
-
-void PlayOnClick::PlayNoise() {
-    if (noise) AudioManager::Instance().Play(noise, 1, 1, AudioManager::AudioChannel::Sound);
-}
-
-void QuitGame::Quit() { QuitApp(); }
-
-void QuitGame::QuitApp() { engine::Application::Current().Quit(); }
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "platform/core/handle.h"
 
 namespace engine {
-struct AudioClip;
 class Button;
 }  // namespace engine
 
@@ -40,20 +39,6 @@ protected:
 private:
     std::string enabledText;
     bool unlocked = false;
-};
-
-/// Plays a click through the sound channel (bound to buttons' clicks).
-class PlayOnClick : public engine::Component {
-public:
-    const engine::AudioClip* noise = nullptr;
-    void PlayNoise();
-};
-
-/// Quits the application (bound to buttons).
-class QuitGame : public engine::Component {
-public:
-    void Quit();
-    static void QuitApp();
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "flow/dialog_player.h"
 #include "flow/game_menu.h"
 #include "flow/minigame_launcher.h"
+#include "flow/play_on_click.h"
 #include "flow/player.h"
 #include "menus/show_text_popup_on_mouse_hover.h"
 #include "menus/text_popup.h"
@@ -21,8 +22,8 @@
 #include "platform/ui/ui_group.h"
 #include "presentation/image_animator.h"
 #include "presentation/sprite_renderer_animator.h"
-#include "scenes/palette.h"
-#include "scenes/ui_kit.h"
+#include "presentation/palette.h"
+#include "presentation/ui_kit.h"
 
 namespace game {
 
@@ -113,7 +114,7 @@ engine::Button& IconButton(engine::SceneObject& parent, const char* name, const 
     engine::SceneObject& o = ui::At(parent, name, centre, {ICON_SIZE, ICON_SIZE});
     engine::Image& image = ui::AddImage(o, Sprites(parent.GetWorld()).Get(sprite));
     if (imageOut) *imageOut = &image;
-    return ui::AddButton(o, image, std::move(onClick));
+    return AddClickButton(o, image, std::move(onClick));
 }
 
 MinigameLauncher& Launcher(engine::SceneObject& row, const LauncherEntry& entry, int index, Player& player) {
@@ -135,7 +136,7 @@ MinigameLauncher& Launcher(engine::SceneObject& row, const LauncherEntry& entry,
 
     auto& launcher = o.AddComponent<MinigameLauncher>();
     engine::Ref<MinigameLauncher> launcherRef(&launcher);
-    engine::Button& button = ui::AddButton(o, image, [launcherRef] {
+    engine::Button& button = AddClickButton(o, image, [launcherRef] {
         if (launcherRef) launcherRef->OnClick();
     });
     button.colors.disabled = palette::LOCKED_TINT;  // a locked badge is greyed under its padlock
@@ -159,7 +160,7 @@ engine::UiGroup& BuildMenu(engine::SceneObject& canvas, GameMenu& menu, Player& 
 
     engine::Ref<GameMenu> m(&menu);
     engine::SceneObject& play = ui::At(root, "PlayButton", PLAY_CENTRE, {PLAY_SIZE, PLAY_SIZE});
-    ui::AddButton(play, ui::AddImage(play, sprites.Get("menu/play_button")), [m] {
+    AddClickButton(play, ui::AddImage(play, sprites.Get("menu/play_button")), [m] {
         if (m) m->OnPlayClick();
     });
     IconButton(root, "CreditsButton", "menu/icon_credits", CREDITS_CENTRE, [m] {
@@ -198,7 +199,7 @@ engine::UiGroup& BuildCredits(engine::SceneObject& canvas, GameMenu& menu) {
     ui::AddText(body, CREDITS_TEXT, 40, palette::INK);
     engine::Ref<GameMenu> m(&menu);
     engine::SceneObject& back = ui::Element(panel, "CreditsBackButton", {0, 0}, {130, 130}, {ICON_SIZE, ICON_SIZE});
-    ui::AddButton(back, ui::AddImage(back, sprites.Get("menu/icon_back")), [m] {
+    AddClickButton(back, ui::AddImage(back, sprites.Get("menu/icon_back")), [m] {
         if (m) m->OnCreditsBackClick();
     });
     return group;

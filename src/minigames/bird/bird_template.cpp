@@ -20,8 +20,8 @@
 #include "platform/ui/ui_group.h"
 #include "presentation/image_animator.h"
 #include "presentation/sprite_renderer_animator2.h"
-#include "scenes/palette.h"
-#include "scenes/ui_kit.h"
+#include "presentation/palette.h"
+#include "presentation/ui_kit.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
 #include "presentation/image_animator.h"
-#include "scenes/palette.h"
-#include "scenes/ui_kit.h"
+#include "presentation/palette.h"
+#include "presentation/ui_kit.h"
 
 namespace game {
 

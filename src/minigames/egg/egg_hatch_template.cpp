@@ -21,7 +21,7 @@
 #include "platform/ui/ui_group.h"
 #include "presentation/image_animator.h"
 #include "presentation/sprite_renderer_animator3.h"
-#include "scenes/palette.h"
+#include "presentation/palette.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
 #include "presentation/sprite_renderer_animator.h"
-#include "scenes/palette.h"
+#include "presentation/palette.h"
 
 namespace game {
 

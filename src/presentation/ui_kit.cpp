@@ -1,6 +1,5 @@
-#include "scenes/ui_kit.h"
+#include "presentation/ui_kit.h"
 
-#include "flow/minigame_launcher.h"
 #include "platform/app/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -75,15 +74,6 @@ engine::Button& AddButton(engine::SceneObject& o, engine::Image& image, std::fun
     auto& button = o.AddComponent<engine::Button>();
     button.targetGraphic = engine::Ref<engine::Graphic>(&image);
     button.colors = ButtonColours();
-    // The click sounds on press, so the reaction never waits for the release.
-    auto& click = o.AddComponent<PlayOnClick>();
-    click.noise = o.App().Clips().Get("Click");
-    auto& press = o.AddComponent<engine::PointerEvents>();
-    engine::Ref<PlayOnClick> clickRef(&click);
-    engine::Ref<engine::Button> buttonRef(&button);
-    press.onDown = [clickRef, buttonRef](const engine::PointerEvent&) {
-        if (clickRef && buttonRef && buttonRef->IsInteractable()) clickRef->PlayNoise();
-    };
     if (onClick) button.onClick.AddListener(std::move(onClick));
     return button;
 }

@@ -32,7 +32,8 @@ engine::Image& AddImage(engine::SceneObject& o, engine::Sprite sprite, engine::C
 engine::Text& AddText(engine::SceneObject& o, const std::string& text, float fontSize, engine::Color color,
                       engine::TextAlign align = engine::TextAlign::Center);
 engine::UiGroup& AddGroup(engine::SceneObject& o, float alpha, bool on);
-/// A button on the element's Image that plays the click sound on press and runs `onClick`.
+/// A silent button on the element's Image in the game's colours that runs `onClick` (the game's
+/// buttons click through AddClickButton in flow/play_on_click.h).
 engine::Button& AddButton(engine::SceneObject& o, engine::Image& image, std::function<void()> onClick);
 
 }  // namespace game::ui

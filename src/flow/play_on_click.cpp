@@ -1,0 +1,27 @@
+#include "flow/play_on_click.h"
+
+#include "platform/app/application.h"
+#include "platform/input/pointer_events.h"
+#include "platform/ui/button.h"
+#include "presentation/ui_kit.h"
+#include "services/audio_manager.h"
+
+namespace game {
+
+void PlayOnClick::PlayNoise() {
+    if (noise) AudioManager::Instance().Play(noise, 1, 1, AudioManager::AudioChannel::Sound);
+}
+
+engine::Button& AddClickButton(engine::SceneObject& o, engine::Image& image, std::function<void()> onClick) {
+    engine::Button& button = ui::AddButton(o, image, std::move(onClick));
+    auto& click = o.AddComponent<PlayOnClick>();
+    click.noise = o.App().Clips().Get("Click");
+    auto& press = o.AddComponent<engine::PointerEvents>();
+    press.onDown = [clickRef = engine::Ref<PlayOnClick>(&click),
+                    buttonRef = engine::Ref<engine::Button>(&button)](const engine::PointerEvent&) {
+        if (clickRef && buttonRef && buttonRef->IsInteractable()) clickRef->PlayNoise();
+    };
+    return button;
+}
+
+}  // namespace game
