@@ -1,5 +1,6 @@
 // Audio costs: the mixer's share of the audio thread, and the sound set's share of a scene load.
-#include "audio/sound_bank.h"
+#include "audio/shared_sounds.h"
+#include "minigames/minigame_catalog.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/synth.h"
 
@@ -35,8 +36,10 @@ BENCHMARK(BM_MixOneSecondOf16Voices)->Unit(benchmark::kMillisecond);
 
 void BM_SynthesizeSoundBank(benchmark::State& state) {
     for (auto _ : state) {
-        auto bank = game::SynthesizeSoundBank();
-        benchmark::DoNotOptimize(bank);
+        for (const engine::SoundRecipe& recipe : game::GameSounds()) {
+            engine::AudioClip clip = recipe.synthesize();
+            benchmark::DoNotOptimize(clip);
+        }
     }
 }
 BENCHMARK(BM_SynthesizeSoundBank)->Unit(benchmark::kMillisecond);

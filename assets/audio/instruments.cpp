@@ -10,6 +10,30 @@ namespace game {
 
 using namespace engine;
 
+std::vector<float> Silence(float seconds) { return std::vector<float>(static_cast<size_t>(SecondsToFrames(seconds)), 0.0f); }
+
+void AddChirp(std::vector<float>& out, float startSeconds, float seconds, const PitchGlide& pitch, float level) {
+    std::vector<float> chirp = Silence(seconds);
+    AddTone(chirp, Waveform::Sine, pitch, 1.0f);
+    PitchGlide octave = pitch;
+    octave.fromHz *= 2.0f;
+    octave.toHz *= 2.0f;
+    AddTone(chirp, Waveform::Sine, octave, 0.12f);
+    const Adsr envelope{.attack = 0.012f, .decay = 0.06f, .sustain = 0.75f, .release = 0.07f};
+    envelope.Apply(chirp, seconds - envelope.release);
+    MixInto(out, chirp, SecondsToFrames(startSeconds), level);
+}
+
+void AddCrackle(std::vector<float>& out, float startSeconds, float centreHz, float decaySeconds, float level,
+                unsigned seed) {
+    std::vector<float> snap = Silence(decaySeconds + 0.01f);
+    Noise noise(seed);
+    StateVariableFilter band(centreHz, 1.6f);
+    for (float& s : snap) s = band.Process(noise.Next()).band;
+    ApplyExpEnvelope(snap, 0.0005f, decaySeconds);
+    MixInto(out, snap, SecondsToFrames(startSeconds), level);
+}
+
 int NoteNumber(std::string_view name) {
     if (name.size() < 2) return -1;
     static constexpr int SEMITONES[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G

@@ -4,7 +4,23 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+struct PitchGlide;
+}
+
 namespace game {
+
+/// Short sounds sit a little under the music so a tap never startles; louder ones peak here.
+inline constexpr float SOFT_PEAK_DB = -6.0f;
+inline constexpr float FULL_PEAK_DB = -3.0f;
+
+/// A buffer of silence, 48 kHz mono.
+std::vector<float> Silence(float seconds);
+/// One bird-like chirp (a sine with a touch of second harmonic, quick envelope) mixed into `out`.
+void AddChirp(std::vector<float>& out, float startSeconds, float seconds, const engine::PitchGlide& pitch, float level);
+/// One snap of eggshell: band-passed noise dying within milliseconds, mixed into `out`.
+void AddCrackle(std::vector<float>& out, float startSeconds, float centreHz, float decaySeconds, float level,
+                unsigned seed);
 
 /// MIDI number of a note name such as "C5", "F#4" or "Bb3" (C4 = 60); -1 when it is not one.
 int NoteNumber(std::string_view name);

@@ -3,7 +3,7 @@
 // a shaker and a wood block. Everything that rings past the last bar, the room's tail included, is
 // wrapped round to the start, so the loop has no seam.
 #include "audio/instruments.h"
-#include "audio/sound_bank.h"
+#include "audio/shared_sounds.h"
 #include "platform/audio/synth.h"
 
 #include <array>

@@ -16,4 +16,20 @@ enum class MinigameType : int32_t {
     Aligator = 8,
 };
 
+/// The value's name as written above ("Pandas", "EggHatch", ...); "None" for an unnamed value.
+constexpr const char* MinigameTypeName(MinigameType type) {
+    switch (type) {
+        case MinigameType::Pandas: return "Pandas";
+        case MinigameType::Bird: return "Bird";
+        case MinigameType::EggHatch: return "EggHatch";
+        case MinigameType::Snake: return "Snake";
+        case MinigameType::TurtleTap: return "TurtleTap";
+        case MinigameType::Owl: return "Owl";
+        case MinigameType::CrabRun: return "CrabRun";
+        case MinigameType::Aligator: return "Aligator";
+        case MinigameType::None: break;
+    }
+    return "None";
+}
+
 }  // namespace game

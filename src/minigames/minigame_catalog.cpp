@@ -1,18 +1,79 @@
 #include "minigames/minigame_catalog.h"
 
+#include "audio/shared_sounds.h"
+#include "minigames/bird/bird_minigame_difficulty.h"
+#include "minigames/bird/bird_sounds.h"
 #include "minigames/bird/bird_template.h"
+#include "minigames/egg/egg_hatch_minigame_difficulty.h"
+#include "minigames/egg/egg_hatch_sounds.h"
 #include "minigames/egg/egg_hatch_template.h"
+#include "minigames/panda/panda_minigame_difficulty.h"
+#include "minigames/panda/panda_sounds.h"
 #include "minigames/panda/panda_template.h"
+#include "platform/core/scene_object.h"
 
 namespace game {
 
+namespace {
+
+constexpr MinigameCatalogRow ROWS[] = {
+    {.type = MinigameType::Pandas, .templateName = "PandaMinigame", .recordsFile = "panda",
+     .makeRecord = MakeDifficultyRecord<PandaMinigameDifficulty>, .build = BuildPandaMinigame,
+     .launcherBadge = "launchers/panda_0", .launcherHint = "Find the panda\nthat is different", .sounds = PandaSounds},
+    {.type = MinigameType::Bird, .templateName = "BirdSongMinigame", .recordsFile = "bird",
+     .makeRecord = MakeDifficultyRecord<BirdMinigameDifficulty>, .build = BuildBirdSongMinigame,
+     .launcherBadge = "launchers/bird_0", .launcherHint = "Sing the bird's\nsong back", .sounds = BirdSounds},
+    {.type = MinigameType::EggHatch, .templateName = "EggHatchMinigame", .recordsFile = "egg",
+     .makeRecord = MakeDifficultyRecord<EggHatchMinigameDifficulty>, .build = BuildEggHatchMinigame,
+     .launcherBadge = "launchers/chick_0", .launcherHint = "Rub the egg\nuntil it hatches", .sounds = EggHatchSounds},
+    // Still being made: their launchers already stand in the menu.
+    {.type = MinigameType::Snake, .templateName = "SnakeMinigame", .launcherBadge = "launchers/snake_0",
+     .launcherHint = "Guide the snake\nto its treat"},
+    {.type = MinigameType::TurtleTap, .templateName = "TurtleTupperMinigame", .launcherBadge = "launchers/turtle_0",
+     .launcherHint = "Tap every\nturtle"},
+    {.type = MinigameType::Owl, .templateName = "OwlMinigame", .launcherBadge = "launchers/owl_0",
+     .launcherHint = "Keep the owl\nupright"},
+    {.type = MinigameType::CrabRun, .templateName = "CrabMinigame", .launcherBadge = "launchers/crab_0",
+     .launcherHint = "Help the crab\ndodge the rocks"},
+    {.type = MinigameType::Aligator, .templateName = "CrocoMinigame", .launcherBadge = "launchers/crocodile_0",
+     .launcherHint = "Brush the\ncrocodile's teeth"},
+};
+
+}  // namespace
+
+std::span<const MinigameCatalogRow> MinigameCatalog() { return ROWS; }
+
+const MinigameCatalogRow* FindCatalogRow(std::string_view templateName) {
+    for (const MinigameCatalogRow& row : ROWS)
+        if (templateName == row.templateName) return &row;
+    return nullptr;
+}
+
+MinigameTemplate MinigameTemplateOf(const MinigameCatalogRow& row, DifficultyList records) {
+    const MinigameCatalogRow* source = &row;
+    engine::Template tmpl{row.templateName, [source, records = std::move(records)](engine::SceneObject& root) {
+                              BaseBaseMinigame& game = source->build(root);
+                              game.type = source->type;
+                              game.SetDifficulties(records);
+                          }};
+    return {std::move(tmpl), row.type};
+}
+
 std::vector<MinigameTemplate> MinigameSequence(engine::Application& app) {
-    // Each minigame adds its template here as it is built, in first-sequence order.
     std::vector<MinigameTemplate> sequence;
-    sequence.push_back(PandaTemplate(app));
-    sequence.push_back(BirdTemplate(app));
-    sequence.push_back(EggHatchTemplate(app));
+    for (const MinigameCatalogRow& row : ROWS)
+        if (row.build)
+            sequence.push_back(MinigameTemplateOf(row, LoadDifficulties(app, row.recordsFile, row.makeRecord)));
     return sequence;
+}
+
+std::vector<engine::SoundRecipe> GameSounds() {
+    const std::span<const engine::SoundRecipe> shared = SharedSounds();
+    std::vector<engine::SoundRecipe> sounds(shared.begin(), shared.end());
+    for (const MinigameCatalogRow& row : ROWS)
+        if (row.sounds)
+            for (const engine::SoundRecipe& recipe : row.sounds()) sounds.push_back(recipe);
+    return sounds;
 }
 
 }  // namespace game

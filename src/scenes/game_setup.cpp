@@ -1,6 +1,6 @@
 #include "scenes/game_setup.h"
 
-#include "audio/sound_bank.h"
+#include "minigames/minigame_catalog.h"
 #include "platform/app/application.h"
 #include "scenes/team_scene.h"
 #include "services/audio_manager.h"
@@ -13,7 +13,7 @@ void RegisterGame(engine::Application& app) {
     app.AddService<GameManager>();
     app.AddService<AudioManager>();
 
-    for (const SoundRecipe& recipe : SoundRecipes()) app.Clips().AddRecipe(recipe.name, recipe.synthesize);
+    app.Clips().AddRecipes(GameSounds());
     app.Clips().PrefetchAll();
 
     // Until the main menu scene exists the game starts straight into the game scene.

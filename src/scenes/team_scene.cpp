@@ -1,6 +1,7 @@
 #include "scenes/team_scene.h"
 
-#include <array>
+#include <string>
+#include <vector>
 
 #include "flow/dialog_player.h"
 #include "flow/game_menu.h"
@@ -63,23 +64,6 @@ constexpr const char* CREDITS_TEXT =
     "Text in Andika, a font by SIL International.\n\n"
     "Thank you for playing!";
 
-struct LauncherEntry {
-    MinigameType type;
-    const char* name;
-    const char* badge;
-    const char* hint;
-};
-const std::array<LauncherEntry, 8> LAUNCHERS = {{
-    {MinigameType::Pandas, "LauncherPandas", "launchers/panda_0", "Find the panda\nthat is different"},
-    {MinigameType::Bird, "LauncherBird", "launchers/bird_0", "Sing the bird's\nsong back"},
-    {MinigameType::EggHatch, "LauncherEggHatch", "launchers/chick_0", "Rub the egg\nuntil it hatches"},
-    {MinigameType::Snake, "LauncherSnake", "launchers/snake_0", "Guide the snake\nto its treat"},
-    {MinigameType::TurtleTap, "LauncherTurtleTap", "launchers/turtle_0", "Tap every\nturtle"},
-    {MinigameType::Owl, "LauncherOwl", "launchers/owl_0", "Keep the owl\nupright"},
-    {MinigameType::CrabRun, "LauncherCrabRun", "launchers/crab_0", "Help the crab\ndodge the rocks"},
-    {MinigameType::Aligator, "LauncherAligator", "launchers/crocodile_0", "Brush the\ncrocodile's teeth"},
-}};
-
 engine::SpriteLibrary& Sprites(engine::World& world) { return world.App().GetGraphics().Sprites(); }
 
 /// The hover bubble shown over launchers: a cream speech bubble standing on the element's top edge.
@@ -117,17 +101,20 @@ engine::Button& IconButton(engine::SceneObject& parent, const char* name, const 
     return AddClickButton(o, image, std::move(onClick));
 }
 
-MinigameLauncher& Launcher(engine::SceneObject& row, const LauncherEntry& entry, int index, Player& player) {
+/// The launcher of `minigame`, the `index`-th of `count` in the row along the bottom of the menu.
+MinigameLauncher& Launcher(engine::SceneObject& row, const MinigameCatalogRow& minigame, size_t index, size_t count,
+                           Player& player) {
     engine::SpriteLibrary& sprites = Sprites(row.GetWorld());
-    const float x = 960 + (index - 3.5f) * LAUNCHER_SPACING;
-    engine::SceneObject& o = ui::At(row, entry.name, {x, LAUNCHER_ROW_Y}, {LAUNCHER_SIZE, LAUNCHER_SIZE});
-    const std::vector<engine::Sprite> frames = sprites.Sequence(entry.badge);
+    const float x = 960 + (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * LAUNCHER_SPACING;
+    const std::string name = std::string("Launcher") + MinigameTypeName(minigame.type);
+    engine::SceneObject& o = ui::At(row, name, {x, LAUNCHER_ROW_Y}, {LAUNCHER_SIZE, LAUNCHER_SIZE});
+    const std::vector<engine::Sprite> frames = sprites.Sequence(minigame.launcherBadge);
     engine::Image& image = ui::AddImage(o, frames.empty() ? engine::Sprite() : frames[0]);
     auto& animator = o.AddComponent<SpriteRendererAnimator>();
     animator.sprites = frames;
     animator.image = engine::Ref<engine::Image>(&image);
     auto& hover = o.AddComponent<ShowTextPopupOnMouseHover>();
-    hover.text = entry.hint;
+    hover.text = minigame.launcherHint;
     hover.textPopupTemplate = BubbleTemplate();
     hover.rc = engine::Ref<engine::RectTransform>(o.GetComponent<engine::RectTransform>());
 
@@ -140,7 +127,7 @@ MinigameLauncher& Launcher(engine::SceneObject& row, const LauncherEntry& entry,
         if (launcherRef) launcherRef->OnClick();
     });
     button.colors.disabled = palette::LOCKED_TINT;  // a locked badge is greyed under its padlock
-    launcher.type = entry.type;
+    launcher.type = minigame.type;
     launcher.player = engine::Ref<Player>(&player);
     launcher.locked = engine::Ref<engine::SceneObject>(&lock);
     launcher.srAnim = engine::Ref<SpriteRendererAnimator>(&animator);
@@ -177,8 +164,11 @@ engine::UiGroup& BuildMenu(engine::SceneObject& canvas, GameMenu& menu, Player& 
     });
 
     engine::SceneObject& row = ui::Fill(root, "Launchers");
-    for (size_t i = 0; i < LAUNCHERS.size(); ++i)
-        player.minigamesSingle.emplace_back(&Launcher(row, LAUNCHERS[i], static_cast<int>(i), player));
+    std::vector<const MinigameCatalogRow*> launched;
+    for (const MinigameCatalogRow& minigame : MinigameCatalog())
+        if (minigame.launcherBadge) launched.push_back(&minigame);
+    for (size_t i = 0; i < launched.size(); ++i)
+        player.minigamesSingle.emplace_back(&Launcher(row, *launched[i], i, launched.size(), player));
 
     engine::SceneObject& version = ui::Element(root, "VersionText", {1, 0}, {-170, 30}, {320, 40});
     auto& versionText = ui::AddText(version, "", 24, palette::INK.WithAlpha(0.6f), engine::TextAlign::Right);

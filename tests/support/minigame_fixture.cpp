@@ -1,6 +1,8 @@
 #include "support/minigame_fixture.h"
 
-#include "audio/sound_bank.h"
+#include <cassert>
+
+#include "minigames/minigame_catalog.h"
 #include "services/audio_manager.h"
 #include "test_app.h"
 
@@ -9,9 +11,26 @@ namespace testing_support {
 std::unique_ptr<engine::Application> MakeMinigameApp() {
     auto app = MakeTestApp();
     app->AddService<game::AudioManager>();
-    for (const game::SoundRecipe& recipe : game::SoundRecipes()) app->Clips().AddRecipe(recipe.name, recipe.synthesize);
+    app->Clips().AddRecipes(game::GameSounds());
     app->Start();
     return app;
+}
+
+namespace {
+const game::MinigameCatalogRow& Row(const std::string& name) {
+    const game::MinigameCatalogRow* row = game::FindCatalogRow(name);
+    assert(row && row->build && "no minigame of that name in the catalog");
+    return *row;
+}
+}  // namespace
+
+game::MinigameTemplate CatalogTemplate(const std::string& name, game::DifficultyList records) {
+    return game::MinigameTemplateOf(Row(name), std::move(records));
+}
+
+game::MinigameTemplate CatalogTemplate(engine::Application& app, const std::string& name) {
+    const game::MinigameCatalogRow& row = Row(name);
+    return game::MinigameTemplateOf(row, game::LoadDifficulties(app, row.recordsFile, row.makeRecord));
 }
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 // starting a minigame the way the sequence driver does.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "flow/base_base_minigame.h"
 #include "flow/minigame_template.h"
@@ -12,6 +13,11 @@ namespace testing_support {
 
 /// A headless test application with the audio service and the synthesised sound set.
 std::unique_ptr<engine::Application> MakeMinigameApp();
+
+/// The catalog's minigame whose template is called `name`, with `records` (at least one).
+game::MinigameTemplate CatalogTemplate(const std::string& name, game::DifficultyList records);
+/// The same with the records shipped in its data file.
+game::MinigameTemplate CatalogTemplate(engine::Application& app, const std::string& name);
 
 /// Instantiates `tmpl` under `driver`, counts its outcomes into `wins` and `losses`, calls
 /// Init(level), and runs two frames so its colliders join the physics world.

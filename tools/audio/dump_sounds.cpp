@@ -2,11 +2,14 @@
 //   dump_sounds [OUT_DIR]          (default /tmp/zoo_sounds)
 // For each clip: OUT_DIR/<name>.wav, OUT_DIR/<name>.png (waveform on top, spectrogram below, 0–12 kHz),
 // and one line of numbers: length, peak, DC offset, end samples, the loop seam, and the pitch sung.
-#include "audio/sound_bank.h"
+#include "minigames/bird/bird_sounds.h"
+#include "minigames/minigame_catalog.h"
 #include "platform/audio/clip_stats.h"
 #include "platform/core/log.h"
 
 #include <SDL.h>
+#include <map>
+#include <string>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -107,7 +110,8 @@ int main(int argc, char** argv) {
     engine::Log log;
 
     const auto start = std::chrono::steady_clock::now();
-    const auto bank = game::SynthesizeSoundBank();
+    std::map<std::string, engine::AudioClip> bank;
+    for (const engine::SoundRecipe& recipe : game::GameSounds()) bank.emplace(recipe.name, recipe.synthesize());
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("synthesised %zu clips in %.1f ms\n\n", bank.size(), ms);
     std::printf("%-12s %5s %7s %8s %8s %8s %8s %8s %9s\n", "clip", "ch", "sec", "peak dB", "dc", "first", "last",

@@ -4,8 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "audio/sound_bank.h"
-#include "flow/difficulty_loader.h"
+#include "minigames/bird/bird_sounds.h"
 #include "minigames/bird/bird_minigame_difficulty.h"
 #include "minigames/bird/simons_say_minigame.h"
 #include "minigames/common/minigame_kit.h"
@@ -194,41 +193,32 @@ void PlaceEndPicture(SceneObject& picture) {
 
 }  // namespace
 
-MinigameTemplate BirdTemplate(engine::Application& app) {
-    return BirdTemplate(app, LoadDifficulties<BirdMinigameDifficulty>(app, "bird"));
-}
+BaseBaseMinigame& BuildBirdSongMinigame(SceneObject& root) {
+    engine::Application& app = root.App();
+    auto& game = root.AddComponent<SimonsSayMinigame>();
 
-MinigameTemplate BirdTemplate(engine::Application&, DifficultyList records) {
-    engine::Template tmpl{TEMPLATE_NAME, [records](SceneObject& root) {
-                              engine::Application& app = root.App();
-                              auto& game = root.AddComponent<SimonsSayMinigame>();
-                              game.type = MinigameType::Bird;
-                              game.SetDifficulties(records);
+    SceneObject& background = root.CreateChild("Background");
+    auto& backgroundView = background.AddComponent<engine::SpriteView>();
+    backgroundView.sprite = Sprites(app).Get("bird/background");
+    backgroundView.size = BACKGROUND_SIZE;
+    backgroundView.sortingOrder = BACKGROUND_ORDER;
 
-                              SceneObject& background = root.CreateChild("Background");
-                              auto& backgroundView = background.AddComponent<engine::SpriteView>();
-                              backgroundView.sprite = Sprites(app).Get("bird/background");
-                              backgroundView.size = BACKGROUND_SIZE;
-                              backgroundView.sortingOrder = BACKGROUND_ORDER;
+    game.sranim = Ref<SpriteRendererAnimator2>(BuildBird(root, game));
+    BuildNotes(root, game);
 
-                              game.sranim = Ref<SpriteRendererAnimator2>(BuildBird(root, game));
-                              BuildNotes(root, game);
-
-                              const MinigameCanvas canvas = BuildMinigameCanvas(
-                                  root, HelpCard{"minigame/gesture_listen_0", "LISTEN!", "then REPEAT the song"},
-                                  false);
-                              SceneObject& help = canvas.help->Owner();
-                              help.GetComponent<engine::RectTransform>()->SetAnchoredPosition(HELP_CENTRE);
-                              help.GetTransform().SetLocalScale({HELP_SCALE, HELP_SCALE, 1});
-                              game.helpGroup = Ref<engine::UiGroup>(*canvas.help);
-                              game.debugTextField = Ref<engine::Text>(*canvas.debugText);
-                              game.winAnimation = Ref<SceneObject>(*canvas.winPicture);
-                              game.loseAnimation = Ref<SceneObject>(*canvas.losePicture);
-                              PlaceEndPicture(*canvas.winPicture);
-                              PlaceEndPicture(*canvas.losePicture);
-                              BuildBanner(*canvas.canvas, game);
-                          }};
-    return MinigameTemplate{std::move(tmpl), MinigameType::Bird};
+    const MinigameCanvas canvas =
+        BuildMinigameCanvas(root, HelpCard{"minigame/gesture_listen_0", "LISTEN!", "then REPEAT the song"}, false);
+    SceneObject& help = canvas.help->Owner();
+    help.GetComponent<engine::RectTransform>()->SetAnchoredPosition(HELP_CENTRE);
+    help.GetTransform().SetLocalScale({HELP_SCALE, HELP_SCALE, 1});
+    game.helpGroup = Ref<engine::UiGroup>(*canvas.help);
+    game.debugTextField = Ref<engine::Text>(*canvas.debugText);
+    game.winAnimation = Ref<SceneObject>(*canvas.winPicture);
+    game.loseAnimation = Ref<SceneObject>(*canvas.losePicture);
+    PlaceEndPicture(*canvas.winPicture);
+    PlaceEndPicture(*canvas.losePicture);
+    BuildBanner(*canvas.canvas, game);
+    return game;
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "flow/difficulty_loader.h"
 #include "minigames/common/minigame_kit.h"
 #include "minigames/egg/egg_hatch_minigame.h"
 #include "minigames/egg/egg_hatch_minigame_difficulty.h"
@@ -198,11 +197,8 @@ void PlaceLosePicture(SceneObject& picture) {
             rect->Stretch(-LOSE_PICTURE_SHIFT.x, -LOSE_PICTURE_SHIFT.y, LOSE_PICTURE_SHIFT.x, LOSE_PICTURE_SHIFT.y);
 }
 
-void BuildMinigame(SceneObject& root, const DifficultyList& records) {
+void BuildMinigame(SceneObject& root, EggHatchMinigame& game) {
     engine::Application& app = root.App();
-    auto& game = root.AddComponent<EggHatchMinigame>();
-    game.type = MinigameType::EggHatch;
-    game.SetDifficulties(records);
     game.loseColor = LOSE_COLOR;
 
     AddView(root.CreateChild("Background"), Sprites(app).Get("egg/background"), BACKGROUND_SIZE, BACKGROUND_ORDER);
@@ -228,13 +224,10 @@ void BuildMinigame(SceneObject& root, const DifficultyList& records) {
 
 }  // namespace
 
-MinigameTemplate EggHatchTemplate(engine::Application& app) {
-    return EggHatchTemplate(LoadDifficulties<EggHatchMinigameDifficulty>(app, "egg"));
-}
-
-MinigameTemplate EggHatchTemplate(DifficultyList records) {
-    return {engine::Template{"EggHatchMinigame", [records](SceneObject& root) { BuildMinigame(root, records); }},
-            MinigameType::EggHatch};
+BaseBaseMinigame& BuildEggHatchMinigame(SceneObject& root) {
+    auto& game = root.AddComponent<EggHatchMinigame>();
+    BuildMinigame(root, game);
+    return game;
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "flow/difficulty_loader.h"
 #include "minigames/common/minigame_kit.h"
 #include "minigames/panda/panda_choice.h"
 #include "minigames/panda/panda_minigame.h"
@@ -116,11 +115,8 @@ engine::Ref<SceneObject> PlacePanda(SceneObject& content, const char* name, int 
     return engine::Ref<SceneObject>(panda);
 }
 
-void BuildMinigame(SceneObject& root, const DifficultyList& records) {
+void BuildMinigame(SceneObject& root, PandaMinigame& game) {
     engine::Application& app = root.App();
-    auto& game = root.AddComponent<PandaMinigame>();
-    game.type = MinigameType::Pandas;
-    game.SetDifficulties(records);
     game.genders = {PandaGenderTemplate(0), PandaGenderTemplate(1)};
     game.rightClip = app.Clips().Get("PandaRight");
     game.wrongClip = app.Clips().Get("PandaWrong");
@@ -176,13 +172,10 @@ engine::Template PandaGenderTemplate(int gender) {
                             [gender](SceneObject& root) { BuildPanda(root, gender); }};
 }
 
-MinigameTemplate PandaTemplate(engine::Application& app) {
-    return PandaTemplate(LoadDifficulties<PandaMinigameDifficulty>(app, "panda"));
-}
-
-MinigameTemplate PandaTemplate(DifficultyList records) {
-    return {engine::Template{"PandaMinigame", [records](SceneObject& root) { BuildMinigame(root, records); }},
-            MinigameType::Pandas};
+BaseBaseMinigame& BuildPandaMinigame(SceneObject& root) {
+    auto& game = root.AddComponent<PandaMinigame>();
+    BuildMinigame(root, game);
+    return game;
 }
 
 }  // namespace game

@@ -9,6 +9,10 @@ ClipLibrary::~ClipLibrary() { jobs.WaitIdle(); }
 
 void ClipLibrary::AddRecipe(const std::string& name, Recipe recipe) { entries[name].recipe = std::move(recipe); }
 
+void ClipLibrary::AddRecipes(std::span<const SoundRecipe> recipes) {
+    for (const SoundRecipe& recipe : recipes) AddRecipe(recipe.name, recipe.synthesize);
+}
+
 const AudioClip* ClipLibrary::Add(AudioClip clip) {
     Entry& e = entries[clip.name];
     if (!e.clip) e.clip = std::make_unique<AudioClip>(std::move(clip));

@@ -4,6 +4,7 @@
 // is needed, or earlier on a worker thread through Prefetch, so the first frame does not wait.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,12 @@ namespace engine {
 class JobSystem;
 class Log;
 
+/// A clip made by code: the name it is found by and the function that renders it.
+struct SoundRecipe {
+    const char* name;
+    AudioClip (*synthesize)();
+};
+
 class ClipLibrary {
 public:
     using Recipe = std::function<AudioClip()>;
@@ -24,6 +31,8 @@ public:
 
     /// Registers the code that makes the clip called `name`.
     void AddRecipe(const std::string& name, Recipe recipe);
+    /// Registers each recipe under its name.
+    void AddRecipes(std::span<const SoundRecipe> recipes);
     /// Adds a ready clip under its own name (replacing none: the first one stays).
     const AudioClip* Add(AudioClip clip);
     /// The clip called `name`, made now if needed; nullptr (and one error logged) when unknown.

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "minigames/bird/bird_minigame_difficulty.h"
-#include "minigames/bird/bird_template.h"
 #include "minigames/bird/simons_say_minigame.h"
 #include "platform/ui/text.h"
 #include "support/game_scene_fixture.h"
+#include "support/minigame_fixture.h"
 
 using namespace game;
 using testing_support::GameSceneFixture;
@@ -30,7 +30,7 @@ TEST(BirdSongInGame, ItsLauncherPlaysTheShippedLevelAndReturnsToTheMenu) {
     for (bool win : {true, false}) {
         SCOPED_TRACE(win ? "won" : "lost");
         GameSceneFixture g(3);
-        g.Player().minigames = {BirdTemplate(g.App())};
+        g.Player().minigames = {testing_support::CatalogTemplate(g.App(), "BirdSongMinigame")};
         g.For(1);
         g.Click("**/LauncherBird");
         auto* game = dynamic_cast<SimonsSayMinigame*>(g.Player().CurrMinigame());

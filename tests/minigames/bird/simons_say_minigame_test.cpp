@@ -10,7 +10,6 @@
 
 #include "flow/difficulty_loader.h"
 #include "minigames/bird/bird_minigame_difficulty.h"
-#include "minigames/bird/bird_template.h"
 #include "platform/app/object_query.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -21,6 +20,7 @@
 #include "presentation/sprite_renderer_animator2.h"
 #include "presentation/tween_ex.h"
 #include "services/audio_manager.h"
+#include "support/minigame_fixture.h"
 #include "test_app.h"
 
 using namespace engine;
@@ -63,7 +63,7 @@ public:  // the case tables drive the fixture from lambdas
 
     /// Instantiates, subscribes and initialises, as the sequence driver does.
     SimonsSayMinigame& Start(DifficultyList records, uint8_t level = 0) {
-        const MinigameTemplate t = BirdTemplate(*app, std::move(records));
+        const MinigameTemplate t = testing_support::CatalogTemplate("BirdSongMinigame", std::move(records));
         SceneObject& root = app->GetWorld().Instantiate(t.tmpl, &driver);
         auto& game = *root.GetComponent<SimonsSayMinigame>();
         game.onWinEvent.AddListener([this] { ++wins; });

@@ -7,9 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "audio/sound_bank.h"
 #include "minigames/egg/egg_hatch_minigame.h"
-#include "minigames/egg/egg_hatch_template.h"
 #include "minigames/egg/egg_rub_feedback.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/sprite_view.h"
@@ -53,7 +51,7 @@ protected:
     /// collider join the physics world.
     EggHatchMinigame& Start(DifficultyList records, uint8_t level = 0) {
         auto& game =
-            testing_support::StartMinigame<EggHatchMinigame>(*app, EggHatchTemplate(std::move(records)), driver, level, wins, losses);
+            testing_support::StartMinigame<EggHatchMinigame>(*app, testing_support::CatalogTemplate("EggHatchMinigame", std::move(records)), driver, level, wins, losses);
         centre = app->ScreenRectOf(Egg(game)).Center();
         return game;
     }

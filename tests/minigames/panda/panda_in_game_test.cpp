@@ -4,9 +4,9 @@
 
 #include "minigames/minigame_catalog.h"
 #include "minigames/panda/panda_minigame.h"
-#include "minigames/panda/panda_template.h"
 #include "platform/app/object_query.h"
 #include "support/game_scene_fixture.h"
+#include "support/minigame_fixture.h"
 #include "test_app.h"
 
 using namespace game;
@@ -20,7 +20,7 @@ protected:
     GameSceneFixture scene{1};  // one finished sequence: the panda launcher is open
 
     PandaInGameTest() {
-        scene.Player().minigames = {PandaTemplate(scene.App())};
+        scene.Player().minigames = {testing_support::CatalogTemplate(scene.App(), "PandaMinigame")};
         scene.Frames(2);
     }
     PandaMinigame* Running() { return dynamic_cast<PandaMinigame*>(scene.Player().CurrMinigame()); }

@@ -3,7 +3,6 @@
 
 #include "flow/difficulty_loader.h"
 #include "minigames/panda/panda_minigame_difficulty.h"
-#include "minigames/panda/panda_template.h"
 #include "test_app.h"
 
 using namespace game;

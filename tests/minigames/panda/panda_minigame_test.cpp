@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include "audio/sound_bank.h"
 #include "minigames/panda/panda_minigame.h"
 #include "minigames/panda/panda_template.h"
 #include "platform/render/particle_emitter.h"
@@ -66,7 +65,7 @@ protected:
     /// tap areas join the physics world.
     PandaMinigame& Start(DifficultyList records, uint8_t level = 0) {
         auto& game =
-            testing_support::StartMinigame<PandaMinigame>(*app, PandaTemplate(std::move(records)), driver, level, wins, losses);
+            testing_support::StartMinigame<PandaMinigame>(*app, testing_support::CatalogTemplate("PandaMinigame", std::move(records)), driver, level, wins, losses);
         return game;
     }
 

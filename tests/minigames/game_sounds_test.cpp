@@ -1,4 +1,6 @@
-#include "audio/sound_bank.h"
+#include "audio/shared_sounds.h"
+#include "minigames/bird/bird_sounds.h"
+#include "minigames/minigame_catalog.h"
 #include "platform/audio/clip_stats.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +20,11 @@ const float MAX_PEAK_DBFS = -3.0f + 1e-4f;
 // The whole set, rendered once for the suite.
 struct SoundBankFixture : ::testing::Test {
     static const std::map<std::string, AudioClip>& Bank() {
-        static const std::map<std::string, AudioClip> bank = SynthesizeSoundBank();
+        static const std::map<std::string, AudioClip> bank = [] {
+            std::map<std::string, AudioClip> clips;
+            for (const engine::SoundRecipe& recipe : GameSounds()) clips.emplace(recipe.name, recipe.synthesize());
+            return clips;
+        }();
         return bank;
     }
 };
@@ -41,8 +47,8 @@ float Semitones(float hz, float reference) { return 12.0f * std::log2(hz / refer
 
 TEST_F(SoundBankFixture, EveryClipIsNamedLevelledAndClickFree) {
     std::set<std::string> names;
-    for (const SoundRecipe& recipe : SoundRecipes()) names.insert(recipe.name);
-    EXPECT_EQ(names.size(), SoundRecipes().size()) << "two recipes share a name";
+    for (const engine::SoundRecipe& recipe : GameSounds()) names.insert(recipe.name);
+    EXPECT_EQ(names.size(), GameSounds().size()) << "two recipes share a name";
     EXPECT_EQ(Bank().size(), names.size());
     for (const char* expected : {"Click", "WinJingle", "LoseJingle", "BirdNote0", "BirdNote1", "BirdNote2", "BirdNote3",
                                  "BirdNote4", "EggCrack", "EggHatch", "PandaRight", "PandaWrong", "Whoosh", "MainTheme"})
@@ -151,12 +157,10 @@ TEST_F(SoundBankFixture, ThemeLoopsWithoutSeamOrGap) {
     EXPECT_GT(difference, 0.01 * left);
 }
 
-TEST_F(SoundBankFixture, SingleSoundsByNameAreTheSameAsInTheBank) {
-    const std::optional<AudioClip> click = SynthesizeSound("Click");
-    ASSERT_TRUE(click.has_value());
-    EXPECT_EQ(click->samples, Bank().at("Click").samples);  // deterministic: no hidden state between renders
-    EXPECT_FALSE(SynthesizeSound("NoSuchSound").has_value());
-    EXPECT_FALSE(SynthesizeSound("").has_value());
+TEST_F(SoundBankFixture, ASoundRenderedAgainIsTheSame) {
+    // Deterministic: no hidden state between renders, so a clip made on demand matches the prefetched one.
+    EXPECT_EQ(SynthClick().samples, Bank().at("Click").samples);
+    EXPECT_EQ(SynthBirdNote(2).samples, Bank().at("BirdNote2").samples);
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// The sounds every screen shares, synthesised at load (no recorded files): the button click, the
+// win and lose jingles, the menu swish and the main theme. Each minigame's own sounds live in its
+// folder (src/minigames/<name>/<name>_sounds.h) and come in through its catalog row.
+//
+// The whole set follows one standard: 48 kHz, effects mono, music stereo, peaks at or below
+// -3 dBFS, 5 ms fades. A clip's name is what shows in "Audio: <name>".
+#include <span>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/clip_library.h"
+
+namespace game {
+
+/// The shared sounds, in a fixed order.
+std::span<const engine::SoundRecipe> SharedSounds();
+
+/// A soft short pop for buttons.
+engine::AudioClip SynthClick();
+/// About 1.5 s of rising, bright mallet-and-bell arpeggio for a win.
+engine::AudioClip SynthWinJingle();
+/// About 1.5 s of a gentle falling "aww" for a loss.
+engine::AudioClip SynthLoseJingle();
+/// A soft air swish for menus.
+engine::AudioClip SynthWhoosh();
+/// The main theme: a cheerful seamless stereo loop (see main_theme.cpp).
+engine::AudioClip SynthMainTheme();
+
+}  // namespace game
