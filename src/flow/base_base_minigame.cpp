@@ -47,11 +47,27 @@ void BaseBaseMinigame::Report(bool win) {
     Uninit();
 }
 
-engine::TweenHandle BaseBaseMinigame::DelayedEnd(float seconds, std::function<void()> step) {
-    return App().Tweens().DelayedCall(&Owner(), seconds,
-                                      [self = engine::Ref<BaseBaseMinigame>(this), step = std::move(step)] {
-                                          if (auto* m = self.Get(); m && !m->isUninitialized) step();
-                                      });
+bool BaseBaseMinigame::EndWithOutcome(Outcome outcome, float seconds) {
+    if (isDecided) return false;
+    isDecided = true;
+    isPlaying = false;
+    const bool win = outcome == Outcome::Win;
+    screen.SetDebugText(win ? WIN_TEXT : LOSE_TEXT);
+    screen.ShowEndPicture(win);
+    // The base steps, not the overrides: the override is what is running now.
+    Later(seconds, [this, win] { win ? BaseBaseMinigame::ShowWinAnimation() : BaseBaseMinigame::ShowLoseAnimation(); });
+    return true;
+}
+
+void BaseBaseMinigame::LogForeignRecord(const char* kind) const {
+    const std::string article = std::string("aeiou").find(kind[0]) != std::string::npos ? "an " : "a ";
+    App().GetLog().Error("Minigame " + Owner().Name() + ": its difficulty record is not " + article + kind +
+                         " record; playing with the " + kind + " defaults");
+}
+
+engine::TweenHandle BaseBaseMinigame::ScheduleLater(float seconds, engine::SceneObject* owner,
+                                                     engine::TweenSystem::Callback call) {
+    return App().Tweens().DelayedCall(owner ? owner : &Owner(), seconds, std::move(call));
 }
 
 }  // namespace game

@@ -34,13 +34,13 @@ protected:
         ++winAnimations;
         isPlaying = false;
         if (endDelay <= 0) return BaseMinigame::ShowWinAnimation();
-        DelayedEnd(endDelay, [this] { BaseMinigame::ShowWinAnimation(); });
+        Later(endDelay, [this] { BaseMinigame::ShowWinAnimation(); });
     }
     void ShowLoseAnimation() override {
         ++loseAnimations;
         isPlaying = false;
         if (endDelay <= 0) return BaseMinigame::ShowLoseAnimation();
-        DelayedEnd(endDelay, [this] { BaseMinigame::ShowLoseAnimation(); });
+        Later(endDelay, [this] { BaseMinigame::ShowLoseAnimation(); });
     }
 };
 
@@ -70,8 +70,8 @@ protected:
                             game.SetDifficulties(records);
                             SceneObject& help = root.CreateChild("Help");
                             help.GetTransform().SetLocalPosition({0, -20, 0});
-                            game.helpGroup = Ref<UiGroup>(help.AddComponent<UiGroup>());
-                            game.timerTextField = Ref<Slider>(root.CreateChild("Timer").AddComponent<Slider>());
+                            game.screen.helpGroup = Ref<UiGroup>(help.AddComponent<UiGroup>());
+                            game.screen.timerTextField = Ref<Slider>(root.CreateChild("Timer").AddComponent<Slider>());
                         }};
     }
     /// Instantiates and subscribes, then initialises, as the sequence driver does.
@@ -139,22 +139,22 @@ TEST_F(MinigameContractTest, WithoutAClickPlayStartsOnceTheDelayHasPassed) {
     TestMinigame& game = Start(MakeTemplate("Game", {Record(10, 0.5f)}));
     EXPECT_TRUE(game.IsFirstClick());
     EXPECT_FALSE(game.isPlaying);
-    EXPECT_EQ(game.timerTextField->Value(), 1);
+    EXPECT_EQ(game.screen.timerTextField->Value(), 1);
 
     RunFor(*app, 0.5 - FRAME);
     EXPECT_FALSE(game.isPlaying);
     EXPECT_EQ(game.CurrTime(), 10) << "the countdown waits for the help panel";
-    EXPECT_EQ(game.timerTextField->Value(), 1);
+    EXPECT_EQ(game.screen.timerTextField->Value(), 1);
     RunFrames(*app, 1);
     EXPECT_TRUE(game.isPlaying);
     EXPECT_FALSE(game.IsFirstClick());
 
     // The panel slides to y 100 and fades out over 0.2 s; the countdown runs from the next frame.
     RunFrames(*app, 16);
-    EXPECT_FLOAT_EQ(game.helpGroup->Owner().GetTransform().LocalPosition().y, BaseMinigame::HELP_HIDE_Y);
-    EXPECT_FLOAT_EQ(game.helpGroup->alpha, 0);
+    EXPECT_FLOAT_EQ(game.screen.helpGroup->Owner().GetTransform().LocalPosition().y, MinigameScreen::HELP_HIDE_Y);
+    EXPECT_FLOAT_EQ(game.screen.helpGroup->alpha, 0);
     EXPECT_FLOAT_EQ(game.CurrTime(), 10 - 0.25f);
-    EXPECT_FLOAT_EQ(game.timerTextField->Value(), (10 - 0.25f) / 10);
+    EXPECT_FLOAT_EQ(game.screen.timerTextField->Value(), (10 - 0.25f) / 10);
 }
 
 TEST_F(MinigameContractTest, FirstClickHidesTheHelpAtOnceAndTheDelayedCallThenDoesNothing) {
@@ -165,11 +165,11 @@ TEST_F(MinigameContractTest, FirstClickHidesTheHelpAtOnceAndTheDelayedCallThenDo
     EXPECT_FLOAT_EQ(game.CurrTime(), 10 - static_cast<float>(FRAME)) << "the click frame already counts down";
 
     RunFor(*app, 0.3);
-    const Vec3 hiddenAt = game.helpGroup->Owner().GetTransform().LocalPosition();
-    ASSERT_FLOAT_EQ(hiddenAt.y, BaseMinigame::HELP_HIDE_Y);
-    game.helpGroup->alpha = 0.5f;  // would be faded again if the delayed hide ran a second time
+    const Vec3 hiddenAt = game.screen.helpGroup->Owner().GetTransform().LocalPosition();
+    ASSERT_FLOAT_EQ(hiddenAt.y, MinigameScreen::HELP_HIDE_Y);
+    game.screen.helpGroup->alpha = 0.5f;  // would be faded again if the delayed hide ran a second time
     RunFor(*app, 1);
-    EXPECT_EQ(game.helpGroup->alpha, 0.5f);
+    EXPECT_EQ(game.screen.helpGroup->alpha, 0.5f);
     EXPECT_TRUE(game.isPlaying);
 }
 
@@ -188,7 +188,7 @@ TEST_F(MinigameContractTest, CountdownEndsOnceWithTheRecordsOutcomeAndShowsZero)
         RunFrames(*app, 1);
         EXPECT_FALSE(game.isPlaying);
         EXPECT_EQ(game.CurrTime(), 0);
-        EXPECT_EQ(game.timerTextField->Value(), 0);
+        EXPECT_EQ(game.screen.timerTextField->Value(), 0);
         EXPECT_EQ(game.winAnimations + game.loseAnimations, 1);
         EXPECT_EQ(game.winAnimations, winIfTimerEnds ? 1 : 0);
 

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "minigames/bird/bird_sounds.h"
+#include "flow/minigame_screen.h"
 #include "minigames/bird/bird_minigame_difficulty.h"
+#include "minigames/bird/bird_sounds.h"
 #include "minigames/bird/simons_say_minigame.h"
-#include "minigames/common/minigame_kit.h"
 #include "platform/app/application.h"
 #include "platform/input/pointer_events.h"
 #include "platform/physics/collider.h"
@@ -17,9 +17,11 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
+#include "presentation/effects.h"
 #include "presentation/image_animator.h"
-#include "presentation/sprite_renderer_animator2.h"
 #include "presentation/palette.h"
+#include "presentation/sprite_kit.h"
+#include "presentation/sprite_renderer_animator2.h"
 #include "presentation/ui_kit.h"
 
 namespace game {
@@ -31,7 +33,6 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr const char* TEMPLATE_NAME = "BirdSongMinigame";
 constexpr float PIXELS_PER_UNIT = 108;
 constexpr Vec2 SCREEN_PIXELS{1920, 1080};
 
@@ -41,7 +42,6 @@ constexpr Vec3 FromPixels(float x, float y) {
 }
 
 // The world, laid out on the background picture.
-constexpr Vec2 BACKGROUND_SIZE{17.78f, 10};
 constexpr Vec3 BIRD_FEET = FromPixels(960, 447);  // top of the branch under the bird
 constexpr float BIRD_CENTRE_ABOVE_FEET = (447 - 349) / PIXELS_PER_UNIT;
 constexpr float BIRD_SIZE = 256 / PIXELS_PER_UNIT;
@@ -57,7 +57,6 @@ constexpr float NOTE_SPARKLE_RADIUS = 0.6f;
 constexpr engine::ValueRange NOTE_SPARKLE_SPEED{3, 5.5f};
 constexpr float NOTE_SPARKLE_SIZE = 0.55f;
 constexpr Vec2 NOTE_SPARKLE_GRAVITY{0, -4};
-constexpr int BACKGROUND_ORDER = -100;
 constexpr int BIRD_ORDER = 10;
 constexpr int NOTE_ORDER = 20;
 // The canvas (reference pixels from the bottom-left corner). The help card sits over the tree,
@@ -77,18 +76,6 @@ constexpr float BANNER_FONT_SIZE = 58;
 constexpr Vec2 END_BADGE_SHIFT{-560, 90};
 constexpr float END_BADGE_SIZE = 440;
 
-engine::SpriteLibrary& Sprites(engine::Application& app) { return app.GetGraphics().Sprites(); }
-
-/// A frame sequence that is never empty: a missing one is reported and shows the placeholder.
-std::vector<engine::Sprite> Frames(engine::Application& app, const std::string& base) {
-    std::vector<engine::Sprite> frames = Sprites(app).Sequence(base);
-    if (frames.empty()) {
-        app.GetLog().Error(std::string(TEMPLATE_NAME) + ": no frames \"" + base + "_0\"...; showing a placeholder");
-        frames.push_back(Sprites(app).Get(base + "_0"));
-    }
-    return frames;
-}
-
 SpriteRendererAnimator2& BuildBird(SceneObject& root, SimonsSayMinigame& game) {
     engine::Application& app = root.App();
     // The bird's object stands at its feet, so its bob squashes it onto the branch.
@@ -107,8 +94,7 @@ SpriteRendererAnimator2& BuildBird(SceneObject& root, SimonsSayMinigame& game) {
     animator.sprites1 = Frames(app, "bird/bird_1");
     if (animator.sprites1.size() < animator.sprites0.size()) {
         // Switching keeps the frame index, so a shorter end pose would show nothing.
-        app.GetLog().Error(std::string(TEMPLATE_NAME) +
-                           ": sprites1 has fewer frames than sprites0; the end pose keeps the idle frames");
+        app.GetLog().Error(root.Name() + ": sprites1 has fewer frames than sprites0; the end pose keeps the idle frames");
         animator.sprites1 = animator.sprites0;
     }
     view.sprite = animator.sprites0.front();
@@ -127,10 +113,7 @@ void BuildNotes(SceneObject& root, SimonsSayMinigame& game) {
 
         SceneObject& note = notes.CreateChild("Note" + index);
         note.GetTransform().SetLocalPosition(position);
-        auto& view = note.AddComponent<engine::SpriteView>();
-        view.sprite = Sprites(app).Get("bird/note_" + index);
-        view.size = {NOTE_SIZE, NOTE_SIZE};
-        view.sortingOrder = NOTE_ORDER;
+        engine::SpriteView& view = AddView(note, Sprites(app).Get("bird/note_" + index), {NOTE_SIZE, NOTE_SIZE}, NOTE_ORDER);
         note.AddComponent<engine::CircleCollider>().radius = NOTE_TOUCH_RADIUS;
         note.AddComponent<engine::PointerEvents>().onDown = [gameRef, i](const engine::PointerEvent&) {
             if (SimonsSayMinigame* g = gameRef.Get()) g->OnNoteDown(i);
@@ -197,27 +180,19 @@ BaseBaseMinigame& BuildBirdSongMinigame(SceneObject& root) {
     engine::Application& app = root.App();
     auto& game = root.AddComponent<SimonsSayMinigame>();
 
-    SceneObject& background = root.CreateChild("Background");
-    auto& backgroundView = background.AddComponent<engine::SpriteView>();
-    backgroundView.sprite = Sprites(app).Get("bird/background");
-    backgroundView.size = BACKGROUND_SIZE;
-    backgroundView.sortingOrder = BACKGROUND_ORDER;
+    AddBackground(root, "bird/background");
 
     game.sranim = Ref<SpriteRendererAnimator2>(BuildBird(root, game));
     BuildNotes(root, game);
 
-    const MinigameCanvas canvas =
-        BuildMinigameCanvas(root, HelpCard{"minigame/gesture_listen_0", "LISTEN!", "then REPEAT the song"}, false);
-    SceneObject& help = canvas.help->Owner();
+    game.screen =
+        BuildMinigameScreen(root, HelpCard{"minigame/gesture_listen_0", "LISTEN!", "then REPEAT the song"}, false);
+    SceneObject& help = game.screen.helpGroup->Owner();
     help.GetComponent<engine::RectTransform>()->SetAnchoredPosition(HELP_CENTRE);
     help.GetTransform().SetLocalScale({HELP_SCALE, HELP_SCALE, 1});
-    game.helpGroup = Ref<engine::UiGroup>(*canvas.help);
-    game.debugTextField = Ref<engine::Text>(*canvas.debugText);
-    game.winAnimation = Ref<SceneObject>(*canvas.winPicture);
-    game.loseAnimation = Ref<SceneObject>(*canvas.losePicture);
-    PlaceEndPicture(*canvas.winPicture);
-    PlaceEndPicture(*canvas.losePicture);
-    BuildBanner(*canvas.canvas, game);
+    PlaceEndPicture(*game.screen.winAnimation);
+    PlaceEndPicture(*game.screen.loseAnimation);
+    BuildBanner(*game.screen.canvas, game);
     return game;
 }
 

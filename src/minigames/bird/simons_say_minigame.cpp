@@ -1,8 +1,6 @@
 #include "minigames/bird/simons_say_minigame.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "platform/app/application.h"
@@ -10,10 +8,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_view.h"
-#include "platform/tween/easing.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_group.h"
+#include "presentation/effects.h"
 #include "presentation/image_animator.h"
 #include "presentation/sprite_renderer_animator2.h"
 #include "presentation/tween_ex.h"
@@ -27,51 +24,13 @@ using engine::Ref;
 using engine::SceneObject;
 
 /// How far a pressed button squashes (fraction of its size), and for how long it wobbles.
-constexpr float BUTTON_SQUASH = 0.14f;
+constexpr engine::Vec2 BUTTON_SQUASH{0.14f, 0.14f};
 constexpr float BUTTON_SQUASH_SECONDS = 0.3f;
 /// A button the bird sings swells a little for the length of its note.
 constexpr float BUTTON_POP = 0.12f;
 /// The bird bobs a little with every note it sings or hears.
-constexpr float BIRD_SQUASH = 0.08f;
+constexpr engine::Vec2 BIRD_SQUASH{0.08f, 0.08f};
 constexpr float BIRD_SQUASH_SECONDS = 0.35f;
-/// The help card drifts up by this much (reference pixels) while it fades away.
-constexpr float HELP_HIDE_RISE = 60;
-constexpr float HELP_HIDE_TIME = 0.25f;
-/// Part of a squash spent pressing in; the rest springs back with a little stretch.
-constexpr float SQUASH_PRESS_PART = 0.2f;
-
-/// 0 at rest, 1 squashed flat, slightly negative (a stretch) on the rebound, 0 again at the end.
-float SquashAmount(float t) {
-    if (t < SQUASH_PRESS_PART) return engine::EaseOutCubic(t / SQUASH_PRESS_PART);
-    return 1 - engine::EaseOutBack((t - SQUASH_PRESS_PART) / (1 - SQUASH_PRESS_PART));
-}
-
-/// Squashes `o` wider and lower and lets it spring back; a new squash restarts from rest. The
-/// tween belongs to `o`, so it goes with it.
-void Squash(SceneObject& o, float amount, float seconds) {
-    engine::TweenSystem& tweens = o.App().Tweens();
-    tweens.CancelAll(o);
-    o.GetTransform().SetLocalScale({1, 1, 1});
-    tweens.Value(&o, 0, 1, seconds, [target = Ref<SceneObject>(o), amount](float t) {
-        if (SceneObject* p = target.Get()) {
-            const float a = SquashAmount(t) * amount;
-            p->GetTransform().SetLocalScale({1 + a, 1 - a, 1});
-        }
-    });
-}
-
-/// Swells `o` evenly and lets it settle back over `seconds`; like Squash, it restarts from rest.
-void Pop(SceneObject& o, float amount, float seconds) {
-    engine::TweenSystem& tweens = o.App().Tweens();
-    tweens.CancelAll(o);
-    o.GetTransform().SetLocalScale({1, 1, 1});
-    tweens.Value(&o, 0, 1, seconds, [target = Ref<SceneObject>(o), amount](float t) {
-        if (SceneObject* p = target.Get()) {
-            const float s = 1 + amount * std::sin(std::numbers::pi_v<float> * t);
-            p->GetTransform().SetLocalScale({s, s, 1});
-        }
-    });
-}
 
 /// Ends the cross-fades still running on a button. Otherwise a highlight that is still fading in
 /// when the button is faded back (a quick next press) would complete afterwards and leave the
@@ -84,11 +43,6 @@ void StopFades(engine::SpriteView& view) {
         view.App().Tweens().CancelAll(child);
         view.GetWorld().Destroy(child);
     }
-}
-
-const BirdMinigameDifficulty& FallbackDifficulty() {
-    static const BirdMinigameDifficulty defaults;
-    return defaults;
 }
 
 }  // namespace
@@ -110,21 +64,17 @@ void SimonsSayMinigame::Init(uint8_t usedDifficulty) {
     defaultSprites.clear();
     for (const auto& button : sr) defaultSprites.push_back(button ? button->sprite : engine::Sprite());
 
-    difficulty = DifficultyAs<BirdMinigameDifficulty>();
-    if (!difficulty) {
-        log.Error(who + ": its difficulty record is not a bird song record; using default values");
-        difficulty = &FallbackDifficulty();
-    }
+    difficulty = RecordAs<BirdMinigameDifficulty>("bird song");
     sequence.clear();
-    sequence.reserve(difficulty->maxSequenceLength);
+    sequence.reserve(difficulty.maxSequenceLength);
 
     if (noteCount == 0) {
         // Nothing to sing: let the child move on rather than wait on a silent bird.
         log.Error(who + " has no note buttons; it ends as a win");
-        Later(DifficultyBase().delayBeforePlay, &SimonsSayMinigame::ShowWinAnimation);
+        Later(DifficultyBase().delayBeforePlay, [this] { ShowWinAnimation(); });
         return;
     }
-    Later(DifficultyBase().delayBeforePlay, &SimonsSayMinigame::ContinueSequence);
+    Later(DifficultyBase().delayBeforePlay, [this] { ContinueSequence(); });
 }
 
 void SimonsSayMinigame::ContinueSequence() {
@@ -138,7 +88,7 @@ void SimonsSayMinigame::ContinueSequence() {
     float t = FIRST_NOTE_DELAY;
     for (size_t i = 0; i < sequence.size(); ++i) {
         t += PAUSE_STEP * static_cast<float>(i);
-        LaterAt(t, &SimonsSayMinigame::NoteOn, i);
+        Later(t, [this, i] { NoteOn(i); });
         t += NoteLength(sequence[i]);
     }
     WriteDebugLine();
@@ -148,10 +98,10 @@ void SimonsSayMinigame::NoteOn(size_t index) {
     if (index >= sequence.size()) return;
     const int id = sequence[index];
     HightlightButton(id, hightlightSprites[id], true);
-    if (auto* audio = App().GetService<AudioManager>()) audio->Play(sounds[id], 1, 1, AudioChannel::Sound);
+    AudioManager::Instance().Play(sounds[id], 1, 1, AudioChannel::Sound);
     if (engine::SpriteView* button = sr[id].Get()) Pop(button->Owner(), BUTTON_POP, NoteLength(id));
-    if (SceneObject* bird = birdBody.Get()) Squash(*bird, BIRD_SQUASH, BIRD_SQUASH_SECONDS);
-    LaterAt(NoteLength(id), &SimonsSayMinigame::NoteOff, index);
+    if (SceneObject* bird = birdBody.Get()) game::Squash(*bird, BIRD_SQUASH, BIRD_SQUASH_SECONDS);
+    Later(NoteLength(id), [this, index] { NoteOff(index); });
 }
 
 void SimonsSayMinigame::NoteOff(size_t index) {
@@ -183,16 +133,15 @@ void SimonsSayMinigame::OnNoteDown(int id) {
     }
     lastClickId = static_cast<int8_t>(id);
     HightlightButton(id, hightlightSprites[id], true);
-    currAudio = {};
-    if (auto* audio = App().GetService<AudioManager>()) currAudio = audio->Play(sounds[id], 1, 1, AudioChannel::Sound);
-    currDelayedUp = Later(NoteLength(id), &SimonsSayMinigame::OnPressEnded);
+    currAudio = AudioManager::Instance().Play(sounds[id], 1, 1, AudioChannel::Sound);
+    currDelayedUp = Later(NoteLength(id), [this] { OnPressEnded(); });
 
     const bool isRight = sequence[currSequenceId] == lastClickId;
     if (currSequenceId + 1u == sequence.size() || !isRight) isPlaying = false;
 
-    if (engine::SpriteView* button = sr[id].Get()) Squash(button->Owner(), BUTTON_SQUASH, BUTTON_SQUASH_SECONDS);
+    if (engine::SpriteView* button = sr[id].Get()) game::Squash(button->Owner(), BUTTON_SQUASH, BUTTON_SQUASH_SECONDS);
     if (isRight) {
-        if (SceneObject* bird = birdBody.Get()) Squash(*bird, BIRD_SQUASH, BIRD_SQUASH_SECONDS);
+        if (SceneObject* bird = birdBody.Get()) game::Squash(*bird, BIRD_SQUASH, BIRD_SQUASH_SECONDS);
         if (static_cast<size_t>(id) < noteSparkles.size())
             if (engine::ParticleEmitter* sparkles = noteSparkles[id].Get()) {
                 sparkles->Play();  // one burst
@@ -212,7 +161,7 @@ void SimonsSayMinigame::NoteUpAction() {
         ++currSequenceId;
         HightlightButton(lastClickId, defaultSprites[lastClickId], false);
         if (currSequenceId == sequence.size()) {
-            if (sequence.size() < difficulty->maxSequenceLength)
+            if (sequence.size() < difficulty.maxSequenceLength)
                 ContinueSequence();
             else
                 ShowWinAnimation();
@@ -236,12 +185,11 @@ void SimonsSayMinigame::HightlightButton(int id, engine::Sprite sprite, bool isT
 }
 
 void SimonsSayMinigame::WriteDebugLine() {
-    engine::Text* field = debugTextField.Get();
-    if (!field || currSequenceId >= sequence.size()) return;
+    if (currSequenceId >= sequence.size()) return;
     const std::string length = std::to_string(sequence.size());
-    field->text = "Curr Id: " + std::to_string(currSequenceId) + "/" + length + " Seq len: " + length + "/" +
-                  std::to_string(difficulty->maxSequenceLength) +
-                  " CurrNote: " + std::to_string(sequence[currSequenceId]);
+    screen.SetDebugText("Curr Id: " + std::to_string(currSequenceId) + "/" + length + " Seq len: " + length + "/" +
+                        std::to_string(difficulty.maxSequenceLength) +
+                        " CurrNote: " + std::to_string(sequence[currSequenceId]));
 }
 
 void SimonsSayMinigame::SetState(const char* text, bool repeating) {
@@ -255,50 +203,23 @@ void SimonsSayMinigame::SetState(const char* text, bool repeating) {
 }
 
 void SimonsSayMinigame::HideHelp() {
-    engine::UiGroup* help = helpGroup.Get();
-    if (!help || isHelpHidden) return;
+    if (isHelpHidden) return;
     isHelpHidden = true;
-    TweenEx::ChangeCanvasGroupAlpha(*help, 0, HELP_HIDE_TIME);
-    SceneObject& card = help->Owner();
-    const float fromY = card.GetTransform().LocalPosition().y;
-    App().Tweens().Value(&card, fromY, fromY + HELP_HIDE_RISE, HELP_HIDE_TIME, [o = Ref<SceneObject>(card)](float y) {
-        if (SceneObject* c = o.Get()) {
-            engine::Vec3 p = c->GetTransform().LocalPosition();
-            p.y = y;
-            c->GetTransform().SetLocalPosition(p);
-        }
-    });
+    screen.HideHelp();
 }
 
-void SimonsSayMinigame::ShowEnd(bool win) {
-    isPlaying = false;
+void SimonsSayMinigame::ShowEnd() {
     SetState("", false);
-    if (engine::Text* field = debugTextField.Get()) field->text = win ? WIN_TEXT : LOSE_TEXT;
     if (SpriteRendererAnimator2* bird = sranim.Get()) bird->SetSequenceForce(1);
-    if (SceneObject* picture = (win ? winAnimation : loseAnimation).Get()) picture->SetActive(true);
     HideHelp();
 }
 
 void SimonsSayMinigame::ShowWinAnimation() {
-    ShowEnd(true);
-    DelayedEnd(END_DELAY, [this] { BaseBaseMinigame::ShowWinAnimation(); });
+    if (EndWithOutcome(Outcome::Win, END_DELAY)) ShowEnd();
 }
 
 void SimonsSayMinigame::ShowLoseAnimation() {
-    ShowEnd(false);
-    DelayedEnd(END_DELAY, [this] { BaseBaseMinigame::ShowLoseAnimation(); });
-}
-
-engine::TweenHandle SimonsSayMinigame::Later(float seconds, void (SimonsSayMinigame::*step)()) {
-    return App().Tweens().DelayedCall(&Owner(), seconds, [self = Ref<SimonsSayMinigame>(this), step] {
-        if (SimonsSayMinigame* m = self.Get(); m && !m->IsUninitialized()) (m->*step)();
-    });
-}
-
-engine::TweenHandle SimonsSayMinigame::LaterAt(float seconds, void (SimonsSayMinigame::*step)(size_t), size_t index) {
-    return App().Tweens().DelayedCall(&Owner(), seconds, [self = Ref<SimonsSayMinigame>(this), step, index] {
-        if (SimonsSayMinigame* m = self.Get(); m && !m->IsUninitialized()) (m->*step)(index);
-    });
+    if (EndWithOutcome(Outcome::Lose, END_DELAY)) ShowEnd();
 }
 
 float SimonsSayMinigame::NoteLength(int id) const {

@@ -30,7 +30,6 @@ class ParticleEmitter;
 class SceneObject;
 class SpriteView;
 class Text;
-class UiGroup;
 }  // namespace engine
 
 namespace game {
@@ -42,8 +41,6 @@ class SimonsSayMinigame : public BaseBaseMinigame {
 public:
     static constexpr const char* LISTEN_TEXT = "Listen and memorize bird sounds";
     static constexpr const char* REPEAT_TEXT = "Repeat bird sounds";
-    static constexpr const char* WIN_TEXT = "You win";
-    static constexpr const char* LOSE_TEXT = "Loser, ahahahah";
     /// Most note buttons: a press id must fit a signed byte.
     static constexpr size_t MAX_NOTES = 127;
     /// From a listening phase's start to its first note.
@@ -62,17 +59,13 @@ public:
     std::vector<engine::Ref<engine::SpriteView>> sr;
     /// The bird; its sequence 1 (the happy pose) is forced at the end.
     engine::Ref<SpriteRendererAnimator2> sranim;
-    engine::Ref<engine::SceneObject> winAnimation;
-    engine::Ref<engine::SceneObject> loseAnimation;
     /// The phase text shown to the player.
     engine::Ref<engine::Text> stateTextField;
     std::vector<engine::Sprite> hightlightSprites;
-    /// Hidden line for testers: the debug line while playing, then the result.
-    engine::Ref<engine::Text> debugTextField;
+    // The screen's debug line gets the song line while playing, then the result; its help card
+    // shows during the first song.
 
     // Presentation, all optional.
-    /// The help card shown during the first song.
-    engine::Ref<engine::UiGroup> helpGroup;
     /// The banner around the phase text (hidden once the outcome is decided) and its animated
     /// picture, which plays listenIcon while the bird sings and repeatIcon while the player repeats.
     engine::Ref<engine::SceneObject> stateBanner;
@@ -97,7 +90,7 @@ public:
     /// The press not yet resolved, or -1.
     int LastClickId() const { return lastClickId; }
     /// The record in use (a default one when the template's record is of another kind).
-    const BirdMinigameDifficulty& Difficulty() const { return *difficulty; }
+    const BirdMinigameDifficulty& Difficulty() const { return difficulty; }
     /// Each button's own sprite, as found at Init.
     const std::vector<engine::Sprite>& DefaultSprites() const { return defaultSprites; }
 
@@ -118,10 +111,8 @@ private:
     void WriteDebugLine();
     void SetState(const char* text, bool repeating);
     void HideHelp();
-    void ShowEnd(bool win);
-    /// Runs `step` after `seconds` unless the minigame has been torn down by then.
-    engine::TweenHandle Later(float seconds, void (SimonsSayMinigame::*step)());
-    engine::TweenHandle LaterAt(float seconds, void (SimonsSayMinigame::*step)(size_t), size_t index);
+    /// The bird's end: the banner goes, the bird strikes its happy pose, the help card goes.
+    void ShowEnd();
     float NoteLength(int id) const;
 
     std::vector<engine::Sprite> defaultSprites;
@@ -130,7 +121,7 @@ private:
     int8_t lastClickId = -1;
     engine::Ref<engine::AudioSource> currAudio;
     engine::TweenHandle currDelayedUp;
-    const BirdMinigameDifficulty* difficulty = nullptr;
+    BirdMinigameDifficulty difficulty;
     size_t noteCount = 0;
     bool isHelpHidden = false;
 };

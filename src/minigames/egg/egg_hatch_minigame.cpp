@@ -4,7 +4,6 @@
 
 #include "platform/app/application.h"
 #include "platform/render/sprite_view.h"
-#include "platform/ui/text.h"
 #include "presentation/sprite_renderer_animator3.h"
 
 namespace game {
@@ -21,19 +20,9 @@ std::string Whole(float value) { return std::to_string(std::llround(static_cast<
 
 void EggHatchMinigame::Init(uint8_t usedDifficulty) {
     BaseMinigame::Init(usedDifficulty);
-    if (const auto* record = DifficultyAs<EggHatchMinigameDifficulty>()) {
-        difficulty = *record;
-    } else {
-        // A record of another minigame: still playable, on the egg's own defaults.
-        App().GetLog().Error("Minigame " + Owner().Name() +
-                             ": its difficulty record is not an egg hatch record; playing with the egg hatch defaults");
-        difficulty = EggHatchMinigameDifficulty{};
-        difficulty.delayBeforePlay = DifficultyBase().delayBeforePlay;
-        difficulty.timer = DifficultyBase().timer;
-        difficulty.isWinIfTimerEnds = DifficultyBase().isWinIfTimerEnds;
-    }
+    difficulty = RecordAs<EggHatchMinigameDifficulty>("egg hatch");
     neededDistHalf = difficulty.neededDist * CRACK_FRACTION;
-    SetDebugText(ProgressLine());
+    screen.SetDebugText(ProgressLine());
 }
 
 void EggHatchMinigame::OnEnterPointer() { isPointerInside = true; }
@@ -61,7 +50,7 @@ void EggHatchMinigame::OnDragEgg() {
         }
     }
     lastPos = currPos;
-    SetDebugText(ProgressLine());
+    screen.SetDebugText(ProgressLine());
 }
 
 std::string EggHatchMinigame::ProgressLine() const {
@@ -69,16 +58,13 @@ std::string EggHatchMinigame::ProgressLine() const {
 }
 
 void EggHatchMinigame::ShowWinAnimation() {
-    SetDebugText("You win");
-    if (engine::SceneObject* field = minigame.Get()) field->SetActive(false);
-    if (engine::SceneObject* picture = WinAnimation.Get()) picture->SetActive(true);
-    DelayedEnd(WIN_END_DELAY, [this] { BaseMinigame::ShowWinAnimation(); });
+    if (!EndWithOutcome(Outcome::Win, WIN_END_DELAY)) return;
+    if (engine::SceneObject* field = minigame.Get()) field->SetActive(false);  // the chick takes the egg's place
 }
 
 void EggHatchMinigame::ShowLoseAnimation() {
-    SetDebugText("Loser, ahahahah");
+    if (!EndWithOutcome(Outcome::Lose, LOSE_END_DELAY)) return;
     if (SpriteRendererAnimator3* anim = sranim.Get()) anim->SetEnabled(false);
-    if (engine::SceneObject* picture = LoseAnimation.Get()) picture->SetActive(true);
     if (engine::SpriteView* egg = sr.Get()) {
         // Owned by the minigame's object, so Escape's teardown stops the fade with everything else.
         App().Tweens()
@@ -88,11 +74,6 @@ void EggHatchMinigame::ShowLoseAnimation() {
                    })
             .SetDelay(LOSE_FADE_DELAY);
     }
-    DelayedEnd(LOSE_END_DELAY, [this] { BaseMinigame::ShowLoseAnimation(); });
-}
-
-void EggHatchMinigame::SetDebugText(const std::string& text) {
-    if (engine::Text* t = debugTextField.Get()) t->text = text;
 }
 
 }  // namespace game

@@ -21,7 +21,6 @@
 namespace engine {
 class SceneObject;
 class SpriteView;
-class Text;
 }  // namespace engine
 
 namespace game {
@@ -48,12 +47,8 @@ public:
     /// The egg's picture; faded to loseColor on a loss.
     engine::Ref<engine::SpriteView> sr;
     engine::Color loseColor{1, 1, 1, 1};
-    /// Gets the progress line and the end texts (hidden from players).
-    engine::Ref<engine::Text> debugTextField;
     /// The playing field; hidden on a win.
     engine::Ref<engine::SceneObject> minigame;
-    /// End pictures, inactive until the end.
-    engine::Ref<engine::SceneObject> WinAnimation, LoseAnimation;
 
     /// Base Init, then the record, the crack length and the progress line.
     void Init(uint8_t usedDifficulty) override;
@@ -81,8 +76,6 @@ protected:
     void ShowLoseAnimation() override;
 
 private:
-    void SetDebugText(const std::string& text);
-
     float neededDistHalf = 0;
     bool isPointerInside = false;
     float dist = 0;

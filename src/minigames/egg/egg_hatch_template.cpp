@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/common/minigame_kit.h"
+#include "flow/minigame_screen.h"
 #include "minigames/egg/egg_hatch_minigame.h"
 #include "minigames/egg/egg_hatch_minigame_difficulty.h"
 #include "minigames/egg/egg_rub_feedback.h"
@@ -15,12 +15,11 @@
 #include "platform/render/sprite_view.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/text.h"
-#include "platform/ui/ui_group.h"
+#include "presentation/effects.h"
 #include "presentation/image_animator.h"
-#include "presentation/sprite_renderer_animator3.h"
 #include "presentation/palette.h"
+#include "presentation/sprite_kit.h"
+#include "presentation/sprite_renderer_animator3.h"
 
 namespace game {
 
@@ -31,7 +30,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 // World layout (units; the screen is 17.78 x 10, y up, origin in the middle; 108 reference px each).
-constexpr Vec2 BACKGROUND_SIZE{17.78f, 10};
 constexpr float EGG_SIZE = 6;          // the square box of the egg art: the biggest thing on screen
 constexpr float EGG_BASE_Y = -3.55f;   // the egg rests on the straw, clear of the bottom edge
 // Fractions of the 512-unit egg art.
@@ -44,7 +42,6 @@ constexpr float TOUCH_MARGIN = 0.35f;  // a rub just off the shell still counts,
 constexpr float EGG_CENTRE_Y = EGG_BASE_Y + BASE_BELOW_CENTRE * EGG_SIZE;
 
 // Draw order of the world pieces.
-constexpr int BACKGROUND_ORDER = -100;
 constexpr int NEST_ORDER = 1;
 constexpr int EGG_ORDER = 2;
 constexpr int CHIPS_ORDER = 55;
@@ -64,23 +61,6 @@ constexpr float CHICK_SIZE = EGG_SIZE * PIXELS_PER_UNIT;
 constexpr Vec2 CHICK_PIVOT{0.5f, 0.5f - BASE_BELOW_CENTRE};
 // The sleepy cloud drifts in beside the egg instead of over it, so the greyed egg stays in view.
 constexpr Vec2 LOSE_PICTURE_SHIFT{480, 60};
-
-engine::SpriteLibrary& Sprites(engine::Application& app) { return app.GetGraphics().Sprites(); }
-
-engine::SpriteView& AddView(SceneObject& o, engine::Sprite sprite, Vec2 size, int order) {
-    auto& view = o.AddComponent<engine::SpriteView>();
-    view.sprite = sprite;
-    view.size = size;
-    view.sortingOrder = order;
-    return view;
-}
-
-/// The frames of `base`, or its first frame alone (which logs the missing picture) when none exist.
-std::vector<engine::Sprite> Frames(engine::Application& app, const std::string& base) {
-    std::vector<engine::Sprite> frames = Sprites(app).Sequence(base);
-    if (frames.empty()) frames.push_back(Sprites(app).Get(base + "_0"));
-    return frames;
-}
 
 /// The egg on its pivot: the pivot sits at the egg's base so rocking and squashing keep it on the
 /// nest. Returns the egg object.
@@ -201,7 +181,7 @@ void BuildMinigame(SceneObject& root, EggHatchMinigame& game) {
     engine::Application& app = root.App();
     game.loseColor = LOSE_COLOR;
 
-    AddView(root.CreateChild("Background"), Sprites(app).Get("egg/background"), BACKGROUND_SIZE, BACKGROUND_ORDER);
+    AddBackground(root, "egg/background");
     // Outside the playing field: the nest stays for the chick when the egg goes.
     SceneObject& nest = root.CreateChild("Nest");
     nest.GetTransform().SetLocalPosition({0, EGG_CENTRE_Y, 0});
@@ -211,15 +191,9 @@ void BuildMinigame(SceneObject& root, EggHatchMinigame& game) {
     game.minigame = engine::Ref<SceneObject>(field);
     BuildEgg(field, game);
 
-    const MinigameCanvas canvas =
-        BuildMinigameCanvas(root, HelpCard{"minigame/gesture_rub_0", "RUB!", "Rub the egg to hatch it"}, true);
-    game.timerTextField = engine::Ref<engine::Slider>(canvas.timer);
-    game.helpGroup = engine::Ref<engine::UiGroup>(canvas.help);
-    game.debugTextField = engine::Ref<engine::Text>(canvas.debugText);
-    game.WinAnimation = engine::Ref<SceneObject>(canvas.winPicture);
-    game.LoseAnimation = engine::Ref<SceneObject>(canvas.losePicture);
-    DressWinPicture(*canvas.winPicture);
-    PlaceLosePicture(*canvas.losePicture);
+    game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_rub_0", "RUB!", "Rub the egg to hatch it"}, true);
+    DressWinPicture(*game.screen.winAnimation);
+    PlaceLosePicture(*game.screen.loseAnimation);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_view.h"
+#include "presentation/effects.h"
 
 namespace game {
 
@@ -17,17 +18,7 @@ namespace {
 constexpr float ROCK_FOLLOW = 12;
 }  // namespace
 
-void EggRubFeedback::Squash() {
-    engine::SceneObject& pivot = Owner();
-    App().Tweens()
-        .Value(&pivot, 0, 1, SQUASH_SECONDS,
-               [p = engine::Ref<engine::SceneObject>(pivot)](float t) {
-                   if (engine::SceneObject* o = p.Get())
-                       o->GetTransform().SetLocalScale(
-                           {SQUASH_X + (1 - SQUASH_X) * t, SQUASH_Y + (1 - SQUASH_Y) * t, 1});
-               })
-        .SetEase(engine::Ease::OutBack);
-}
+void EggRubFeedback::Squash() { game::Squash(Owner(), SQUASH, SQUASH_SECONDS); }
 
 void EggRubFeedback::Update() {
     const EggHatchMinigame* minigame = game.Get();

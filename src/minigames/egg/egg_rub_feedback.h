@@ -10,6 +10,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/core/math.h"
 #include "platform/render/sprite.h"
 
 namespace engine {
@@ -30,8 +31,9 @@ public:
     static constexpr float ROCK_HZ = 6;
     /// Rubbing counts as going on this long after the last counted step.
     static constexpr float RUB_HOLD_SECONDS = 0.15f;
-    /// The press squash: the scale it starts from, and how long it takes to spring back.
-    static constexpr float SQUASH_X = 1.08f, SQUASH_Y = 0.9f, SQUASH_SECONDS = 0.25f;
+    /// The press squash: how much wider and lower the egg gets, and how long it takes.
+    static constexpr engine::Vec2 SQUASH{0.08f, 0.1f};
+    static constexpr float SQUASH_SECONDS = 0.25f;
     /// Marks between the crack and the hatch (quarters: three marks).
     static constexpr int MILESTONES = 4;
     static constexpr float MILESTONE_VOLUME = 0.6f, MILESTONE_PITCH = 1.25f;

@@ -2,6 +2,7 @@
 
 #include "minigames/panda/panda_minigame.h"
 #include "platform/app/application.h"
+#include "presentation/effects.h"
 
 namespace game {
 
@@ -22,18 +23,6 @@ void PandaChoice::Update() {
     if (engine::SceneObject* g = glow.Get(); g && g->ActiveSelf() != on) g->SetActive(on);
 }
 
-void PandaChoice::Squash() {
-    engine::SceneObject& spot = Owner();
-    App().Tweens().CancelAll(spot);
-    spot.GetTransform().SetLocalScale({SQUASH_X, SQUASH_Y, 1});
-    App().Tweens()
-        .Value(&spot, 0, 1, SQUASH_TIME,
-               [s = engine::Ref<engine::SceneObject>(spot)](float t) {
-                   if (engine::SceneObject* o = s.Get())
-                       o->GetTransform().SetLocalScale(
-                           {SQUASH_X + (1 - SQUASH_X) * t, SQUASH_Y + (1 - SQUASH_Y) * t, 1});
-               })
-        .SetEase(engine::Ease::OutBack);
-}
+void PandaChoice::Squash() { game::Squash(Owner(), SQUASH, SQUASH_TIME); }
 
 }  // namespace game

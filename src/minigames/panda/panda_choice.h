@@ -3,6 +3,7 @@
 // and squashes the stump, and the glow behind the panda shows only while a pick still counts.
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/core/math.h"
 #include "platform/input/pointer_events.h"
 
 namespace engine {
@@ -17,9 +18,8 @@ class PandaChoice : public engine::Component, public engine::PointerDownHandler 
 public:
     /// Seconds the squash takes to spring back.
     static constexpr float SQUASH_TIME = 0.25f;
-    /// Scale of the pressed spot at the start of the squash.
-    static constexpr float SQUASH_X = 1.12f;
-    static constexpr float SQUASH_Y = 0.82f;
+    /// How much wider and lower the pressed spot gets.
+    static constexpr engine::Vec2 SQUASH{0.12f, 0.18f};
 
     engine::Ref<PandaMinigame> minigame;
     /// Picks the left panda (true) or the right one.

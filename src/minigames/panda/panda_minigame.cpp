@@ -22,16 +22,7 @@ engine::Vec3 ScaleOf(const engine::Ref<engine::SceneObject>& o) {
 
 void PandaMinigame::Init(uint8_t usedDifficulty) {
     BaseMinigame::Init(usedDifficulty);
-    if (const auto* record = DifficultyAs<PandaMinigameDifficulty>()) {
-        difficulty = *record;
-    } else {
-        App().GetLog().Error("Minigame " + Owner().Name() +
-                             ": its difficulty record is not a panda record; playing with the panda defaults");
-        difficulty = PandaMinigameDifficulty{};
-        difficulty.delayBeforePlay = DifficultyBase().delayBeforePlay;
-        difficulty.timer = DifficultyBase().timer;
-        difficulty.isWinIfTimerEnds = DifficultyBase().isWinIfTimerEnds;
-    }
+    difficulty = RecordAs<PandaMinigameDifficulty>("panda");
     if (difficulty.maxWrongMatchs > health.size()) {
         // Every allowed wrong pick needs a heart to take away; play with the hearts there are.
         App().GetLog().Error("Minigame " + Owner().Name() + ": maxWrongMatchs " +
@@ -48,7 +39,7 @@ void PandaMinigame::Init(uint8_t usedDifficulty) {
     leftScale = ScaleOf(leftPanda);
     rightScale = ScaleOf(rightPanda);
 
-    if (engine::Text* text = debugTextField.Get()) text->SetEnabled(false);
+    if (engine::Text* text = screen.debugTextField.Get()) text->SetEnabled(false);
     for (size_t i = difficulty.maxWrongMatchs; i < health.size(); ++i)
         if (engine::SceneObject* heart = health[i].Get()) heart->SetActive(false);
 
@@ -56,7 +47,7 @@ void PandaMinigame::Init(uint8_t usedDifficulty) {
     SpawnNewPanda();
 }
 
-bool PandaMinigame::AcceptsPicks() const { return isInitialized && !isDecided && !IsUninitialized(); }
+bool PandaMinigame::AcceptsPicks() const { return isInitialized && !IsDecided() && !IsUninitialized(); }
 
 void PandaMinigame::LeftClick() {
     if (AcceptsPicks()) Pick(leftGender, leftPos);
@@ -74,8 +65,8 @@ void PandaMinigame::Pick(bool pickedGender, engine::Vec3 at) {
 }
 
 void PandaMinigame::SpawnNewPanda() {
-    SetDebugText((debugTextField ? debugTextField->text : std::string()) + " Total: " + std::to_string(matchs) +
-                 " WrongLeft: " + std::to_string(wrongMatchs));
+    screen.SetDebugText(screen.DebugText() + " Total: " + std::to_string(matchs) +
+                        " WrongLeft: " + std::to_string(wrongMatchs));
 
     engine::Random& random = App().GetRandom();
     centerGender = random.Range(0, 2) == 0;
@@ -109,7 +100,7 @@ void PandaMinigame::RightMatch(engine::Vec3 at) {
     if (matchs > 0) --matchs;
     Burst(winParticles, loseParticles, at);
     if (rightClip) AudioManager::Instance().Play(rightClip, 1, 1, AudioManager::AudioChannel::Sound);
-    SetDebugText("Prev math right.");
+    screen.SetDebugText("Prev math right.");
     if (matchs != 0) {
         SpawnNewPanda();
         return;
@@ -126,7 +117,7 @@ void PandaMinigame::WrongMatch(engine::Vec3 at) {
     ++wrongMatchs;
     Burst(loseParticles, winParticles, at);
     if (wrongClip) AudioManager::Instance().Play(wrongClip, 1, 1, AudioManager::AudioChannel::Sound);
-    SetDebugText("Prev math wrong.");
+    screen.SetDebugText("Prev math wrong.");
     if (wrongMatchs < difficulty.maxWrongMatchs) {
         SpawnNewPanda();
         return;
@@ -145,36 +136,21 @@ void PandaMinigame::Burst(const engine::Ref<engine::ParticleEmitter>& play,
     object.GetTransform().SetPosition(at);
     emitter->Play();
     App().Tweens().CancelAll(object);
-    // Bound to the particles' object, and a no-op once the minigame is torn down: Uninit cancels
-    // only the minigame object's own calls, and the particles' object lives to the end of the frame.
-    App().Tweens().DelayedCall(&object, PARTICLE_BURST_TIME, [self = engine::Ref<PandaMinigame>(this), play] {
-        const PandaMinigame* game = self.Get();
-        if (!game || game->IsUninitialized()) return;
+    // Bound to the particles' object, so the next pick's burst replaces this stop.
+    Later(PARTICLE_BURST_TIME, [play] {
         if (engine::ParticleEmitter* e = play.Get()) e->Stop();
-    });
-}
-
-void PandaMinigame::SetDebugText(const std::string& text) {
-    if (engine::Text* field = debugTextField.Get()) field->text = text;
+    }, &object);
 }
 
 void PandaMinigame::ShowWinAnimation() {
-    if (isDecided) return;
-    isDecided = true;
-    isPlaying = false;
-    SetDebugText("You win");
-    if (engine::SceneObject* picture = winAnimation.Get()) picture->SetActive(true);
-    DelayedEnd(WIN_END_DELAY, [this] { BaseMinigame::ShowWinAnimation(); });
+    // The pandas stay in view under the win picture.
+    EndWithOutcome(Outcome::Win, WIN_END_DELAY);
 }
 
 void PandaMinigame::ShowLoseAnimation() {
-    if (isDecided) return;
-    isDecided = true;
-    isPlaying = false;
-    SetDebugText("Loser, ahahahah");
+    if (IsDecided()) return;
     if (engine::SceneObject* content = minigame.Get()) content->SetActive(false);
-    if (engine::SceneObject* picture = loseAnimation.Get()) picture->SetActive(true);
-    DelayedEnd(LOSE_END_DELAY, [this] { BaseMinigame::ShowLoseAnimation(); });
+    EndWithOutcome(Outcome::Lose, LOSE_END_DELAY);
 }
 
 }  // namespace game

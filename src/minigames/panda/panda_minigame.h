@@ -22,7 +22,6 @@ namespace engine {
 struct AudioClip;
 class ParticleEmitter;
 class SceneObject;
-class Text;
 }  // namespace engine
 
 namespace game {
@@ -45,11 +44,8 @@ public:
     engine::Ref<engine::ParticleEmitter> winParticles, loseParticles;
     /// The panda of look 0 and the panda of look 1.
     std::array<engine::Template, 2> genders;
-    engine::Ref<engine::Text> debugTextField;
     /// The playing content; parent of every spawned panda; hidden on a loss.
     engine::Ref<engine::SceneObject> minigame;
-    /// End pictures, inactive until the end.
-    engine::Ref<engine::SceneObject> winAnimation, loseAnimation;
     /// Played on a right and on a wrong pick (nothing when absent).
     const engine::AudioClip* rightClip = nullptr;
     const engine::AudioClip* wrongClip = nullptr;
@@ -88,7 +84,6 @@ private:
     void Burst(const engine::Ref<engine::ParticleEmitter>& play, const engine::Ref<engine::ParticleEmitter>& other,
                engine::Vec3 at);
     engine::Ref<engine::SceneObject> Spawn(bool gender, engine::Vec3 at);
-    void SetDebugText(const std::string& text);
 
     uint8_t matchs = 0;
     uint8_t wrongMatchs = 0;
@@ -97,7 +92,6 @@ private:
     bool centerGender = false, leftGender = false, rightGender = true;
     PandaMinigameDifficulty difficulty;
     bool isInitialized = false;
-    bool isDecided = false;
 };
 
 }  // namespace game

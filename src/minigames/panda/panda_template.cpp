@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "minigames/common/minigame_kit.h"
+#include "flow/minigame_screen.h"
 #include "minigames/panda/panda_choice.h"
 #include "minigames/panda/panda_minigame.h"
 #include "minigames/panda/panda_minigame_difficulty.h"
@@ -11,11 +11,10 @@
 #include "platform/physics/collider.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_view.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/text.h"
-#include "platform/ui/ui_group.h"
-#include "presentation/sprite_renderer_animator.h"
+#include "presentation/effects.h"
 #include "presentation/palette.h"
+#include "presentation/sprite_kit.h"
+#include "presentation/sprite_renderer_animator.h"
 
 namespace game {
 
@@ -26,7 +25,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 // World layout (units; the screen is 17.78 x 10, y up, origin in the middle).
-constexpr Vec2 BACKGROUND_SIZE{17.78f, 10};
 constexpr float CENTER_SIZE = 3.6f;         // the panda to compare with is the biggest
 constexpr float CENTER_FEET_Y = -3.1f;      // stands on the sand in the middle
 constexpr float SIDE_SCALE = 0.8f;          // side pandas are a little smaller
@@ -46,7 +44,6 @@ constexpr Vec2 FIRST_HEART{-7.9f, 4.25f};
 constexpr float HEART_SPACING = 1.15f;
 
 // Draw order of the world pieces.
-constexpr int BACKGROUND_ORDER = -100;
 constexpr int GLOW_ORDER = 1;
 constexpr int STUMP_ORDER = 2;
 constexpr int PANDA_ORDER = 3;
@@ -54,24 +51,12 @@ constexpr int HEART_ORDER = 5;
 
 constexpr float PANDA_FRAME_SECONDS = 0.35f;
 
-engine::SpriteLibrary& Sprites(engine::Application& app) { return app.GetGraphics().Sprites(); }
-
-engine::SpriteView& AddView(SceneObject& o, engine::Sprite sprite, Vec2 size, int order) {
-    auto& view = o.AddComponent<engine::SpriteView>();
-    view.sprite = sprite;
-    view.size = size;
-    view.sortingOrder = order;
-    return view;
-}
-
 /// Height of a side panda's centre above its stump's centre.
 constexpr float SidePandaLift() { return STUMP_TOP * STUMP_SIZE + PANDA_FEET * CENTER_SIZE * SIDE_SCALE; }
 
 void BuildPanda(SceneObject& root, int gender) {
     engine::Application& app = root.App();
-    const std::string base = "panda/panda" + std::to_string(gender) + "_0";
-    std::vector<engine::Sprite> frames = Sprites(app).Sequence(base);
-    if (frames.empty()) frames.push_back(Sprites(app).Get(base + "_0"));  // logs the missing picture
+    std::vector<engine::Sprite> frames = Frames(app, "panda/panda" + std::to_string(gender) + "_0");
     engine::SpriteView& view = AddView(root, frames[0], {CENTER_SIZE, CENTER_SIZE}, PANDA_ORDER);
     auto& animator = root.AddComponent<SpriteRendererAnimator>();
     animator.sprites = std::move(frames);
@@ -121,7 +106,7 @@ void BuildMinigame(SceneObject& root, PandaMinigame& game) {
     game.rightClip = app.Clips().Get("PandaRight");
     game.wrongClip = app.Clips().Get("PandaWrong");
 
-    AddView(root.CreateChild("Background"), Sprites(app).Get("panda/background"), BACKGROUND_SIZE, BACKGROUND_ORDER);
+    AddBackground(root, "panda/background");
 
     SceneObject& content = root.CreateChild("Minigame");
     game.minigame = engine::Ref<SceneObject>(content);
@@ -156,13 +141,8 @@ void BuildMinigame(SceneObject& root, PandaMinigame& game) {
     wrong.spin = {-40, 40};
     game.loseParticles = engine::Ref<engine::ParticleEmitter>(&wrong);
 
-    const MinigameCanvas canvas =
-        BuildMinigameCanvas(root, HelpCard{"minigame/gesture_tap_0", "TAP!", "Find the panda that is different"}, true);
-    game.timerTextField = engine::Ref<engine::Slider>(canvas.timer);
-    game.helpGroup = engine::Ref<engine::UiGroup>(canvas.help);
-    game.debugTextField = engine::Ref<engine::Text>(canvas.debugText);
-    game.winAnimation = engine::Ref<SceneObject>(canvas.winPicture);
-    game.loseAnimation = engine::Ref<SceneObject>(canvas.losePicture);
+    game.screen =
+        BuildMinigameScreen(root, HelpCard{"minigame/gesture_tap_0", "TAP!", "Find the panda that is different"}, true);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST(BirdSongInGame, ItsLauncherPlaysTheShippedLevelAndReturnsToTheMenu) {
         }
         ASSERT_TRUE(RunUntil(g, [&] { return game->LastClickId() == -1; }));
         ASSERT_TRUE(ref);
-        EXPECT_EQ(game->debugTextField->text, win ? SimonsSayMinigame::WIN_TEXT : SimonsSayMinigame::LOSE_TEXT);
+        EXPECT_EQ(game->screen.debugTextField->text, win ? SimonsSayMinigame::WIN_TEXT : SimonsSayMinigame::LOSE_TEXT);
         ASSERT_TRUE(RunUntil(g, [&] { return !ref; }));
         EXPECT_TRUE(Logged(
             g.App(), win ? "Win Animation minigame BirdSongMinigame" : "Lose Animation minigame BirdSongMinigame"));

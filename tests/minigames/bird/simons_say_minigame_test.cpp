@@ -146,42 +146,42 @@ public:  // the case tables drive the fixture from lambdas
 TEST_F(BirdSongTest, RepeatingEverySongWinsOnceAfterTheEndPicture) {
     SimonsSayMinigame& game = Start({Record(3)});
     Ref<SimonsSayMinigame> ref(game);
-    ASSERT_TRUE(game.helpGroup);
+    ASSERT_TRUE(game.screen.helpGroup);
     std::vector<uint8_t> previous;
     for (size_t length = 1; length <= 3; ++length) {
         ASSERT_TRUE(RunUntil([&] { return game.Sequence().size() == length; }));
         EXPECT_EQ(Text(game.stateTextField), SimonsSayMinigame::LISTEN_TEXT);
         if (length == 1) {
-            EXPECT_FLOAT_EQ(game.helpGroup->alpha, 1) << "the help card stays up while the first song is sung";
+            EXPECT_FLOAT_EQ(game.screen.helpGroup->alpha, 1) << "the help card stays up while the first song is sung";
         }
         ASSERT_TRUE(RunUntil([&] { return game.isPlaying; }));
         const std::vector<uint8_t> song = game.Sequence();
         EXPECT_TRUE(std::equal(previous.begin(), previous.end(), song.begin())) << "a song grows by one note";
         EXPECT_EQ(Text(game.stateTextField), SimonsSayMinigame::REPEAT_TEXT);
-        EXPECT_EQ(Text(game.debugTextField), DebugLine(0, length, 3, song[0]));
+        EXPECT_EQ(Text(game.screen.debugTextField), DebugLine(0, length, 3, song[0]));
         for (int id = 0; id < NOTES; ++id) EXPECT_EQ(NoteView(id).sprite, game.DefaultSprites()[id]) << "note " << id;
 
         for (size_t i = 0; i < length; ++i) {
             Press(song[i]);
             ASSERT_TRUE(RunUntil([&] { return game.LastClickId() == -1; }));
             if (i + 1 < length) {
-                EXPECT_EQ(Text(game.debugTextField), DebugLine(i + 1, length, 3, song[i + 1]));
+                EXPECT_EQ(Text(game.screen.debugTextField), DebugLine(i + 1, length, 3, song[i + 1]));
             }
         }
         if (length == 1) {
-            EXPECT_FLOAT_EQ(game.helpGroup->alpha, 0) << "gone once the player could repeat";
+            EXPECT_FLOAT_EQ(game.screen.helpGroup->alpha, 0) << "gone once the player could repeat";
         }
         previous = song;
     }
 
     EXPECT_FALSE(game.isPlaying);
-    EXPECT_EQ(Text(game.debugTextField), SimonsSayMinigame::WIN_TEXT);
+    EXPECT_EQ(Text(game.screen.debugTextField), SimonsSayMinigame::WIN_TEXT);
     EXPECT_EQ(Text(game.stateTextField), "");
     EXPECT_EQ(game.sranim->currSequence, 1);
     EXPECT_EQ(game.sranim->sr->sprite, game.sranim->sprites1[game.sranim->CurrSprite()])
         << "the happy pose shows at once";
-    EXPECT_TRUE(game.winAnimation->ActiveSelf());
-    EXPECT_FALSE(game.loseAnimation->ActiveSelf());
+    EXPECT_TRUE(game.screen.winAnimation->ActiveSelf());
+    EXPECT_FALSE(game.screen.loseAnimation->ActiveSelf());
 
     RunFor(*app, SimonsSayMinigame::END_DELAY - 2 * FRAME);
     EXPECT_EQ(wins, 0) << "the end picture shows first";
@@ -204,11 +204,11 @@ TEST_F(BirdSongTest, AWrongPressSoundsToItsEndStaysLitAndThenLoses) {
     ASSERT_EQ(Sources(wrong).size(), 1u);
     EXPECT_TRUE(Sources(wrong).back()->IsPlaying());
 
-    ASSERT_TRUE(RunUntil([&] { return Text(game.debugTextField) == SimonsSayMinigame::LOSE_TEXT; }));
+    ASSERT_TRUE(RunUntil([&] { return Text(game.screen.debugTextField) == SimonsSayMinigame::LOSE_TEXT; }));
     const double lostAfter = app->GetTime().Now() - pressedAt;
     EXPECT_GE(lostAfter, NOTE_SECONDS[wrong] - 1e-6);
     EXPECT_LE(lostAfter, NOTE_SECONDS[wrong] + 2 * FRAME + 1e-6);
-    EXPECT_TRUE(game.loseAnimation->ActiveSelf());
+    EXPECT_TRUE(game.screen.loseAnimation->ActiveSelf());
     EXPECT_EQ(game.sranim->currSequence, 1);
     EXPECT_EQ(Text(game.stateTextField), "");
 
@@ -360,7 +360,7 @@ TEST_F(BirdSongTest, TimingsFollowTheClipLengthsWithOrWithoutSound) {
                 EXPECT_LE(held, NOTE_SECONDS[song[i]] + FRAME + 1e-4);
             }
         }
-        EXPECT_EQ(Text(game.debugTextField), SimonsSayMinigame::WIN_TEXT) << "the same game either way";
+        EXPECT_EQ(Text(game.screen.debugTextField), SimonsSayMinigame::WIN_TEXT) << "the same game either way";
         game.Uninit();
         RunFor(*app, 1.5);  // the last playback objects linger out
     }
@@ -391,7 +391,7 @@ TEST_F(BirdSongTest, EscapeLeavesNoPendingStepToAct) {
          [](BirdSongTest& t, SimonsSayMinigame& g) {
              ASSERT_TRUE(t.RunUntil([&] { return g.isPlaying; }));
              t.Press((g.Sequence()[0] + 1) % NOTES);
-             ASSERT_TRUE(t.RunUntil([&] { return Text(g.debugTextField) == SimonsSayMinigame::LOSE_TEXT; }));
+             ASSERT_TRUE(t.RunUntil([&] { return Text(g.screen.debugTextField) == SimonsSayMinigame::LOSE_TEXT; }));
          }},
     };
     for (const Case& c : cases) {
@@ -419,10 +419,10 @@ TEST_F(BirdSongTest, ASongOfOneNoteIsWonByRepeatingIt) {
     SimonsSayMinigame& game = Start({Record(1)});
     ASSERT_TRUE(RunUntil([&] { return game.isPlaying; }));
     ASSERT_EQ(game.Sequence().size(), 1u);
-    EXPECT_EQ(Text(game.debugTextField), DebugLine(0, 1, 1, game.Sequence()[0]));
+    EXPECT_EQ(Text(game.screen.debugTextField), DebugLine(0, 1, 1, game.Sequence()[0]));
     Press(game.Sequence()[0]);
     EXPECT_FALSE(game.isPlaying);
-    ASSERT_TRUE(RunUntil([&] { return Text(game.debugTextField) == SimonsSayMinigame::WIN_TEXT; }));
+    ASSERT_TRUE(RunUntil([&] { return Text(game.screen.debugTextField) == SimonsSayMinigame::WIN_TEXT; }));
     EXPECT_EQ(game.Sequence().size(), 1u) << "no second song";
     RunFor(*app, SimonsSayMinigame::END_DELAY + FRAME);
     EXPECT_EQ(wins, 1);
@@ -433,8 +433,8 @@ TEST_F(BirdSongTest, BadTemplateDataIsReportedAndTheGamePlaysOn) {
     SimonsSayMinigame& game = Start({std::make_shared<BaseMinigameDifficulty>()});
     EXPECT_EQ(game.Difficulty().maxSequenceLength, BirdMinigameDifficulty{}.maxSequenceLength);
     EXPECT_TRUE(Logged(*app,
-                       "Bird song minigame BirdSongMinigame: its difficulty record is not a bird song record; "
-                       "using default values"));
+                       "Minigame BirdSongMinigame: its difficulty record is not a bird song record; "
+                       "playing with the bird song defaults"));
     ASSERT_TRUE(RunUntil([&] { return game.isPlaying; }));
 
     // A press for a button that does not exist.
@@ -449,8 +449,8 @@ TEST_F(BirdSongTest, BadTemplateDataIsReportedAndTheGamePlaysOn) {
 
 TEST_F(BirdSongTest, LayoutKeepsTheBirdInSightAndTheButtonsEasyForSmallFingers) {
     SimonsSayMinigame& game = Start({Record(3)});
-    game.winAnimation->SetActive(true);
-    game.loseAnimation->SetActive(true);
+    game.screen.winAnimation->SetActive(true);
+    game.screen.loseAnimation->SetActive(true);
     RunFor(*app, 1);  // the end pictures have popped in
     const Rect screen = app->ScreenRectOf(*FindObjectByPath(*app, "**/Background"));
     const float px = screen.w / 1920;  // screen pixels per reference pixel
@@ -471,14 +471,14 @@ TEST_F(BirdSongTest, LayoutKeepsTheBirdInSightAndTheButtonsEasyForSmallFingers) 
         EXPECT_GE((screen.y + screen.h - (c.y + radius)) / px, 60) << "clear of the bottom edge";
         lastRight = c.x + radius;
     }
-    const SceneObject* covers[] = {&game.helpGroup->Owner(), game.stateBanner.Get(),
-                                   game.winAnimation->FindChild("Badge"), game.loseAnimation->FindChild("Badge")};
+    const SceneObject* covers[] = {&game.screen.helpGroup->Owner(), game.stateBanner.Get(),
+                                   game.screen.winAnimation->FindChild("Badge"), game.screen.loseAnimation->FindChild("Badge")};
     for (const SceneObject* o : covers) {
         ASSERT_NE(o, nullptr);
         for (const Rect& r : keepClear) EXPECT_FALSE(overlap(app->ScreenRectOf(*o), r)) << PathOf(*o);
     }
     // The win sparkles burst around the bird, not somewhere off screen.
-    const SceneObject* sparkles = game.winAnimation->FindChild("Sparkles");
+    const SceneObject* sparkles = game.screen.winAnimation->FindChild("Sparkles");
     ASSERT_NE(sparkles, nullptr);
     const Vec2 at = app->GetGraphics().WorldToScreen().Apply(sparkles->GetTransform().Position().XY());
     EXPECT_TRUE(screen.Contains(at)) << at.x << ", " << at.y;

@@ -94,7 +94,7 @@ protected:
         for (int i = 0; game.isPlaying && game.Dist() < target && i < 1000; ++i) MoveTo(At(i % 2 ? -80 : 80));
     }
 
-    static std::string Debug(EggHatchMinigame& game) { return game.debugTextField->text; }
+    static std::string Debug(EggHatchMinigame& game) { return game.screen.debugTextField->text; }
     static uint8_t Sequence(EggHatchMinigame& game) { return game.sranim->currSequence; }
     /// Runs frames until `done` holds (at most `seconds`); the game time when it did.
     template <class F>
@@ -108,7 +108,7 @@ protected:
 TEST_F(EggHatchMinigameTest, FirstDragEventCountsNothingThenEveryStepOverTheEggAddsItsLength) {
     EggHatchMinigame& game = Start({std::make_shared<EggHatchMinigameDifficulty>()});
     EXPECT_EQ(Debug(game), "Progress: 0/8000   Last: 0");
-    EXPECT_FALSE(game.debugTextField->IsEnabled()) << "the progress line is for testers only";
+    EXPECT_FALSE(game.screen.debugTextField->IsEnabled()) << "the progress line is for testers only";
     EXPECT_EQ(game.NeededDistHalf(), 800) << "a tenth of the default length cracks the egg";
 
     Press(At(0));
@@ -177,13 +177,13 @@ TEST_F(EggHatchMinigameTest, TheEggCracksAtATenthAndHatchesAtTheFullLengthWinnin
     for (int i = 0; i < 8; ++i) MoveTo(At(i % 2 ? 30 : -70));
     ASSERT_FLOAT_EQ(game.Dist(), 900) << Debug(game);
     EXPECT_TRUE(game.isPlaying);
-    EXPECT_FALSE(game.WinAnimation->ActiveSelf());
+    EXPECT_FALSE(game.screen.winAnimation->ActiveSelf());
     MoveTo(At(-70));
     EXPECT_FLOAT_EQ(game.Dist(), 1000);
 
     EXPECT_EQ(Sequence(game), EggHatchMinigame::SEQUENCE_HATCHED);
     EXPECT_FALSE(game.isPlaying);
-    EXPECT_TRUE(game.WinAnimation->ActiveSelf());
+    EXPECT_TRUE(game.screen.winAnimation->ActiveSelf());
     EXPECT_FALSE(game.minigame->ActiveSelf()) << "the egg goes; the chick takes its place in the win picture";
     EXPECT_EQ(Debug(game), "Progress: 1000/1000   Last: 100")
         << "the drag step rewrites the line after the win picture's \"You win\"";
@@ -230,8 +230,8 @@ TEST_F(EggHatchMinigameTest, TheTimerEndsTheGameAsTheRecordSays) {
         EggHatchMinigame& game = Start({Record(1000, 1, c.isWinIfTimerEnds, 0)});
         RunUntil([&] { return !game.isPlaying && game.CurrTime() == 0; });
         EXPECT_EQ(Debug(game), c.text) << "no drag after the end rewrites it";
-        EXPECT_EQ(game.WinAnimation->ActiveSelf(), c.isWinIfTimerEnds);
-        EXPECT_EQ(game.LoseAnimation->ActiveSelf(), !c.isWinIfTimerEnds);
+        EXPECT_EQ(game.screen.winAnimation->ActiveSelf(), c.isWinIfTimerEnds);
+        EXPECT_EQ(game.screen.loseAnimation->ActiveSelf(), !c.isWinIfTimerEnds);
         EXPECT_EQ(game.minigame->ActiveSelf(), !c.isWinIfTimerEnds) << "a loss leaves the sleepy egg in view";
         RunFor(*app, c.endDelay + 0.1);
         EXPECT_EQ(wins, c.isWinIfTimerEnds ? 1 : 0);
@@ -314,7 +314,7 @@ TEST_F(EggHatchMinigameTest, EscapeTearsTheGameDownAndPendingStepsDoNothing) {
         if (c.waitForLoss) {
             Press(At(OFF_EGG));
             RunUntil([&] { return !game.isPlaying; });
-            ASSERT_TRUE(game.LoseAnimation->ActiveSelf());
+            ASSERT_TRUE(game.screen.loseAnimation->ActiveSelf());
         }
         game.Uninit();  // the player's Escape
         RunFor(*app, EggHatchMinigame::WIN_END_DELAY + 0.5);

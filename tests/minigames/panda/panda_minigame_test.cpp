@@ -89,7 +89,7 @@ protected:
         const bool leftDiffers = game.LeftGender() != game.CenterGender();
         Tap(game, leftDiffers == right);
     }
-    static std::string Debug(PandaMinigame& game) { return game.debugTextField->text; }
+    static std::string Debug(PandaMinigame& game) { return game.screen.debugTextField->text; }
     static bool HeartShown(PandaMinigame& game, size_t i) { return game.health[i]->ActiveSelf(); }
 };
 
@@ -97,18 +97,18 @@ TEST_F(PandaMinigameTest, DefaultRecordWinsAfterFourRightTaps) {
     PandaMinigame& game = Start({Record()});
     Ref<PandaMinigame> ref(game);
     EXPECT_EQ(Debug(game), " Total: 4 WrongLeft: 0");
-    EXPECT_FALSE(game.debugTextField->IsEnabled()) << "the debug line is for testers only";
+    EXPECT_FALSE(game.screen.debugTextField->IsEnabled()) << "the debug line is for testers only";
 
     for (int left = 3; left >= 1; --left) {
         TapAnswer(game, true);
         EXPECT_EQ(Debug(game), "Prev math right. Total: " + std::to_string(left) + " WrongLeft: 0");
     }
-    EXPECT_FALSE(game.winAnimation->ActiveSelf());
+    EXPECT_FALSE(game.screen.winAnimation->ActiveSelf());
     TapAnswer(game, true);
     EXPECT_EQ(game.Matchs(), 0);
     EXPECT_FALSE(game.isPlaying);
     EXPECT_EQ(Debug(game), "You win");
-    EXPECT_TRUE(game.winAnimation->ActiveSelf());
+    EXPECT_TRUE(game.screen.winAnimation->ActiveSelf());
     EXPECT_TRUE(game.minigame->ActiveSelf()) << "the pandas stay in view under the win picture";
 
     RunFor(*app, PandaMinigame::WIN_END_DELAY - 0.1);
@@ -138,7 +138,7 @@ TEST_F(PandaMinigameTest, DefaultRecordLosesAfterTwoWrongTapsTakingHeartsFromThe
     EXPECT_FALSE(game.isPlaying);
     EXPECT_EQ(Debug(game), "Loser, ahahahah");
     EXPECT_FALSE(game.minigame->ActiveSelf()) << "the pandas and stumps go";
-    EXPECT_TRUE(game.loseAnimation->ActiveSelf());
+    EXPECT_TRUE(game.screen.loseAnimation->ActiveSelf());
 
     RunFor(*app, PandaMinigame::LOSE_END_DELAY - 0.1);
     EXPECT_EQ(losses, 0);
@@ -253,7 +253,7 @@ TEST_F(PandaMinigameTest, TimerRunningOutDecidesByTheRecord) {
         TapAnswer(game, true);
         RunFor(*app, 1.25);
         EXPECT_FALSE(game.isPlaying);
-        EXPECT_EQ(game.timerTextField->Value(), 0);
+        EXPECT_EQ(game.screen.timerTextField->Value(), 0);
         EXPECT_EQ(Debug(game), winIfTimerEnds ? "You win" : "Loser, ahahahah");
         RunFor(*app, PandaMinigame::LOSE_END_DELAY + 0.1);
         EXPECT_EQ(wins, winIfTimerEnds ? 1 : 0);
@@ -370,7 +370,7 @@ TEST_F(PandaMinigameTest, LosePictureSettlesInTheMiddleOfTheScreen) {
     PandaMinigame& game = Start({Record(4, 0)});
     TapAnswer(game, false);
     RunFor(*app, 0.8);
-    SceneObject* badge = game.loseAnimation->FindChild("Badge");
+    SceneObject* badge = game.screen.loseAnimation->FindChild("Badge");
     ASSERT_NE(badge, nullptr);
     const Rect r = badge->GetComponent<RectTransform>()->CanvasRect();
     EXPECT_NEAR(r.x + r.w / 2, 960, 1);

@@ -1,4 +1,4 @@
-#include "minigames/common/minigame_kit.h"
+#include "flow/minigame_screen.h"
 
 #include "platform/anim/animator.h"
 #include "platform/app/application.h"
@@ -10,8 +10,11 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
+#include "presentation/effects.h"
 #include "presentation/image_animator.h"
 #include "presentation/palette.h"
+#include "presentation/sprite_kit.h"
+#include "presentation/tween_ex.h"
 #include "presentation/ui_kit.h"
 
 namespace game {
@@ -32,10 +35,8 @@ constexpr float BADGE_SIZE = 520;
 constexpr Vec2 BADGE_CENTRE{960, 560};
 constexpr float LOSE_BADGE_DRIFT = 40;  // the lose badge settles down from a little higher
 
-engine::SpriteLibrary& Sprites(engine::SceneObject& o) { return o.App().GetGraphics().Sprites(); }
-
 engine::UiGroup& BuildHelp(engine::SceneObject& canvas, const HelpCard& card) {
-    engine::SpriteLibrary& sprites = Sprites(canvas);
+    engine::SpriteLibrary& sprites = Sprites(canvas.App());
     engine::SceneObject& help = ui::At(canvas, "Help", HELP_CENTRE, HELP_SIZE);
     // Purely a picture: the first press anywhere hides it and that press still reaches the game.
     engine::UiGroup& group = ui::AddGroup(help, 1, false);
@@ -60,7 +61,7 @@ engine::UiGroup& BuildHelp(engine::SceneObject& canvas, const HelpCard& card) {
 }
 
 engine::Slider& BuildTimer(engine::SceneObject& canvas) {
-    engine::SpriteLibrary& sprites = Sprites(canvas);
+    engine::SpriteLibrary& sprites = Sprites(canvas.App());
     engine::SceneObject& bar = ui::At(canvas, "Timer", TIMER_CENTRE, TIMER_SIZE);
     ui::AddImage(bar, sprites.Get("minigame/timer_back")).raycastTarget = false;
     engine::SceneObject& fill = bar.CreateChild("Fill");
@@ -90,7 +91,7 @@ engine::SceneObject& BuildEndPicture(engine::SceneObject& canvas, const char* na
     engine::SceneObject& picture = ui::Fill(canvas, name);
     ui::AddImage(ui::Fill(picture, "Shade"), {}, (win ? palette::SUN : palette::LILAC).WithAlpha(0.18f)).raycastTarget = false;
     engine::SceneObject& badge = ui::At(picture, "Badge", BADGE_CENTRE, {BADGE_SIZE, BADGE_SIZE});
-    ui::AddImage(badge, Sprites(canvas).Get(sprite)).raycastTarget = false;
+    ui::AddImage(badge, Sprites(canvas.App()).Get(sprite)).raycastTarget = false;
 
     auto& animator = picture.AddComponent<engine::Animator>();
     auto show = engine::AnimationClip::OneShot(0.6f);
@@ -123,41 +124,51 @@ engine::SceneObject& BuildEndPicture(engine::SceneObject& canvas, const char* na
 
 }  // namespace
 
-engine::ParticleEmitter& AddSparkles(engine::SceneObject& parent, const std::string& name, engine::Vec3 position,
-                                     engine::Color tint) {
-    engine::SceneObject& o = parent.CreateChild(name);
-    o.GetTransform().SetPosition(position);
-    auto& emitter = o.AddComponent<engine::ParticleEmitter>();
-    emitter.sprite = Sprites(parent).Get("minigame/sparkle");
-    emitter.startColor = tint;
-    emitter.endColor = tint.WithAlpha(0);
-    emitter.burst = 16;
-    emitter.speed = {2.0f, 4.0f};
-    emitter.lifetime = {0.5f, 0.9f};
-    emitter.startSize = 0.45f;
-    emitter.endSize = 0.15f;
-    emitter.sortingOrder = 50;
-    return emitter;
+void MinigameScreen::SetDebugText(const std::string& text) const {
+    if (engine::Text* field = debugTextField.Get()) field->text = text;
 }
 
-void PlayEffectsOnShow::OnEnable() {
-    if (engine::ParticleEmitter* e = emitter.Get()) e->Play();
+std::string MinigameScreen::DebugText() const {
+    const engine::Text* field = debugTextField.Get();
+    return field ? field->text : std::string();
 }
 
-MinigameCanvas BuildMinigameCanvas(engine::SceneObject& root, const HelpCard& help, bool withTimer) {
-    MinigameCanvas c;
+void MinigameScreen::ShowEndPicture(bool win) const {
+    if (engine::SceneObject* picture = (win ? winAnimation : loseAnimation).Get()) picture->SetActive(true);
+}
+
+void MinigameScreen::HideHelp() const {
+    engine::UiGroup* group = helpGroup.Get();
+    if (!group) return;
+    engine::SceneObject& card = group->Owner();
+    const float fromY = card.GetTransform().LocalPosition().y;
+    card.App().Tweens().Value(&card, fromY, HELP_HIDE_Y, HELP_HIDE_TIME, [c = engine::Ref<engine::SceneObject>(card)](float y) {
+        if (engine::SceneObject* o = c.Get()) {
+            engine::Vec3 at = o->GetTransform().LocalPosition();
+            at.y = y;
+            o->GetTransform().SetLocalPosition(at);
+        }
+    });
+    TweenEx::ChangeCanvasGroupAlpha(*group, 0, HELP_HIDE_TIME);
+}
+
+MinigameScreen BuildMinigameScreen(engine::SceneObject& root, const HelpCard& help, bool withTimer) {
+    MinigameScreen screen;
     engine::SceneObject& canvas = root.CreateChild("Canvas");
     canvas.AddComponent<engine::RectTransform>();
     canvas.AddComponent<engine::Canvas>().sortingOrder = MINIGAME_CANVAS_ORDER;
-    c.canvas = &canvas;
-    if (withTimer) c.timer = &BuildTimer(canvas);
-    c.help = &BuildHelp(canvas, help);
+    screen.canvas = engine::Ref<engine::SceneObject>(canvas);
+    if (withTimer) screen.timerTextField = engine::Ref<engine::Slider>(BuildTimer(canvas));
+    screen.helpGroup = engine::Ref<engine::UiGroup>(BuildHelp(canvas, help));
     engine::SceneObject& debug = ui::Element(canvas, "DebugText", {0, 0}, {400, 30}, {780, 40});
-    c.debugText = &ui::AddText(debug, "", 24, palette::INK, engine::TextAlign::Left);
-    c.debugText->SetEnabled(false);  // filled for testers, never shown to players
-    c.winPicture = &BuildEndPicture(canvas, "WinAnimation", "minigame/win_badge", "WinJingle", true);
-    c.losePicture = &BuildEndPicture(canvas, "LoseAnimation", "minigame/lose_cloud", "LoseJingle", false);
-    return c;
+    engine::Text& debugText = ui::AddText(debug, "", 24, palette::INK, engine::TextAlign::Left);
+    debugText.SetEnabled(false);  // filled for testers, never shown to players
+    screen.debugTextField = engine::Ref<engine::Text>(debugText);
+    screen.winAnimation =
+        engine::Ref<engine::SceneObject>(BuildEndPicture(canvas, "WinAnimation", "minigame/win_badge", "WinJingle", true));
+    screen.loseAnimation = engine::Ref<engine::SceneObject>(
+        BuildEndPicture(canvas, "LoseAnimation", "minigame/lose_cloud", "LoseJingle", false));
+    return screen;
 }
 
 }  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+// The screen every minigame shows over its play field, built the same way everywhere: the help
+// card (a picture of the gesture, one verb and one short line), the countdown bar, the hidden debug
+// line, and the gentle win and lose pictures with their sounds and sparkles. The base minigame
+// keeps it (BaseBaseMinigame::screen); automation finds its parts by name: "Help", "Timer",
+// "DebugText", "WinAnimation", "LoseAnimation".
+//
+// The field names are the game's own; a minigame whose pictures the game calls `WinAnimation` and
+// `LoseAnimation` finds them here as winAnimation and loseAnimation, in one casing for all.
+#include <string>
+
+#include "platform/core/handle.h"
+
+namespace engine {
+class SceneObject;
+class Slider;
+class Text;
+class UiGroup;
+}  // namespace engine
+
+namespace game {
+
+/// What the help card shows.
+struct HelpCard {
+    std::string gesture;  ///< frame sequence base, e.g. "minigame/gesture_tap_0"
+    std::string verb;     ///< one word in capitals: "TAP!"
+    std::string line;     ///< at most one short line
+};
+
+struct MinigameScreen {
+    /// Local y the help card slides to while it fades out, and how long that takes.
+    static constexpr float HELP_HIDE_Y = 100;
+    static constexpr float HELP_HIDE_TIME = 0.2f;
+
+    /// The canvas everything below lives on (a child "Canvas" of the minigame's root).
+    engine::Ref<engine::SceneObject> canvas;
+    /// The help card shown at the start.
+    engine::Ref<engine::UiGroup> helpGroup;
+    /// The countdown: the remaining fraction of it (a slider, despite the name); empty when the
+    /// minigame has none.
+    engine::Ref<engine::Slider> timerTextField;
+    /// The debug line: kept up to date for testers, never shown to players.
+    engine::Ref<engine::Text> debugTextField;
+    /// The end pictures, inactive until the end.
+    engine::Ref<engine::SceneObject> winAnimation, loseAnimation;
+
+    /// Writes the debug line (nothing when there is none).
+    void SetDebugText(const std::string& text) const;
+    /// The debug line as it stands ("" when there is none).
+    std::string DebugText() const;
+    /// Shows the win or the lose picture; it pops in with its jingle (and, for a win, sparkles).
+    void ShowEndPicture(bool win) const;
+    /// Slides the help card to HELP_HIDE_Y while its alpha fades to 0, both linear over
+    /// HELP_HIDE_TIME; its pointer settings stay as they are.
+    void HideHelp() const;
+};
+
+/// Builds the screen under `root`: help card, the countdown bar when `withTimer`, the debug line
+/// (switched off) and the two end pictures (inactive).
+MinigameScreen BuildMinigameScreen(engine::SceneObject& root, const HelpCard& help, bool withTimer);
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "presentation/sprite_kit.h"
+
+#include "platform/app/application.h"
+#include "platform/render/sprite_view.h"
+
+namespace game {
+
+engine::SpriteLibrary& Sprites(engine::Application& app) { return app.GetGraphics().Sprites(); }
+
+engine::SpriteView& AddView(engine::SceneObject& o, engine::Sprite sprite, engine::Vec2 size, int sortingOrder) {
+    auto& view = o.AddComponent<engine::SpriteView>();
+    view.sprite = sprite;
+    view.size = size;
+    view.sortingOrder = sortingOrder;
+    return view;
+}
+
+std::vector<engine::Sprite> Frames(engine::Application& app, const std::string& base) {
+    std::vector<engine::Sprite> frames = Sprites(app).Sequence(base);
+    if (frames.empty()) frames.push_back(Sprites(app).Get(base + "_0"));  // logged, and shows the placeholder
+    return frames;
+}
+
+engine::SpriteView& AddBackground(engine::SceneObject& root, const std::string& sprite) {
+    return AddView(root.CreateChild("Background"), Sprites(root.App()).Get(sprite), WORLD_SIZE, BACKGROUND_ORDER);
+}
+
+}  // namespace game

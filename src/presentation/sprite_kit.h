@@ -1,0 +1,34 @@
+#pragma once
+// Small builders for the world pictures of the game's scenes and minigames, so a template builder
+// reads as layout. Sizes are in world units (the screen is WORLD_SIZE, y up, origin in the middle).
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/sprite.h"
+
+namespace engine {
+class Application;
+class SceneObject;
+class SpriteLibrary;
+class SpriteView;
+}  // namespace engine
+
+namespace game {
+
+/// The visible world at 16:9: 10 units tall, 108 reference pixels a unit.
+inline constexpr engine::Vec2 WORLD_SIZE{17.78f, 10};
+/// A minigame's background draws under everything else.
+inline constexpr int BACKGROUND_ORDER = -100;
+
+/// The application's sprites.
+engine::SpriteLibrary& Sprites(engine::Application& app);
+/// Adds a sprite view of `sprite` at `size` (world units) drawn in `sortingOrder`.
+engine::SpriteView& AddView(engine::SceneObject& o, engine::Sprite sprite, engine::Vec2 size, int sortingOrder);
+/// The frames "<base>_0", "<base>_1", ... in order; never empty: when there are none the missing
+/// picture is logged and its placeholder is the one frame, so an animator always has a frame.
+std::vector<engine::Sprite> Frames(engine::Application& app, const std::string& base);
+/// A child "Background" of `root` showing `sprite` over the whole screen, under everything else.
+engine::SpriteView& AddBackground(engine::SceneObject& root, const std::string& sprite);
+
+}  // namespace game
