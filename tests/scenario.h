@@ -1,10 +1,13 @@
 #pragma once
 // Runs the real game binary headless with a script and collects what it printed, for black-box
-// scenario tests.
+// scenario tests: all at once (RunGame), or one command at a time (GameProcess).
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -52,5 +55,80 @@ inline std::string WriteScript(const std::filesystem::path& dir, const std::stri
     std::ofstream(file) << text;
     return file.string();
 }
+
+/// The game with `--script -`: each command is sent alone and answered once the game prints
+/// "done: <command>".
+class GameProcess {
+public:
+    explicit GameProcess(const std::string& args) {
+        int toChild[2], fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            dup2(toChild[0], 0);
+            dup2(fromChild[1], 1);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 2);
+            close(toChild[1]);
+            close(fromChild[0]);
+            const std::string command = std::string(ZR_GAME_BINARY) + " " + args;
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        input = fdopen(toChild[1], "w");
+        output = fdopen(fromChild[0], "r");
+    }
+    ~GameProcess() { Finish(); }
+
+    /// Sends `command` and returns what the game printed while running it.
+    std::string Send(const std::string& command) {
+        std::string out;
+        if (!input || !output) return out;
+        std::fprintf(input, "%s\n", command.c_str());
+        std::fflush(input);
+        const std::string done = "done: " + command;
+        char* line = nullptr;
+        size_t size = 0;
+        while (getline(&line, &size, output) > 0) {
+            std::string text(line);
+            if (!text.empty() && text.back() == '\n') text.pop_back();
+            if (text == done) break;
+            out += text + "\n";
+        }
+        std::free(line);
+        all += out;
+        return out;
+    }
+    /// Everything printed so far.
+    const std::string& All() const { return all; }
+    /// Closes the input and waits for the exit status.
+    int Finish() {
+        if (input) std::fclose(input);
+        input = nullptr;
+        if (output) {
+            char buffer[4096];
+            size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, output)) > 0) all.append(buffer, n);
+            std::fclose(output);
+            output = nullptr;
+        }
+        if (pid > 0) {
+            int raw = 0;
+            waitpid(pid, &raw, 0);
+            status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+            pid = -1;
+        }
+        return status;
+    }
+
+private:
+    pid_t pid = -1;
+    FILE* input = nullptr;
+    FILE* output = nullptr;
+    std::string all;
+    int status = -1;
+};
 
 }  // namespace testing_support
