@@ -38,9 +38,12 @@ TEST(GameFlowScenario, FirstRunShowsLogoAndIntroLaterRunsGoStraightToTheMenu) {
     const size_t typed = Find(first.out, "Canvas/Story/DialogBox/DialogText");
     ASSERT_NE(typed, std::string::npos);
     EXPECT_NE(first.out.substr(typed, 200).find("\"This zoo"), std::string::npos) << first.out.substr(typed, 200);
-    if (Find(first.out, "Init minigame ", start) != std::string::npos) {
-        EXPECT_NE(Find(first.out, "Uninit minigame ", start), std::string::npos);
-    }
+    // The click that starts the sequence sets up its first minigame at once; Escape tears it down.
+    const size_t init = Find(first.out, "Init minigame ", start);
+    ASSERT_NE(init, std::string::npos) << first.out;
+    const size_t escape = Find(first.out, "done: key escape", init);
+    ASSERT_NE(escape, std::string::npos) << first.out;
+    EXPECT_LT(Find(first.out, "Uninit minigame ", init), escape) << first.out;
 
     // Second run: no logo and no intro, the first click starts a sequence.
     const auto second = RunGame(args, "frames 2\nclick **/PlayButton\nframes 2\nquit\n");
