@@ -1,0 +1,170 @@
+// What every minigame of the catalog must do, checked for each row with a builder: a new minigame
+// gets these checks from its row alone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "flow/base_minigame.h"
+#include "minigames/minigame_catalog.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_group.h"
+#include "support/minigame_fixture.h"
+#include "test_app.h"
+
+namespace game {
+// Test names and failures name the row, not its address.
+void PrintTo(const MinigameCatalogRow* row, std::ostream* os) { *os << row->templateName; }
+}  // namespace game
+
+using namespace game;
+using testing_support::Logged;
+using testing_support::LogTexts;
+using testing_support::RunFor;
+
+namespace {
+
+/// Longer than any minigame's end picture, so a pending report has come due.
+constexpr double LONGEST_END_SECONDS = 6;
+
+/// Asks a minigame for an outcome the way its own rules do (the requests are protected).
+struct EndRequest : BaseBaseMinigame {
+    static void Win(BaseBaseMinigame& m) { (m.*&EndRequest::ShowWinAnimation)(); }
+    static void Lose(BaseBaseMinigame& m) { (m.*&EndRequest::ShowLoseAnimation)(); }
+};
+
+std::vector<const MinigameCatalogRow*> PlayableRows() {
+    std::vector<const MinigameCatalogRow*> rows;
+    for (const MinigameCatalogRow& row : MinigameCatalog())
+        if (row.build) rows.push_back(&row);
+    return rows;
+}
+
+std::vector<std::string> Errors(engine::Application& app) {
+    std::vector<std::string> errors;
+    for (const auto& e : app.GetLog().Captured())
+        if (e.level == engine::LogLevel::Error) errors.push_back(e.text);
+    return errors;
+}
+
+size_t Count(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+class CatalogContract : public ::testing::TestWithParam<const MinigameCatalogRow*> {
+protected:
+    std::unique_ptr<engine::Application> app = testing_support::MakeMinigameApp();
+    engine::SceneObject& driver = app->GetWorld().CreateObject("Player");
+    const MinigameCatalogRow& row = *GetParam();
+    const std::string name = row.templateName;
+    int wins = 0, losses = 0;
+
+    /// Its template with the shipped records, started as the sequence driver starts it.
+    BaseBaseMinigame& Start(uint8_t level = 0) {
+        return testing_support::StartMinigame<BaseBaseMinigame>(*app, testing_support::CatalogTemplate(*app, name),
+                                                                driver, level, wins, losses);
+    }
+};
+
+TEST_P(CatalogContract, ShippedRecordsLoadWithoutAProblem) {
+    const DifficultyList records = LoadDifficulties(*app, row.recordsFile, row.makeRecord);
+    EXPECT_EQ(Errors(*app), std::vector<std::string>{});
+    ASSERT_FALSE(records.empty());
+    for (const auto& record : records) {
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(typeid(*record), typeid(*row.makeRecord())) << "every record is of the minigame's own type";
+    }
+}
+
+TEST_P(CatalogContract, BuildsItsWholeScreenFromPicturesAndSoundsThatExist) {
+    BaseBaseMinigame& game = Start();
+    EXPECT_EQ(Errors(*app), std::vector<std::string>{}) << "a missing picture, sound or record";
+    EXPECT_EQ(game.Owner().Name(), name);
+    EXPECT_EQ(game.type, row.type);
+    EXPECT_TRUE(game.screen.helpGroup);
+    EXPECT_TRUE(game.screen.debugTextField);
+    ASSERT_TRUE(game.screen.winAnimation);
+    ASSERT_TRUE(game.screen.loseAnimation);
+    EXPECT_FALSE(game.screen.winAnimation->ActiveSelf());
+    EXPECT_FALSE(game.screen.loseAnimation->ActiveSelf());
+    const bool timed = dynamic_cast<BaseMinigame*>(&game) != nullptr;
+    EXPECT_EQ(static_cast<bool>(game.screen.timerTextField), timed) << "a countdown shows exactly when one runs";
+}
+
+TEST_P(CatalogContract, InitLogsItsNameAndALevelBeyondTheRecordsPlaysTheLast) {
+    const size_t records = LoadDifficulties(*app, row.recordsFile, row.makeRecord).size();
+    BaseBaseMinigame& game = Start(200);
+    EXPECT_TRUE(Logged(*app, "Init minigame " + name));
+    EXPECT_EQ(game.UsedDifficulty(), records - 1);
+}
+
+TEST_P(CatalogContract, ReportsTheFirstOutcomeOnceAndGoes) {
+    BaseBaseMinigame& game = Start();
+    const engine::Ref<BaseBaseMinigame> ref(game);
+    EndRequest::Win(game);
+    EndRequest::Lose(game);
+    EndRequest::Win(game);
+    EXPECT_FALSE(game.isPlaying);
+    EXPECT_TRUE(game.screen.winAnimation->ActiveSelf());
+    EXPECT_FALSE(game.screen.loseAnimation->ActiveSelf()) << "the later request changed nothing";
+    EXPECT_EQ(game.screen.DebugText(), BaseBaseMinigame::WIN_TEXT);
+    RunFor(*app, LONGEST_END_SECONDS);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 0);
+    const std::vector<std::string> lines = LogTexts(*app);
+    EXPECT_EQ(Count(lines, "Win Animation minigame " + name), 1u);
+    EXPECT_EQ(Count(lines, "Lose Animation minigame " + name), 0u);
+    EXPECT_EQ(Count(lines, "Uninit minigame " + name), 1u);
+    EXPECT_FALSE(ref) << "destroyed after its report";
+}
+
+TEST_P(CatalogContract, NothingRunsAfterEscape) {
+    struct Moment {
+        const char* name;
+        double after;       // seconds of play before Escape
+        bool endRequested;  // the end picture is up, its report pending
+    } moments[] = {{"while the help shows", 0, false}, {"during play", 3, false}, {"during the end picture", 1, true}};
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        wins = losses = 0;
+        app->GetLog().ClearCaptured();
+        BaseBaseMinigame& game = Start();
+        const engine::Ref<BaseBaseMinigame> ref(game);
+        RunFor(*app, m.after);
+        if (m.endRequested) EndRequest::Lose(game);
+        game.Uninit();  // what Escape does
+        const size_t linesAtEscape = LogTexts(*app).size();
+        RunFor(*app, LONGEST_END_SECONDS);
+        EXPECT_EQ(wins + losses, 0);
+        EXPECT_FALSE(ref);
+        const std::vector<std::string> lines = LogTexts(*app);
+        EXPECT_EQ(lines.size(), linesAtEscape) << "logged after Escape: " << lines.back();
+        EXPECT_EQ(Count(lines, "Uninit minigame " + name), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMinigame, CatalogContract, ::testing::ValuesIn(PlayableRows()),
+                         [](const ::testing::TestParamInfo<const MinigameCatalogRow*>& info) {
+                             return std::string(info.param->templateName);
+                         });
+
+TEST(Catalog, NamesEveryMinigameOnceAndGivesEachTypeOneLauncher) {
+    std::vector<std::string> names;
+    std::vector<MinigameType> launched;
+    for (const MinigameCatalogRow& row : MinigameCatalog()) {
+        names.emplace_back(row.templateName);
+        if (row.launcherBadge) launched.push_back(row.type);
+        EXPECT_TRUE(!row.launcherBadge || row.type != MinigameType::None) << row.templateName << ": a launcher needs a type";
+        EXPECT_TRUE(!row.build || (row.makeRecord && row.sounds)) << row.templateName << ": a playable row reads records and has sounds";
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "two rows share a template name";
+    std::sort(launched.begin(), launched.end());
+    EXPECT_EQ(std::adjacent_find(launched.begin(), launched.end()), launched.end()) << "two launchers for one type";
+}
+
+}  // namespace
