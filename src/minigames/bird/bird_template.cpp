@@ -177,7 +177,6 @@ void PlaceEndPicture(SceneObject& picture) {
 }  // namespace
 
 BaseBaseMinigame& BuildBirdSongMinigame(SceneObject& root) {
-    engine::Application& app = root.App();
     auto& game = root.AddComponent<SimonsSayMinigame>();
 
     AddBackground(root, "bird/background");

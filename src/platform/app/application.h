@@ -80,7 +80,8 @@ public:
     /// The folder that holds sprites/, data/ and audio/.
     const std::filesystem::path& AssetFolder() const { return assetFolder; }
 
-    /// Creates a service (before Start); services initialise in creation order.
+    /// Creates a service (before Start); services initialise in creation order and are reached
+    /// through T::Instance().
     template <class T, class... Args>
     T& AddService(Args&&... args) {
         auto service = std::make_unique<T>(std::forward<Args>(args)...);
@@ -88,13 +89,6 @@ public:
         service->app = this;
         services.push_back(std::move(service));
         return ref;
-    }
-    /// The service of type T, or nullptr.
-    template <class T>
-    T* GetService() const {
-        for (const auto& s : services)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
     }
 
     /// Initialises the services and loads scene 0. Call once, after registering scenes and services.
@@ -124,6 +118,16 @@ public:
     bool SaveScreenshot(const std::string& file, std::string& error);
 
 private:
+    // Services are reached one way, through T::Instance().
+    template <class T>
+    friend class ServiceSingleton;
+    template <class T>
+    T* GetService() const {
+        for (const auto& s : services)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
     void Shutdown();
     float NextFrameTime();
 

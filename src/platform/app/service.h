@@ -26,7 +26,9 @@ private:
 template <class T>
 class ServiceSingleton : public Service {
 public:
-    /// The instance held by the running application. Asserts that the service exists.
+    /// The instance held by the running application; the one way to reach a service. The game
+    /// creates every service before its first scene, so a missing one is a programmer mistake:
+    /// logged and aborted in every build, never a null to check.
     static T& Instance();
 };
 
