@@ -131,10 +131,13 @@ void SceneManager::Activate(int buildIndex) {
         if (scenes[buildIndex].builder)
             Guarded(app.GetLog(), [&] { return "Building scene " + name; }, [&] { scenes[buildIndex].builder(world); });
     }
-    // Listeners may unsubscribe themselves: walk a copy.
+    // Listeners may unsubscribe themselves: walk a copy. A plain pair rather than a structured
+    // binding, since clang before 16 cannot capture a binding in a lambda.
     auto snapshot = listeners;
-    for (auto& [id, listener] : snapshot)
+    for (auto& entry : snapshot) {
+        LoadedListener& listener = entry.second;
         Guarded(app.GetLog(), [&] { return "A scene-loaded listener of " + name; }, [&] { listener(world.ActiveScene()); });
+    }
 }
 
 int SceneManager::SubscribeLoaded(LoadedListener listener) {
