@@ -9,9 +9,23 @@
 #include <unistd.h>
 #endif
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log.h"
 
 namespace engine {
+
+struct SettingsStore::Values {
+    nlohmann::json data = nlohmann::json::object();
+
+    /// Stores value; false when the key already held the same value of the same kind.
+    bool Set(const std::string& key, nlohmann::json value) {
+        auto it = data.find(key);
+        if (it != data.end() && *it == value && it->type() == value.type()) return false;
+        data[key] = std::move(value);
+        return true;
+    }
+};
 
 namespace {
 
@@ -39,9 +53,13 @@ bool WriteFileDurably(const std::filesystem::path& path, const std::string& cont
 
 }  // namespace
 
+SettingsStore::SettingsStore(Log& log_) : log(log_), values(std::make_unique<Values>()) {}
+
+SettingsStore::~SettingsStore() = default;
+
 void SettingsStore::Open(const std::filesystem::path& path) {
     file = path;
-    data = nlohmann::json::object();
+    values->data = nlohmann::json::object();
     dirty = false;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
@@ -56,7 +74,7 @@ void SettingsStore::Open(const std::filesystem::path& path) {
         try {
             nlohmann::json parsed = nlohmann::json::parse(buffer.str());
             if (parsed.is_object())
-                data = std::move(parsed);
+                values->data = std::move(parsed);
             else
                 reason = "it does not hold a JSON object";
         } catch (const nlohmann::json::parse_error& e) {
@@ -72,38 +90,39 @@ void SettingsStore::Open(const std::filesystem::path& path) {
                 (ec ? " failed: " + ec.message() : "") + " and started from defaults");
 }
 
+bool SettingsStore::HasKey(const std::string& key) const { return values->data.contains(key); }
+
 int SettingsStore::GetInt(const std::string& key, int fallback) const {
-    auto it = data.find(key);
-    if (it == data.end() || !it->is_number_integer()) return fallback;
+    auto it = values->data.find(key);
+    if (it == values->data.end() || !it->is_number_integer()) return fallback;
     const auto v = it->get<int64_t>();
     return static_cast<int>(v);
 }
 
 float SettingsStore::GetFloat(const std::string& key, float fallback) const {
-    auto it = data.find(key);
-    if (it == data.end() || !it->is_number_float()) return fallback;
+    auto it = values->data.find(key);
+    if (it == values->data.end() || !it->is_number_float()) return fallback;
     return it->get<float>();
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& fallback) const {
-    auto it = data.find(key);
-    if (it == data.end() || !it->is_string()) return fallback;
+    auto it = values->data.find(key);
+    if (it == values->data.end() || !it->is_string()) return fallback;
     return it->get<std::string>();
 }
 
-void SettingsStore::Set(const std::string& key, nlohmann::json value) {
-    auto it = data.find(key);
-    if (it != data.end() && *it == value && it->type() == value.type()) return;
-    data[key] = std::move(value);
-    dirty = true;
+void SettingsStore::SetInt(const std::string& key, int value) {
+    if (values->Set(key, value)) dirty = true;
+}
+void SettingsStore::SetFloat(const std::string& key, float value) {
+    if (values->Set(key, ShortestDecimal(value))) dirty = true;
+}
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    if (values->Set(key, value)) dirty = true;
 }
 
-void SettingsStore::SetInt(const std::string& key, int value) { Set(key, value); }
-void SettingsStore::SetFloat(const std::string& key, float value) { Set(key, ShortestDecimal(value)); }
-void SettingsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
-
 void SettingsStore::DeleteKey(const std::string& key) {
-    if (data.erase(key) > 0) dirty = true;
+    if (values->data.erase(key) > 0) dirty = true;
 }
 
 bool SettingsStore::Flush() {
@@ -111,7 +130,7 @@ bool SettingsStore::Flush() {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     const std::filesystem::path temp = file.string() + ".tmp";
-    bool ok = WriteFileDurably(temp, data.dump(2) + "\n");
+    bool ok = WriteFileDurably(temp, values->data.dump(2) + "\n");
     if (ok) {
         std::filesystem::rename(temp, file, ec);
         ok = !ec;

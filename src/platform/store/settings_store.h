@@ -5,9 +5,8 @@
 // Writes are atomic (temporary file, then rename). A corrupt or unreadable file is kept aside as
 // settings.json.bad, a warning is logged, and the game starts from defaults.
 #include <filesystem>
+#include <memory>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -15,14 +14,15 @@ class Log;
 
 class SettingsStore {
 public:
-    explicit SettingsStore(Log& log) : log(log) {}
+    explicit SettingsStore(Log& log);
+    ~SettingsStore();
 
     /// Loads `file` (missing is fine: empty store). Later flushes write there.
     void Open(const std::filesystem::path& file);
     /// Where the store is kept; empty when it only lives in memory (tests).
     const std::filesystem::path& File() const { return file; }
 
-    bool HasKey(const std::string& key) const { return data.contains(key); }
+    bool HasKey(const std::string& key) const;
     /// The stored integer, or `fallback` when the key is absent or holds another kind.
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
@@ -37,11 +37,13 @@ public:
     bool HasPendingChanges() const { return dirty; }
 
 private:
-    void Set(const std::string& key, nlohmann::json value);
+    // The JSON object lives behind a pointer so that the JSON library's header, which is heavy to
+    // parse, stays out of everything that includes the application.
+    struct Values;
 
     Log& log;
     std::filesystem::path file;
-    nlohmann::json data = nlohmann::json::object();
+    std::unique_ptr<Values> values;
     bool dirty = false;
     bool writeFailureLogged = false;
 };
