@@ -9,6 +9,7 @@
 #include "platform/app/application.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/ui/ui_group.h"
+#include "scenes/game_info.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::unique_ptr<Application> MakeApp() {
     options.seed = 1;
     options.inMemorySettings = true;
     options.headlessFrameTime = FRAME;
-    auto app = std::make_unique<Application>(options);
+    auto app = std::make_unique<Application>(options, game::ZooRescueInfo());
     app->GetLog().SetEchoToStdout(false);
     app->GetLog().SetEchoToStderr(false);
     return app;

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/app/application.h"
+#include "scenes/game_info.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ std::unique_ptr<engine::Application> MakeApp() {
     options.headless = true;
     options.inMemorySettings = true;
     options.seed = 1;
-    auto app = std::make_unique<engine::Application>(options);
+    auto app = std::make_unique<engine::Application>(options, game::ZooRescueInfo());
     app->GetLog().SetEchoToStdout(false);
     app->GetLog().SetEchoToStderr(false);
     app->Start();

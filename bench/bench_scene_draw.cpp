@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/game_info.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void DrawBusyFrame(benchmark::State& state) {
     options.seed = 1;
     options.width = 1920;
     options.height = 1080;
-    engine::Application app(options);
+    engine::Application app(options, game::ZooRescueInfo());
     app.GetLog().SetEchoToStdout(false);
     app.GetLog().SetEchoToStderr(false);
     app.Start();

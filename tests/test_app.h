@@ -1,11 +1,12 @@
 #pragma once
-// A fresh headless application per test: no window, no audio device, settings in memory, the log
-// captured instead of printed.
+// A fresh headless application per test, with the game's facts (fonts, background): no window, no
+// audio device, settings in memory, the log captured instead of printed.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/app/application.h"
+#include "scenes/game_info.h"
 
 namespace testing_support {
 
@@ -34,7 +35,7 @@ inline std::unique_ptr<engine::Application> MakeTestApp(const TestAppOptions& o 
     options.headlessFrameTime = o.frameTime;
     options.inMemorySettings = o.profileDir.empty();
     options.profileDir = o.profileDir;
-    auto app = std::make_unique<engine::Application>(options);
+    auto app = std::make_unique<engine::Application>(options, game::ZooRescueInfo());
     app->GetLog().SetEchoToStdout(false);
     app->GetLog().SetEchoToStderr(false);
     app->GetLog().SetCapture(true);

@@ -25,32 +25,33 @@ uint64_t ClockSeed() {
 }
 
 /// assets/ beside the executable (build tree), else the installed share folder.
-std::filesystem::path FindAssetFolder() {
+std::filesystem::path FindAssetFolder(const std::string& gameId) {
     std::filesystem::path base;
     if (char* b = SDL_GetBasePath()) {
         base = b;
         SDL_free(b);
     }
-    const std::filesystem::path candidates[] = {base / "assets", base / ".." / "share" / "zoo-rescue" / "assets"};
+    const std::filesystem::path candidates[] = {base / "assets", base / ".." / "share" / gameId / "assets"};
     std::error_code ec;
     for (const auto& c : candidates)
         if (std::filesystem::is_directory(c / "sprites", ec)) return c;
     return candidates[0];
 }
 
-std::filesystem::path ProfileFolder(const AppOptions& options) {
+std::filesystem::path ProfileFolder(const AppOptions& options, const std::string& gameId) {
     if (!options.profileDir.empty()) return options.profileDir;
-    char* pref = SDL_GetPrefPath(nullptr, "zoo-rescue");
-    if (!pref) return std::filesystem::current_path() / "zoo-rescue-profile";
+    char* pref = SDL_GetPrefPath(nullptr, gameId.c_str());
+    if (!pref) return std::filesystem::current_path() / (gameId + "-profile");
     std::filesystem::path path = pref;
     SDL_free(pref);
     return path;
 }
 }  // namespace
 
-Application::Application(AppOptions opts)
+Application::Application(AppOptions opts, GameInfo gameInfo)
     : options(std::move(opts)),
-      assetFolder(FindAssetFolder()),
+      game(std::move(gameInfo)),
+      assetFolder(FindAssetFolder(game.id)),
       random(options.seed ? *options.seed : ClockSeed()),
       settings(log),
       world(this),
@@ -65,13 +66,18 @@ Application::Application(AppOptions opts)
     assert(!current && "only one application may exist at a time");
     current = this;
     log.SetEchoToStdout(options.log || options.headless);
-    graphics = std::make_unique<Graphics>(log, jobs, assetFolder / "sprites", RasterCache::DefaultFolder());
+    if (const std::string problem = game.Problem(); !problem.empty()) {
+        log.Error("The game's start-up facts are unusable: " + problem);
+        assert(false && "the game's start-up facts are unusable (the log says which)");
+    }
+    graphics = std::make_unique<Graphics>(log, jobs, assetFolder / "sprites", RasterCache::DefaultFolder(game.id),
+                                          game.background, game.fontFamilies);
     graphics->SetOutputSize(static_cast<float>(options.width), static_cast<float>(options.height));
     audio = std::make_unique<AudioOutput>(log, options.headless);
     physics = std::make_unique<PhysicsSystem>(*this);
     pointer.worldHitTest = [this](Vec2 p) { return physics->ObjectAt(p); };
     if (!options.inMemorySettings) {
-        const std::filesystem::path profile = ProfileFolder(options);
+        const std::filesystem::path profile = ProfileFolder(options, game.id);
         std::error_code ec;
         std::filesystem::create_directories(profile, ec);
         if (ec) log.Warning("Cannot create the profile folder " + profile.string() + ": " + ec.message());
@@ -97,6 +103,7 @@ void Application::Start() {
     started = true;
     if (!options.headless) {
         RenderDeviceOptions device;
+        device.title = game.title;
         device.width = options.width;
         device.height = options.height;
         int w, h;

@@ -14,6 +14,9 @@
 //   8. objects marked for destruction removed; pending scene load applied; settings flushed
 //   9. draw (headless only when a picture is asked for)
 //
+// The game's facts (title, folder id, background colour, fonts: GameInfo) come in with the
+// constructor; the engine holds none of its own.
+//
 // Application::Current() is the one process-wide pointer: the live application, so services can
 // offer Instance(). Only one application exists at a time.
 #include <memory>
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "platform/anim/animator_system.h"
+#include "platform/app/game_info.h"
 #include "platform/app/options.h"
 #include "platform/app/screen.h"
 #include "platform/app/service.h"
@@ -47,7 +51,8 @@ class EventPump;
 
 class Application {
 public:
-    explicit Application(AppOptions options);
+    /// Builds every facility for the game described by `game`; asserts that its facts are usable.
+    Application(AppOptions options, GameInfo game);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -132,6 +137,7 @@ private:
     float NextFrameTime();
 
     AppOptions options;
+    GameInfo game;
     std::filesystem::path assetFolder;
     Log log;
     Time time;

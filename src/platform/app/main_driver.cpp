@@ -31,15 +31,19 @@ int RunScripted(Application& app, std::istream& commands, bool fromStdin) {
 
 }  // namespace
 
-int RunMain(int argc, char** argv, const std::function<void(Application&)>& registerGame) {
-    const std::string program = argc > 0 ? argv[0] : "zoo-rescue";
+int RunMain(int argc, char** argv, const GameInfo& game, const std::function<void(Application&)>& registerGame) {
+    if (const std::string problem = game.Problem(); !problem.empty()) {
+        std::fprintf(stderr, "error: the game's start-up facts are unusable: %s\n", problem.c_str());
+        return 1;
+    }
+    const char* program = game.id.c_str();
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     ParsedOptions parsed = ParseOptions(args);
     switch (parsed.action) {
-        case ParsedOptions::Action::Help: std::fputs(UsageText("zoo-rescue").c_str(), stdout); return 0;
-        case ParsedOptions::Action::Version: std::printf("zoo-rescue %s\n", ZR_VERSION); return 0;
+        case ParsedOptions::Action::Help: std::fputs(UsageText(game.id, game.description).c_str(), stdout); return 0;
+        case ParsedOptions::Action::Version: std::printf("%s %s\n", program, game.version.c_str()); return 0;
         case ParsedOptions::Action::Error:
-            std::fprintf(stderr, "zoo-rescue: %s\nTry 'zoo-rescue --help' for the options.\n", parsed.error.c_str());
+            std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", program, parsed.error.c_str(), program);
             return 2;
         case ParsedOptions::Action::Run: break;
     }
@@ -48,12 +52,12 @@ int RunMain(int argc, char** argv, const std::function<void(Application&)>& regi
     if (!parsed.options.script.empty() && parsed.options.script != "-") {
         scriptFile = std::make_unique<std::ifstream>(parsed.options.script);
         if (!*scriptFile) {
-            std::fprintf(stderr, "zoo-rescue: cannot read the script '%s'\n", parsed.options.script.c_str());
+            std::fprintf(stderr, "%s: cannot read the script '%s'\n", program, parsed.options.script.c_str());
             return 2;
         }
     }
 
-    Application app(parsed.options);
+    Application app(parsed.options, game);
     registerGame(app);
     int status;
     if (scriptFile)

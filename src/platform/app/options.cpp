@@ -77,9 +77,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     return result;
 }
 
-std::string UsageText(const std::string& program) {
-    return "Usage: " + program + " [OPTIONS]\n"
-           "Zoo Rescue: look after the animals of a run-down zoo through a chain of tiny games.\n"
+std::string UsageText(const std::string& program, const std::string& description) {
+    return "Usage: " + program + " [OPTIONS]\n" + (description.empty() ? "" : description + "\n") +
            "\n"
            "  --headless        run without a window or sound (for automation)\n"
            "  --seed N          seed the random generator, for repeatable runs\n"

@@ -28,7 +28,7 @@ struct ParsedOptions {
 
 /// Parses argv (without the program name). Never exits; the caller prints and picks the status.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
-/// The --help text.
-std::string UsageText(const std::string& programName);
+/// The --help text: the usage line, the game's one-paragraph description (when not empty), the options.
+std::string UsageText(const std::string& programName, const std::string& description);
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // The orthographic camera: centred on its object, showing 2 x orthographicSize world units of
 // height (10 by default), so 1 world unit is 108 reference pixels.
+#include <optional>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -9,7 +11,7 @@ namespace engine {
 class Camera : public Component {
 public:
     float orthographicSize = 5;
-    Color background = Color::FromHex(0x8ED1FC);
+    std::optional<Color> background;  ///< none: the game's background colour (GameInfo)
 
     /// World to screen pixels for the present viewport.
     Affine2 WorldToScreenMatrix() const;

@@ -1,7 +1,7 @@
 #pragma once
-// The game's typeface, found once and opened per pixel size on demand. By default it is Andika
-// (drawn for children learning to read), found through fontconfig, with DejaVu Sans as the
-// fallback; with neither installed an error is logged once and text is simply not drawn.
+// The typeface, found once and opened per pixel size on demand: the first installed family of the
+// game's list (GameInfo::fontFamilies), found through fontconfig; with none installed an error is
+// logged once and text is simply not drawn.
 //
 // Main thread only: FreeType faces are not thread-safe, so all text is laid out and rendered on
 // the main thread.
@@ -20,7 +20,7 @@ namespace engine {
 
 /// Which font to use: the first installed family of families, or a given file.
 struct FontChoice {
-    std::vector<std::string> families = {"Andika", "DejaVu Sans"};
+    std::vector<std::string> families = {"DejaVu Sans"};  // a common family; the game names its own
     std::filesystem::path file = {};  // when set, used as is and nothing is searched (a shipped font, tests)
 };
 

@@ -12,7 +12,6 @@ namespace engine {
 
 namespace {
 const Color LETTERBOX = Color::FromHex(0x2B2D42);
-const Color DEFAULT_BACKGROUND = Color::FromHex(0x8ED1FC);  // the sky, until a camera says otherwise
 constexpr float DEFAULT_ORTHOGRAPHIC_SIZE = 5;
 
 template <class T>
@@ -21,8 +20,13 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
 }
 }  // namespace
 
-Graphics::Graphics(Log& l, JobSystem& j, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder)
-    : log(l), jobs(j), sprites(std::make_unique<SpriteLibrary>(l, j, std::move(spritesFolder), std::move(cacheFolder))) {}
+Graphics::Graphics(Log& l, JobSystem& j, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder,
+                   Color background_, std::vector<std::string> fontFamilies_)
+    : log(l),
+      jobs(j),
+      background(background_),
+      fontFamilies(std::move(fontFamilies_)),
+      sprites(std::make_unique<SpriteLibrary>(l, j, std::move(spritesFolder), std::move(cacheFolder))) {}
 
 Graphics::~Graphics() { Close(); }
 
@@ -46,7 +50,7 @@ TextRasterizer& Graphics::Text() {
 }
 
 FontLibrary& Graphics::Fonts() {
-    if (!fonts) fonts = std::make_unique<FontLibrary>(log);
+    if (!fonts) fonts = std::make_unique<FontLibrary>(log, FontChoice{.families = fontFamilies});
     return *fonts;
 }
 
@@ -91,10 +95,9 @@ void Graphics::Compose() {
     device->BeginFrame(LETTERBOX);
     const Rect area = viewport.ScreenArea();
     Camera* camera = MainCamera();
-    const Color background = camera ? camera->background : DEFAULT_BACKGROUND;
     device->DrawSolidQuad({Vec2{area.x, area.y}, Vec2{area.x + area.w, area.y}, Vec2{area.x + area.w, area.y + area.h},
                            Vec2{area.x, area.y + area.h}},
-                          background);
+                          camera ? camera->background.value_or(background) : background);
     device->SetClipRect(area);
 
     DrawContext context{*device, *sprites, Text(), viewport, WorldToScreen()};
@@ -121,7 +124,7 @@ void Graphics::PresentBackground() {
     const Rect area = viewport.ScreenArea();
     device->DrawSolidQuad({Vec2{area.x, area.y}, Vec2{area.x + area.w, area.y}, Vec2{area.x + area.w, area.y + area.h},
                            Vec2{area.x, area.y + area.h}},
-                          DEFAULT_BACKGROUND);
+                          background);
     device->Present();
 }
 

@@ -47,7 +47,10 @@ public:
 
 class Graphics {
 public:
-    Graphics(Log& log, JobSystem& jobs, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder);
+    /// background: shown before any camera and behind a camera without its own colour;
+    /// fontFamilies: by preference, for the font library made on first text.
+    Graphics(Log& log, JobSystem& jobs, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder,
+             Color background, std::vector<std::string> fontFamilies);
     ~Graphics();
 
     /// Opens the window (or the off-screen target headless). False when nothing could be opened.
@@ -100,6 +103,8 @@ private:
 
     Log& log;
     JobSystem& jobs;
+    Color background;
+    std::vector<std::string> fontFamilies;
     std::unique_ptr<SpriteLibrary> sprites;
     std::unique_ptr<FontLibrary> fonts;
     std::unique_ptr<TextRasterizer> text;

@@ -17,7 +17,6 @@ namespace {
 
 // Bump when the way entries are produced changes (for example the fitting of odd aspect ratios).
 constexpr std::uint32_t ENTRY_FORMAT = 1;
-constexpr const char* APP_FOLDER = "zoo-rescue";
 constexpr const char* RASTER_FOLDER = "raster";
 
 constexpr std::uint64_t FNV_OFFSET = 0xcbf29ce484222325ull;
@@ -45,11 +44,11 @@ std::filesystem::path EnvFolder(const char* name) {
 
 RasterCache::RasterCache(std::filesystem::path folder_) : folder(std::move(folder_)) {}
 
-std::filesystem::path RasterCache::DefaultFolder() {
-    if (std::filesystem::path xdg = EnvFolder("XDG_CACHE_HOME"); !xdg.empty()) return xdg / APP_FOLDER / RASTER_FOLDER;
-    if (std::filesystem::path home = EnvFolder("HOME"); !home.empty()) return home / ".cache" / APP_FOLDER / RASTER_FOLDER;
+std::filesystem::path RasterCache::DefaultFolder(const std::string& gameId) {
+    if (std::filesystem::path xdg = EnvFolder("XDG_CACHE_HOME"); !xdg.empty()) return xdg / gameId / RASTER_FOLDER;
+    if (std::filesystem::path home = EnvFolder("HOME"); !home.empty()) return home / ".cache" / gameId / RASTER_FOLDER;
     // Windows, Android and the browser have neither; SDL knows their per-user folder.
-    if (char* pref = SDL_GetPrefPath("", APP_FOLDER)) {
+    if (char* pref = SDL_GetPrefPath("", gameId.c_str())) {
         std::filesystem::path result = std::filesystem::path(pref) / RASTER_FOLDER;
         SDL_free(pref);
         return result;

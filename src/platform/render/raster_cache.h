@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/render/image_loader.h"
@@ -25,9 +26,10 @@ public:
     /// (every call rasterises).
     explicit RasterCache(std::filesystem::path folder);
 
-    /// The per-user default: $XDG_CACHE_HOME/zoo-rescue/raster, else ~/.cache/zoo-rescue/raster,
-    /// else a "raster" folder in SDL's per-user folder; empty when none of them is known.
-    static std::filesystem::path DefaultFolder();
+    /// The per-user default for the game with that id (GameInfo::id): $XDG_CACHE_HOME/ID/raster,
+    /// else ~/.cache/ID/raster, else a "raster" folder in SDL's per-user folder; empty when none
+    /// of them is known.
+    static std::filesystem::path DefaultFolder(const std::string& gameId);
 
     /// Rasterises an SVG file at exactly width x height, decoding the cached PNG when there is one.
     LoadedImage Rasterize(const std::filesystem::path& svgFile, int width, int height) const;

@@ -57,7 +57,7 @@ struct RenderDeviceOptions {
     bool fullscreen = false;
     bool vsync = true;
     bool preferSoftware = false;       // skip the hardware renderer (benchmarks, broken drivers)
-    std::string title = "Zoo Rescue";
+    std::string title = {};            // the window's title (the game's, from its GameInfo)
     std::vector<PixelSize> headlessModes = {};  // what FullscreenModes() reports headless
 };
 

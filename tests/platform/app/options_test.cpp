@@ -29,4 +29,9 @@ TEST(Options, BadValuesNameTheProblem) {
     }
 }
 
+TEST(Options, HelpNamesTheProgramAndShowsTheDescriptionHandedIn) {
+    EXPECT_EQ(UsageText("some-game", "Some Game: sort the shapes.").rfind("Usage: some-game [OPTIONS]\nSome Game: sort the shapes.\n\n  --headless", 0), 0u);
+    EXPECT_EQ(UsageText("some-game", "").rfind("Usage: some-game [OPTIONS]\n\n  --headless", 0), 0u);
+}
+
 }  // namespace

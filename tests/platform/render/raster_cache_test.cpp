@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <optional>
 
 #include "platform/core/job_system.h"
 #include "platform/render/render_test_support.h"
+#include "support/env_override.h"
 
 namespace engine {
 namespace {
@@ -128,38 +127,18 @@ TEST(RasterCacheFolder, AnEmptyFolderTurnsCachingOff) {
     EXPECT_TRUE(cache.EntryPath(Bytes(HALF_RED_SVG), 16, 16).empty());
 }
 
-// Restores an environment variable when the test ends.
-class EnvOverride {
-public:
-    EnvOverride(const char* name_, const char* value) : name(name_) {
-        if (const char* old = std::getenv(name)) saved = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~EnvOverride() {
-        if (saved)
-            setenv(name, saved->c_str(), 1);
-        else
-            unsetenv(name);
-    }
+using testing_support::EnvOverride;
 
-private:
-    const char* name;
-    std::optional<std::string> saved;
-};
-
-TEST(RasterCacheFolder, DefaultFollowsXdgCacheHomeThenHome) {
+TEST(RasterCacheFolder, DefaultFollowsXdgCacheHomeThenHomeInTheGamesOwnFolder) {
     {
         EnvOverride xdg("XDG_CACHE_HOME", "/tmp/xdg-cache");
         EnvOverride home("HOME", "/home/player");
-        EXPECT_EQ(RasterCache::DefaultFolder(), std::filesystem::path("/tmp/xdg-cache/zoo-rescue/raster"));
+        EXPECT_EQ(RasterCache::DefaultFolder("some-game"), std::filesystem::path("/tmp/xdg-cache/some-game/raster"));
     }
     {
         EnvOverride xdg("XDG_CACHE_HOME", "");  // set but empty counts as unset
         EnvOverride home("HOME", "/home/player");
-        EXPECT_EQ(RasterCache::DefaultFolder(), std::filesystem::path("/home/player/.cache/zoo-rescue/raster"));
+        EXPECT_EQ(RasterCache::DefaultFolder("some-game"), std::filesystem::path("/home/player/.cache/some-game/raster"));
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 TEST(FontLibrary, FindsAndikaThroughFontconfig) {
     if (!FontLibrary::FindFamily("Andika")) GTEST_SKIP() << "Andika (fonts-sil-andika) is not installed here";
     test::QuietLog log;
-    FontLibrary fonts(log);
+    FontLibrary fonts(log, {.families = {"Andika"}});
     ASSERT_TRUE(fonts.Available());
     EXPECT_EQ(fonts.Font().family, "Andika");
     EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
