@@ -20,13 +20,12 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
 }
 }  // namespace
 
-Graphics::Graphics(Log& l, JobSystem& j, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder,
+Graphics::Graphics(Log& l, JobSystem& jobs, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder,
                    Color background_, std::vector<std::string> fontFamilies_)
     : log(l),
-      jobs(j),
       background(background_),
       fontFamilies(std::move(fontFamilies_)),
-      sprites(std::make_unique<SpriteLibrary>(l, j, std::move(spritesFolder), std::move(cacheFolder))) {}
+      sprites(std::make_unique<SpriteLibrary>(l, jobs, std::move(spritesFolder), std::move(cacheFolder))) {}
 
 Graphics::~Graphics() { Close(); }
 

@@ -102,7 +102,6 @@ private:
     void Compose();
 
     Log& log;
-    JobSystem& jobs;
     Color background;
     std::vector<std::string> fontFamilies;
     std::unique_ptr<SpriteLibrary> sprites;
