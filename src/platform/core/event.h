@@ -25,7 +25,6 @@ public:
             }
     }
     void RemoveAllListeners() { listeners.clear(); }
-    size_t ListenerCount() const { return listeners.size(); }
 
     /// Runs every listener present when the call began.
     void Invoke(Args... args) const {

@@ -15,7 +15,6 @@ HandleSlot* HandleTable::Acquire(Object* object) {
         slot = &chunks.back()[used++];
     }
     slot->object = object;
-    ++live;
     return slot;
 }
 
@@ -23,7 +22,6 @@ void HandleTable::Release(HandleSlot* slot) {
     slot->object = nullptr;
     ++slot->generation;
     freeSlots.push_back(slot);
-    --live;
 }
 
 }  // namespace engine

@@ -24,15 +24,12 @@ public:
     HandleSlot* Acquire(Object* object);
     /// Empties the slot and bumps its generation: every Ref to the old object reads as empty.
     void Release(HandleSlot* slot);
-    /// Slots handed out and not released.
-    size_t LiveCount() const { return live; }
 
 private:
     static constexpr size_t CHUNK = 1024;
     std::vector<std::unique_ptr<HandleSlot[]>> chunks;
     std::vector<HandleSlot*> freeSlots;
     size_t used = 0;  // slots taken from the newest chunk
-    size_t live = 0;
 };
 
 /// Base of everything a Ref can point at.

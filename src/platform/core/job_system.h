@@ -77,8 +77,6 @@ public:
     void WaitIdle();
     /// Jobs submitted whose completion has not run yet (for loading progress). Main thread.
     std::size_t Pending() const { return pending.load(); }
-    /// Number of worker threads (0 in the no-thread mode).
-    int WorkerCount() const { return static_cast<int>(workers.size()); }
 
 private:
     struct Job {

@@ -55,7 +55,6 @@ public:
     ~SceneObject() override;
 
     const std::string& Name() const { return name; }
-    void SetName(std::string n) { name = std::move(n); }
     const std::string& Tag() const { return tag; }
     void SetTag(std::string t) { tag = std::move(t); }
 
@@ -86,7 +85,6 @@ public:
     /// Creates an empty child object (runs nothing; components added to it run their steps).
     SceneObject& CreateChild(std::string childName);
 
-    Scene& GetScene() const { return *scene; }
     World& GetWorld() const;
     Application& App() const;
 

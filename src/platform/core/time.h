@@ -16,7 +16,6 @@ public:
     float DeltaTime() const { return inFixedStep ? FIXED_STEP : deltaTime; }
     /// Frames begun so far; the first frame is frame 1.
     uint64_t FrameCount() const { return frameCount; }
-    bool InFixedStep() const { return inFixedStep; }
 
     /// Starts a new frame lasting `seconds`.
     void BeginFrame(float seconds) {

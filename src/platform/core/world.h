@@ -31,12 +31,9 @@ public:
     ~World();
 
     Application& App() const { return *app; }
-    HandleTable& Handles() { return handles; }
 
     /// The scene new objects go to.
     Scene& ActiveScene() { return *activeScene; }
-    /// Objects here survive scene loads.
-    Scene& PersistentScene() { return *persistentScene; }
     /// Destroys every object of the active scene (now, with their destruction steps) and starts
     /// a new empty one with the given name and build index.
     void ReplaceActiveScene(std::string name, int buildIndex);

@@ -31,7 +31,6 @@ public:
     bool PointerReleased() const { return released; }
 
     bool KeyPressed(Key key) const { return keysPressed[static_cast<size_t>(key)]; }
-    bool KeyHeld(Key key) const { return keysHeld[static_cast<size_t>(key)]; }
     /// Any key or pointer button went down this frame.
     bool AnyKeyPressed() const { return anyPressed; }
 

@@ -22,8 +22,6 @@ public:
 
     /// The frame's pointer step.
     void Dispatch();
-    /// The object under the pointer at the last step (UI first, then world), or nullptr.
-    SceneObject* Hovered() const { return hovered.Get(); }
     /// The topmost UI element under a screen point, or nullptr.
     SceneObject* UiElementAt(Vec2 screen) const;
 

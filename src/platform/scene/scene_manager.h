@@ -34,7 +34,6 @@ public:
     /// 0 to 0.9 while loading; 0.9 while the gate is closed; 1 once activated.
     float Progress() const { return progress; }
     bool IsDone() const { return done; }
-    int BuildIndex() const { return buildIndex; }
     /// The activation gate: while false, the loaded scene waits at 0.9.
     bool allowSceneActivation = true;
     /// Runs once on the main thread after the new scene is active.

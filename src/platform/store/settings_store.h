@@ -34,7 +34,6 @@ public:
 
     /// Writes pending changes to disk atomically. Returns false (and logs once) on failure.
     bool Flush();
-    bool HasPendingChanges() const { return dirty; }
 
 private:
     // The JSON object lives behind a pointer so that the JSON library's header, which is heavy to
