@@ -1,6 +1,6 @@
 #include "scenes/game_info.h"
 
-#include "scenes/palette.h"
+#include "presentation/palette.h"
 
 namespace game {
 

@@ -9,9 +9,10 @@ namespace {
 engine::Camera* SceneMainCamera(engine::Application& app) { return app.GetGraphics().MainCamera(); }
 }  // namespace
 
-GameManager::GameManager() : buildNameString(std::string("Zoo Rescue ") + ZR_VERSION) {
+GameManager::GameManager() {
     // Services are built before the application hands them their App(); reach it directly.
     engine::Application& app = engine::Application::Current();
+    buildNameString = app.Game().title + " " + app.Game().version;
     app.GetLog().Info("GameManager.Awake()");
     mainCamera = SceneMainCamera(app);
     app.Input().SetMultiTouch(false);

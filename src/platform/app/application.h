@@ -62,6 +62,8 @@ public:
     static bool HasCurrent();
 
     const AppOptions& Options() const { return options; }
+    /// The facts of the game being run, as handed in.
+    const GameInfo& Game() const { return game; }
     bool IsHeadless() const { return options.headless; }
 
     Log& GetLog() { return log; }
