@@ -17,6 +17,8 @@ const Color LIST_BACKGROUND = Color::FromHex(0xFFF5E1);
 const Color LIST_INK = Color::FromHex(0x2B2D42);
 }  // namespace
 
+bool Dropdown::IsOpen() const { return static_cast<bool>(list); }
+
 void Dropdown::SetValue(int v) { Set(v, true); }
 void Dropdown::SetValueWithoutNotify(int v) { Set(v, false); }
 

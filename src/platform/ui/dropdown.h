@@ -28,7 +28,7 @@ public:
     /// Writes the chosen option into the caption.
     void RefreshShownValue();
 
-    bool IsOpen() const { return static_cast<bool>(list); }
+    bool IsOpen() const;
     void Show();
     void Hide();
 
