@@ -1,5 +1,6 @@
 #include "scenes/team_scene.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ constexpr float LOGO_SECONDS_PER_FRAME = 0.22f;
 constexpr Vec2 DIALOG_CENTRE{960, 150};
 constexpr Vec2 DIALOG_SIZE{1600, 260};
 constexpr Vec2 CREDITS_PANEL_SIZE{1400, 860};
+constexpr Vec2 DEVELOPER_BUTTON_SIZE{240, 80};
+constexpr Vec2 DEVELOPER_FIRST_BUTTON{150, 800};  // under the credits button, clear of the launchers
+constexpr float DEVELOPER_BUTTON_SPACING = 100;
 
 constexpr const char* CREDITS_TEXT =
     "A little game about looking after a zoo.\n\n"
@@ -247,6 +251,31 @@ engine::UiGroup& BuildLogo(engine::SceneObject& canvas, GameMenu& menu) {
     return group;
 }
 
+/// Testers' controls for the level on the menu, shown only when the game runs with --developer (a
+/// child never sees them): "Level 0" forgets the progress, "Level +1" adds one level. The level
+/// itself shows on the debug line.
+void BuildDeveloperControls(engine::SceneObject& menu, Player& player, engine::Text& debugText) {
+    engine::SpriteLibrary& sprites = Sprites(menu.GetWorld());
+    engine::SceneObject& root = ui::Fill(menu, "DeveloperControls");
+    const engine::Ref<Player> p(&player);
+    const struct {
+        const char* name;
+        const char* label;
+        std::function<void()> onClick;
+    } buttons[] = {{"ClearDifficultyButton", "Level 0", [p] { if (p) p->OnClearDifficultyClick(); }},
+                   {"AddDifficultyButton", "Level +1", [p] { if (p) p->OnAddDifficultyClick(); }}};
+    Vec2 at = DEVELOPER_FIRST_BUTTON;
+    for (const auto& b : buttons) {
+        engine::SceneObject& o = ui::At(root, b.name, at, DEVELOPER_BUTTON_SIZE);
+        AddClickButton(o, ui::AddImage(o, sprites.Get("ui/panel")), b.onClick);
+        ui::AddText(ui::Fill(o, "Label"), b.label, 34, palette::INK);
+        at.y -= DEVELOPER_BUTTON_SPACING;
+    }
+    const bool shown = menu.App().Options().developer;
+    root.SetActive(shown);
+    debugText.SetEnabled(shown);
+}
+
 /// States of the menu's animator: the calm idle loop, the intro and the end of the story.
 void BuildMenuAnimations(engine::Animator& animator, DialogPlayer& dialog, GameMenu& menu) {
     engine::Ref<DialogPlayer> d(&dialog);
@@ -338,8 +367,8 @@ void BuildTeamScene(engine::World& world) {
 
     engine::SceneObject& debug = ui::Element(canvas, "DebugText", {0, 1}, {260, -30}, {500, 40});
     engine::Text& debugText = ui::AddText(debug, "", 24, palette::INK, engine::TextAlign::Left);
-    debugText.SetEnabled(false);  // kept up to date for testers, never shown to players
     player.debugTextField = engine::Ref<engine::Text>(&debugText);
+    BuildDeveloperControls(menu.cg->Owner(), player, debugText);
 
     auto& animator = canvas.AddComponent<engine::Animator>();
     BuildMenuAnimations(animator, dialog, menu);

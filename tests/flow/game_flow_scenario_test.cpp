@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "scenario.h"
 
 using testing_support::RunGame;
@@ -49,6 +52,25 @@ TEST(GameFlowScenario, FirstRunShowsLogoAndIntroLaterRunsGoStraightToTheMenu) {
     const auto second = RunGame(args, "frames 2\nclick **/PlayButton\nframes 2\nquit\n");
     ASSERT_EQ(second.status, 0) << second.out;
     EXPECT_NE(Find(second.out, "Start new minigame. Id: 0"), std::string::npos) << second.out;
+}
+
+TEST(GameFlowScenario, DeveloperControlsShowOnlyWithTheirOptionAndChangeTheStoredLevel) {
+    struct Case {
+        const char* options;
+        int status;
+        const char* storedLevel;
+    } cases[] = {{"", 2, "\"Difficulty\": 3"}, {" --developer", 0, "\"Difficulty\": 1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        TempDir profile("developer");
+        std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 3})";
+        const auto run = RunGame("--headless --profile " + profile.path.string() + c.options + " --script -",
+                                 "frames 2\nclick **/ClearDifficultyButton\nclick **/AddDifficultyButton\nframes 2\nquit\n");
+        EXPECT_EQ(run.status, c.status) << run.out;  // 2: a player has no such button to click
+        std::stringstream settings;
+        settings << std::ifstream(profile.path / "settings.json").rdbuf();
+        EXPECT_NE(settings.str().find(c.storedLevel), std::string::npos) << settings.str();
+    }
 }
 
 }  // namespace

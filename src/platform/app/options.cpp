@@ -54,6 +54,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--log") {
             o.log = true;
+        } else if (arg == "--developer") {
+            o.developer = true;
         } else if (arg == "--seed") {
             uint64_t seed;
             if (!value(v)) return fail("--seed needs a number");
@@ -86,6 +88,7 @@ std::string UsageText(const std::string& program, const std::string& description
            "  --log             also print the game's log to standard output\n"
            "  --script FILE     run automation commands from FILE, or from standard input with -\n"
            "  --size WxH        window size (headless: picture size), e.g. 1920x1080\n"
+           "  --developer       show the developer controls (for testers; not for players)\n"
            "  --help            show this help and exit\n"
            "  --version         show the version and exit\n";
 }

@@ -13,6 +13,7 @@ struct AppOptions {
     std::string profileDir;           ///< empty: SDL's per-user data folder
     bool inMemorySettings = false;    ///< tests: the store never touches the disk
     bool log = false;                 ///< echo the log to standard output (always on headless)
+    bool developer = false;           ///< show the game's developer controls (never a player's)
     std::string script;               ///< automation script file, "-" for standard input
     int width = 1280, height = 720;   ///< window (or headless picture) size
     bool sizeGiven = false;

@@ -8,7 +8,7 @@ namespace {
 
 TEST(Options, ParsesEveryOption) {
     const auto p = ParseOptions({"--headless", "--seed", "42", "--profile", "/tmp/p", "--log", "--script", "-",
-                                 "--size", "1920x1080"});
+                                 "--size", "1920x1080", "--developer"});
     ASSERT_EQ(p.action, ParsedOptions::Action::Run);
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(p.options.seed, 42u);
@@ -17,6 +17,8 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(p.options.script, "-");
     EXPECT_EQ(p.options.width, 1920);
     EXPECT_EQ(p.options.height, 1080);
+    EXPECT_TRUE(p.options.developer);
+    EXPECT_FALSE(ParseOptions({}).options.developer) << "players never see the developer controls";
 }
 
 TEST(Options, BadValuesNameTheProblem) {
