@@ -67,11 +67,8 @@ public:
 
     /// The template's records in level order (template data; at least one).
     void SetDifficulties(DifficultyList records);
-    const DifficultyList& Difficulties() const { return difficulties; }
     /// Index of the record in use, set by Init.
     uint8_t UsedDifficulty() const { return usedDifficulty; }
-    /// The end has been reported.
-    bool IsShowAnimation() const { return isShowAnimation; }
     /// The outcome has been decided (EndWithOutcome ran); the report may still be pending.
     bool IsDecided() const { return isDecided; }
     /// Uninit has run; nothing this minigame scheduled acts any more.

@@ -5,12 +5,10 @@
 // the wrong type, an unknown field or a value its record rejects is reported with the file, the
 // record index and the field, and yields no records.
 //
-// A template builder loads its records once, when the template is made, and hands them to every
-// instance:
+// A minigame's records are loaded once, when its template is made from its catalog row
+// (minigames/minigame_catalog.h), and shared by every instance:
 //
 //   DifficultyList records = LoadDifficulties<OwlMinigameDifficulty>(app, "owl");
-//   Template{"OwlMinigame", [records](SceneObject& root) {
-//       root.AddComponent<OwlMinigame>().SetDifficulties(records); ... }};
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -29,7 +29,6 @@ public:
     void OnPointerEnter(const engine::PointerEvent& e) override;
     void OnPointerExit(const engine::PointerEvent& e) override;
 
-    bool IsMouseHover() const { return isMouseHover; }
     TextPopup* Popup() const;
 
 protected:

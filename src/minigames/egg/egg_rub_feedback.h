@@ -56,8 +56,6 @@ public:
     bool HasCracked() const { return cracked; }
     /// Milestones marked so far.
     int MilestonesMarked() const { return milestones; }
-    /// The egg is being rubbed.
-    bool IsRubbing() const { return rubHold > 0; }
 
 protected:
     void Update() override;
