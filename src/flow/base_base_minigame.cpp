@@ -47,13 +47,16 @@ void BaseBaseMinigame::Report(bool win) {
     Uninit();
 }
 
-bool BaseBaseMinigame::EndWithOutcome(Outcome outcome, float seconds) {
+bool BaseBaseMinigame::EndWithOutcome(Outcome outcome, float seconds, float pictureAfter) {
     if (isDecided) return false;
     isDecided = true;
     isPlaying = false;
     const bool win = outcome == Outcome::Win;
     screen.SetDebugText(win ? WIN_TEXT : LOSE_TEXT);
-    screen.ShowEndPicture(win);
+    if (pictureAfter > 0)
+        Later(pictureAfter, [this, win] { screen.ShowEndPicture(win); });
+    else
+        screen.ShowEndPicture(win);
     // The base steps, not the overrides: the override is what is running now.
     Later(seconds, [this, win] { win ? BaseBaseMinigame::ShowWinAnimation() : BaseBaseMinigame::ShowLoseAnimation(); });
     return true;

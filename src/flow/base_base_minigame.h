@@ -83,9 +83,10 @@ protected:
     virtual void ShowLoseAnimation();
 
     /// The common end: decides the outcome once (false, and nothing happens, when it was decided
-    /// before), stops play, writes WIN_TEXT or LOSE_TEXT on the debug line, shows the end picture,
-    /// and reports the outcome through the base step `seconds` later (never after Uninit).
-    bool EndWithOutcome(Outcome outcome, float seconds);
+    /// before), stops play, writes WIN_TEXT or LOSE_TEXT on the debug line, shows the end picture
+    /// `pictureAfter` seconds from now (at once by default), and reports the outcome through the
+    /// base step `seconds` from now. Neither happens after Uninit.
+    bool EndWithOutcome(Outcome outcome, float seconds, float pictureAfter = 0);
 
     /// The record in use. Valid after Init.
     const BaseMinigameDifficulty& DifficultyBase() const;

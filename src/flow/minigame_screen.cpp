@@ -1,5 +1,8 @@
 #include "flow/minigame_screen.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/anim/animator.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio_source.h"
@@ -34,6 +37,12 @@ constexpr float TIMER_ICON_SIZE = 110;
 constexpr float BADGE_SIZE = 520;
 constexpr Vec2 BADGE_CENTRE{960, 560};
 constexpr float LOSE_BADGE_DRIFT = 40;  // the lose badge settles down from a little higher
+// With the animal in the end picture: the animal big in the middle, the badge beside it, up right.
+constexpr Vec2 ANIMAL_CENTRE{800, 480};
+constexpr float ANIMAL_SIZE = 600;
+constexpr Vec2 BADGE_BESIDE_CENTRE{1330, 660};
+constexpr float BADGE_BESIDE_SIZE = 400;
+constexpr float ANIMAL_FRAME_SECONDS = 0.4f;
 
 engine::UiGroup& BuildHelp(engine::SceneObject& canvas, const HelpCard& card) {
     engine::SpriteLibrary& sprites = Sprites(canvas.App());
@@ -84,13 +93,31 @@ engine::Slider& BuildTimer(engine::SceneObject& canvas) {
     return slider;
 }
 
-/// An end picture: a centrepiece that pops in, sparkles and a jingle, all started when shown.
+/// The animal of the end picture, looping its frames, in the middle of the screen.
+void BuildEndAnimal(engine::SceneObject& picture, const std::string& frames) {
+    engine::SceneObject& animal = ui::At(picture, "Animal", ANIMAL_CENTRE, {ANIMAL_SIZE, ANIMAL_SIZE});
+    std::vector<engine::Sprite> sprites = Frames(picture.App(), frames);
+    engine::Image& image = ui::AddImage(animal, sprites.front());
+    image.raycastTarget = false;
+    auto& animator = animal.AddComponent<ImageAnimator>();
+    animator.sprites = std::move(sprites);
+    animator.img = engine::Ref<engine::Image>(&image);
+    animator.startWithRandom = false;
+    animator.secondsForOneSprite = ANIMAL_FRAME_SECONDS;
+}
+
+/// An end picture: a centrepiece that pops in, sparkles and a jingle, all started when shown; with
+/// `animalFrames`, the animal itself in the middle and the badge beside it.
 engine::SceneObject& BuildEndPicture(engine::SceneObject& canvas, const char* name, const char* sprite,
-                                     const char* clip, bool win) {
+                                     const char* clip, bool win, const std::string& animalFrames) {
     engine::Application& app = canvas.App();
     engine::SceneObject& picture = ui::Fill(canvas, name);
     ui::AddImage(ui::Fill(picture, "Shade"), {}, (win ? palette::SUN : palette::LILAC).WithAlpha(0.18f)).raycastTarget = false;
-    engine::SceneObject& badge = ui::At(picture, "Badge", BADGE_CENTRE, {BADGE_SIZE, BADGE_SIZE});
+    const bool withAnimal = !animalFrames.empty();
+    if (withAnimal) BuildEndAnimal(picture, animalFrames);
+    const Vec2 badgeCentre = withAnimal ? BADGE_BESIDE_CENTRE : BADGE_CENTRE;
+    const float badgeSize = withAnimal ? BADGE_BESIDE_SIZE : BADGE_SIZE;
+    engine::SceneObject& badge = ui::At(picture, "Badge", badgeCentre, {badgeSize, badgeSize});
     ui::AddImage(badge, Sprites(canvas.App()).Get(sprite)).raycastTarget = false;
 
     auto& animator = picture.AddComponent<engine::Animator>();
@@ -100,8 +127,8 @@ engine::SceneObject& BuildEndPicture(engine::SceneObject& canvas, const char* na
     else
         // A UI element's local position is its anchored position, so the keys are absolute.
         show.UniformScale("Badge", {{0, 0.9f}, {0.6f, 1, engine::Ease::OutCubic}})
-            .Position("Badge", {{0, {BADGE_CENTRE.x, BADGE_CENTRE.y + LOSE_BADGE_DRIFT}},
-                                {0.6f, BADGE_CENTRE, engine::Ease::OutCubic}});
+            .Position("Badge", {{0, {badgeCentre.x, badgeCentre.y + LOSE_BADGE_DRIFT}},
+                                {0.6f, badgeCentre, engine::Ease::OutCubic}});
     animator.AddState("Show", std::move(show));
 
     auto& sound = picture.AddComponent<engine::AudioSource>();
@@ -152,7 +179,8 @@ void MinigameScreen::HideHelp() const {
     TweenEx::ChangeCanvasGroupAlpha(*group, 0, HELP_HIDE_TIME);
 }
 
-MinigameScreen BuildMinigameScreen(engine::SceneObject& root, const HelpCard& help, bool withTimer) {
+MinigameScreen BuildMinigameScreen(engine::SceneObject& root, const HelpCard& help, bool withTimer,
+                                   const EndAnimal& animal) {
     MinigameScreen screen;
     engine::SceneObject& canvas = root.CreateChild("Canvas");
     canvas.AddComponent<engine::RectTransform>();
@@ -165,9 +193,9 @@ MinigameScreen BuildMinigameScreen(engine::SceneObject& root, const HelpCard& he
     debugText.SetEnabled(false);  // filled for testers, never shown to players
     screen.debugTextField = engine::Ref<engine::Text>(debugText);
     screen.winAnimation =
-        engine::Ref<engine::SceneObject>(BuildEndPicture(canvas, "WinAnimation", "minigame/win_badge", "WinJingle", true));
+        engine::Ref<engine::SceneObject>(BuildEndPicture(canvas, "WinAnimation", "minigame/win_badge", "WinJingle", true, animal.win));
     screen.loseAnimation = engine::Ref<engine::SceneObject>(
-        BuildEndPicture(canvas, "LoseAnimation", "minigame/lose_cloud", "LoseJingle", false));
+        BuildEndPicture(canvas, "LoseAnimation", "minigame/lose_cloud", "LoseJingle", false, animal.lose));
     return screen;
 }
 

@@ -27,6 +27,13 @@ struct HelpCard {
     std::string line;     ///< at most one short line
 };
 
+/// The animal the end pictures show, as frame bases ("snake/snake_happy_0"): happy on a win,
+/// gently sleepy or shrugging on a loss. Empty: the badge alone in the middle.
+struct EndAnimal {
+    std::string win;
+    std::string lose;
+};
+
 struct MinigameScreen {
     /// Local y the help card slides to while it fades out, and how long that takes.
     static constexpr float HELP_HIDE_Y = 100;
@@ -56,7 +63,9 @@ struct MinigameScreen {
 };
 
 /// Builds the screen under `root`: help card, the countdown bar when `withTimer`, the debug line
-/// (switched off) and the two end pictures (inactive).
-MinigameScreen BuildMinigameScreen(engine::SceneObject& root, const HelpCard& help, bool withTimer);
+/// (switched off) and the two end pictures (inactive). With an `animal`, every end picture shows it
+/// big in the middle ("Animal") with the badge beside it, so the pictures sit alike everywhere.
+MinigameScreen BuildMinigameScreen(engine::SceneObject& root, const HelpCard& help, bool withTimer,
+                                   const EndAnimal& animal = {});
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/anim/animator.h"
 #include "platform/app/application.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/tween/easing.h"
@@ -43,6 +44,13 @@ void Pop(engine::SceneObject& o, float amount, float seconds) {
         const float s = 1 + amount * std::sin(std::numbers::pi_v<float> * t);
         return engine::Vec3{s, s, 1};
     });
+}
+
+void AddPulse(engine::SceneObject& o, float seconds, float scale, float dimAlpha) {
+    const float half = seconds * 0.5f;
+    auto pulse = engine::AnimationClip::Looping(seconds);
+    pulse.UniformScale("", {{0, 1}, {half, scale}, {seconds, 1}}).SpriteAlpha("", {{0, dimAlpha}, {half, 1}, {seconds, dimAlpha}});
+    o.AddComponent<engine::Animator>().AddState("Pulse", std::move(pulse));
 }
 
 engine::ParticleEmitter& AddSparkles(engine::SceneObject& parent, const std::string& name, engine::Vec3 position,

@@ -24,6 +24,10 @@ void Squash(engine::SceneObject& o, engine::Vec2 amount, float seconds);
 /// Swells `o` evenly by `amount` and lets it settle back over `seconds`. Cancels `o`'s other tweens.
 void Pop(engine::SceneObject& o, float amount, float seconds);
 
+/// A slow breath on `o`'s sprite view: its scale swells to `scale` and its alpha from `dimAlpha`
+/// to 1 and back, every `seconds`. Says "here" without words.
+void AddPulse(engine::SceneObject& o, float seconds, float scale, float dimAlpha);
+
 /// A child `name` of `parent` at world `position` with a sparkle emitter tinted `tint`: one burst
 /// when played (stopped by the caller).
 engine::ParticleEmitter& AddSparkles(engine::SceneObject& parent, const std::string& name, engine::Vec3 position,

@@ -109,10 +109,17 @@ TEST_P(CatalogContract, ReportsTheFirstOutcomeOnceAndGoes) {
     EndRequest::Lose(game);
     EndRequest::Win(game);
     EXPECT_FALSE(game.isPlaying);
-    EXPECT_TRUE(game.screen.winAnimation->ActiveSelf());
-    EXPECT_FALSE(game.screen.loseAnimation->ActiveSelf()) << "the later request changed nothing";
     EXPECT_EQ(game.screen.DebugText(), BaseBaseMinigame::WIN_TEXT);
-    RunFor(*app, LONGEST_END_SECONDS);
+    // Some minigames show their win picture a moment later; the lose picture never shows.
+    bool winShown = false, loseShown = false;
+    const engine::Ref<engine::SceneObject> winPicture = game.screen.winAnimation, losePicture = game.screen.loseAnimation;
+    for (double t = 0; t < LONGEST_END_SECONDS && ref; t += 1.0 / 64) {
+        winShown = winShown || winPicture->ActiveSelf();
+        loseShown = loseShown || losePicture->ActiveSelf();
+        app->RunFrame();
+    }
+    EXPECT_TRUE(winShown);
+    EXPECT_FALSE(loseShown) << "the later request changed nothing";
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(losses, 0);
     const std::vector<std::string> lines = LogTexts(*app);

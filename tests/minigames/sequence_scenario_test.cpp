@@ -4,7 +4,9 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "minigames/minigame_catalog.h"
 #include "scenario.h"
 
 using testing_support::GameProcess;
@@ -29,10 +31,20 @@ int FirstNoteTheBirdWaitsFor(GameProcess& game, double seconds) {
     return -1;
 }
 
+/// Template names of the first sequence, in the order it plays them.
+std::vector<std::string> FirstSequence() {
+    std::vector<std::string> names;
+    for (const game::MinigameCatalogRow& row : game::MinigameCatalog())
+        if (row.build) names.emplace_back(row.templateName);
+    return names;
+}
+
 TEST(SequenceScenario, FirstSequencePlaysEveryMinigameOnceAndRaisesTheLevel) {
+    const std::vector<std::string> sequence = FirstSequence();
+    ASSERT_GE(sequence.size(), 3u);
     TempDir profile("sequence");
     std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1})";
-    // Nobody plays well here: the pandas and the egg run out of time, and the bird hears a wrong
+    // Nobody plays well here: the timed minigames run out of time, and the bird hears a wrong
     // first note, whatever its song.
     GameProcess game("--headless --seed 3 --profile " + profile.path.string() + " --script -");
     game.Send("frames 3");
@@ -40,32 +52,25 @@ TEST(SequenceScenario, FirstSequencePlaysEveryMinigameOnceAndRaisesTheLevel) {
     const int note = FirstNoteTheBirdWaitsFor(game, 40);
     ASSERT_NE(note, -1) << game.All();
     game.Send("click **/Note" + std::to_string(note == 0 ? 1 : 0));
-    // The egg, last in the sequence, goes once its timer has run out and its end picture shown.
-    for (double waited = 0; waited < 40 && game.All().find("Uninit minigame EggHatchMinigame") == NOT_FOUND;
-         waited += 0.5)
-        game.Send("wait 0.5");
+    // The last minigame of the sequence goes once its timer has run out and its end picture shown.
+    const std::string lastGone = "Uninit minigame " + sequence.back();
+    for (double waited = 0; waited < 120 && game.All().find(lastGone) == NOT_FOUND; waited += 0.5) game.Send("wait 0.5");
     game.Send("quit");
     ASSERT_EQ(game.Finish(), 0) << game.All();
 
     const std::string& out = game.All();
-    const auto initOnce = [&out](const std::string& name) {
+    size_t previous = 0;
+    for (const std::string& name : sequence) {
         const std::string line = "Init minigame " + name;
         const size_t at = out.find(line);
+        ASSERT_NE(at, NOT_FOUND) << out;
         EXPECT_EQ(out.find(line, at + 1), NOT_FOUND) << name << " plays once";
-        return at;
-    };
-    const size_t panda = initOnce("PandaMinigame");
-    const size_t bird = initOnce("BirdSongMinigame");
-    const size_t egg = initOnce("EggHatchMinigame");
-    ASSERT_NE(panda, NOT_FOUND) << out;
-    ASSERT_NE(bird, NOT_FOUND) << out;
-    ASSERT_NE(egg, NOT_FOUND) << out;
-    EXPECT_LT(panda, bird);
-    EXPECT_LT(bird, egg);
+        EXPECT_GE(at, previous) << name << " plays in its place";
+        previous = at;
+    }
     const size_t birdLost = out.find("Lose Animation minigame BirdSongMinigame");
     EXPECT_NE(birdLost, NOT_FOUND) << "the wrong note loses the bird's game";
-    EXPECT_LT(birdLost, egg);
-    EXPECT_NE(out.find("Uninit minigame EggHatchMinigame"), NOT_FOUND) << out;
+    EXPECT_NE(out.find(lastGone), NOT_FOUND) << out;
 
     std::stringstream settings;
     settings << std::ifstream(profile.path / "settings.json").rdbuf();

@@ -4,12 +4,14 @@
 
 #include "minigames/minigame_catalog.h"
 #include "services/audio_manager.h"
+#include "services/game_manager.h"
 #include "test_app.h"
 
 namespace testing_support {
 
 std::unique_ptr<engine::Application> MakeMinigameApp() {
     auto app = MakeTestApp();
+    app->AddService<game::GameManager>();
     app->AddService<game::AudioManager>();
     app->Clips().AddRecipes(game::GameSounds());
     app->Start();

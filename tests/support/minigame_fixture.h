@@ -11,7 +11,7 @@
 
 namespace testing_support {
 
-/// A headless test application with the audio service and the synthesised sound set.
+/// A headless test application with the game manager, the audio service and the synthesised sound set.
 std::unique_ptr<engine::Application> MakeMinigameApp();
 
 /// The catalog's minigame whose template is called `name`, with `records` (at least one).

@@ -6,7 +6,6 @@
 #include "minigames/panda/panda_choice.h"
 #include "minigames/panda/panda_minigame.h"
 #include "minigames/panda/panda_minigame_difficulty.h"
-#include "platform/anim/animator.h"
 #include "platform/app/application.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particle_emitter.h"
@@ -77,12 +76,7 @@ PandaChoice& BuildChoice(SceneObject& content, PandaMinigame& game, bool isLeft)
     SceneObject& glow = spot.CreateChild("Glow");
     glow.GetTransform().SetLocalPosition({0, SidePandaLift(), 0});
     AddView(glow, Sprites(app).Get("panda/choice_glow"), {GLOW_SIZE, GLOW_SIZE}, GLOW_ORDER);
-    // A slow breath of the glow says "tap here" without words.
-    constexpr float half = GLOW_PULSE_SECONDS * 0.5f;
-    auto pulse = engine::AnimationClip::Looping(GLOW_PULSE_SECONDS);
-    pulse.UniformScale("", {{0, 1}, {half, GLOW_PULSE_SCALE}, {GLOW_PULSE_SECONDS, 1}})
-        .SpriteAlpha("", {{0, GLOW_DIM_ALPHA}, {half, 1}, {GLOW_PULSE_SECONDS, GLOW_DIM_ALPHA}});
-    glow.AddComponent<engine::Animator>().AddState("Pulse", std::move(pulse));
+    AddPulse(glow, GLOW_PULSE_SECONDS, GLOW_PULSE_SCALE, GLOW_DIM_ALPHA);  // says "tap here"
 
     auto& choice = spot.AddComponent<PandaChoice>();
     choice.minigame = engine::Ref<PandaMinigame>(&game);
