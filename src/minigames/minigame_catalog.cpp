@@ -10,6 +10,9 @@
 #include "minigames/panda/panda_minigame_difficulty.h"
 #include "minigames/panda/panda_sounds.h"
 #include "minigames/panda/panda_template.h"
+#include "minigames/snake/snake_minigame_difficulty.h"
+#include "minigames/snake/snake_sounds.h"
+#include "minigames/snake/snake_template.h"
 #include "platform/core/scene_object.h"
 
 namespace game {
@@ -26,9 +29,10 @@ constexpr MinigameCatalogRow ROWS[] = {
     {.type = MinigameType::EggHatch, .templateName = "EggHatchMinigame", .recordsFile = "egg",
      .makeRecord = MakeDifficultyRecord<EggHatchMinigameDifficulty>, .build = BuildEggHatchMinigame,
      .launcherBadge = "launchers/chick_0", .launcherHint = "Rub the egg\nuntil it hatches", .sounds = EggHatchSounds},
+    {.type = MinigameType::Snake, .templateName = "SnakeMinigame", .recordsFile = "snake",
+     .makeRecord = MakeDifficultyRecord<SnakeMinigameDifficulty>, .build = BuildSnakeMinigame,
+     .launcherBadge = "launchers/snake_0", .launcherHint = "Guide the snake\nto its treat", .sounds = SnakeSounds},
     // Still being made: their launchers already stand in the menu.
-    {.type = MinigameType::Snake, .templateName = "SnakeMinigame", .launcherBadge = "launchers/snake_0",
-     .launcherHint = "Guide the snake\nto its treat"},
     {.type = MinigameType::TurtleTap, .templateName = "TurtleTupperMinigame", .launcherBadge = "launchers/turtle_0",
      .launcherHint = "Tap every\nturtle"},
     {.type = MinigameType::Owl, .templateName = "OwlMinigame", .launcherBadge = "launchers/owl_0",

@@ -1,0 +1,52 @@
+#include "minigames/snake/mouse_controller.h"
+
+#include "minigames/snake/snake_minigame.h"
+#include "platform/app/application.h"
+#include "platform/core/smooth_damp.h"
+#include "platform/physics/physics_body.h"
+#include "platform/render/camera.h"
+#include "services/game_manager.h"
+
+namespace game {
+
+void MouseController::OnPointerDown(const engine::PointerEvent&) { isDrag = true; }
+
+void MouseController::OnPointerUp(const engine::PointerEvent&) { isDrag = false; }
+
+engine::Vec3 MouseController::TargetVelocity(engine::Vec3 diff, float speed) {
+    if (diff.Length() <= REST_DISTANCE) return {};
+    return diff * speed;
+}
+
+engine::Vec3 MouseController::CapSpeed(engine::Vec3 velocity, float maxSpeed) {
+    const float length = velocity.Length();
+    if (length <= maxSpeed) return velocity;
+    return velocity * (maxSpeed / length);
+}
+
+void MouseController::FixedUpdate() {
+    const SnakeMinigame* game = minigame.Get();
+    if (!isDrag || !game || !game->isPlaying) return;
+    const SnakeMinigameDifficulty& d = game->Difficulty();
+
+    const engine::Vec3 pointer = PointerInWorld();
+    mouseCurrLocation = {pointer.x, pointer.y, 0};
+    diff = mouseCurrLocation - Owner().GetTransform().Position();
+    force = engine::SmoothDamp(force, TargetVelocity(diff, d.speed), currVelocity, SMOOTH_TIME,
+                               App().GetTime().DeltaTime());
+    force = CapSpeed(force, d.maxSpeed);
+    if (engine::PhysicsBody* body = rb.Get()) body->SetVelocity({force.x, force.y});
+}
+
+void MouseController::OnTriggerEnter(engine::SceneObject&) {
+    SnakeMinigame* game = minigame.Get();
+    if (game && game->isPlaying) game->Win();
+}
+
+engine::Vec3 MouseController::PointerInWorld() const {
+    const engine::Vec2 screen = App().Input().PointerPosition();
+    if (const engine::Camera* camera = GameManager::Instance().Camera()) return camera->ScreenToWorld(screen);
+    return engine::Vec3(App().GetGraphics().ScreenToWorld(screen));
+}
+
+}  // namespace game
