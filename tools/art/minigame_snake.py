@@ -34,8 +34,7 @@ def smooth01(t):
 
 
 # ---- body geometry -------------------------------------------------------------------------
-# The spine runs from inside the head (u = 0) to the tail tip (u = 1). A travelling wave bends it
-# into an S; its envelope is zero at the neck so the head stays put while the body slithers.
+# The spine runs from inside the head (u = 0) to the tail tip (u = 1).
 
 def spine(phase, amp=52.0, length=196, wave=136.0):
     """Serpenoid spine: the heading swings sinusoidally along the body, the way a snake bends.
@@ -84,11 +83,14 @@ def tube(bs, belly_from=0.1, spots=(), sheen=None):
     """A chain of overlapping discs outlined as one union: it bends as tightly as the wave likes
     without the folds an offset outline gets on the inside of a bend."""
     out = union([sc(x, y, w) for x, y, w, nr, u in bs], SCALE, LW)
-    # the lighter underside shows along one edge, a soft sheen along the back
-    for x, y, w, (nx, ny), u in bs:
-        if u >= belly_from:
-            out.append(circle(x + nx * w * 0.54, y + ny * w * 0.54, w * 0.46, fill=BELLY))
-    if sheen:
+    # the lighter underside along one edge: short strokes stepping down in width, all one
+    # colour, so the steps leave no seams
+    belly = [(x + nx * w * 0.54, y + ny * w * 0.54, w) for x, y, w, (nx, ny), u in bs if u >= belly_from]
+    for k in range(0, len(belly) - 1, 3):
+        run = belly[k:k + 4]
+        out.append(path("M" + " L".join(P(x, y) for x, y, w in run), stroke=BELLY,
+                        sw=2 * 0.46 * min(w for x, y, w in run)))
+    if sheen:                            # a soft sheen along the back
         line_pts = [(x - nx * w * 0.6, y - ny * w * 0.6) for x, y, w, (nx, ny), u in bs
                     if sheen[0] < u < sheen[1]]
         out.append(path("M" + " L".join(P(*q) for q in line_pts[::2]), stroke=SCALE_LIGHT, sw=5))
@@ -158,8 +160,8 @@ def head(d, mood="calm", hx=None, hy=None, tilt=0):
         else:
             out += closed_eye(ex + 2, ey + 2, 26, LW)
     # cheeks mixed opaque: a see-through pink over green turns brown
-    out.append(ellipse(hx - 33, hy + 14, 11, 7.5, fill=mix(SCALE, BLUSH, 0.7)))
-    out.append(ellipse(hx + 39, hy + 12, 9, 6, fill=mix(BELLY, BLUSH, 0.6)))
+    out.append(ellipse(hx - 33, hy + 14, 11, 7.5, fill=BLUSH))
+    out.append(ellipse(hx + 39, hy + 12, 9, 6, fill=light(BLUSH, 0.2)))
     mx, my = hx + 16, hy + 20
     if mood == "calm":
         out.append(path("M%s Q%s %s" % (P(mx - 14, my), P(mx, my + 12), P(mx + 14, my - 2)), stroke=INK, sw=LW - 1))
@@ -387,7 +389,7 @@ def background():
     # little clusters of flowers near the corners and edges
     clusters = [(250, 320, CORAL), (1620, 250, LILAC), (200, 720, SUN), (1790, 760, CORAL), (560, 1010, LILAC),
                 (1360, 1020, CORAL), (760, 130, WHITE), (1160, 140, SUN)]
-    for i, (x, y, col) in enumerate(clusters):
+    for x, y, col in clusters:
         for k, (dx, dy, r) in enumerate(((0, 0, 24), (40, 22, 18), (-30, 30, 16))):
             d.add(ellipse(x + dx + r * 0.9, y + dy + r * 0.6, r * 0.7, r * 0.32, rot=-30, fill=calm(LEAF, 0.4)))
             d.add(daisy(x + dx, y + dy, r, calm(col if k != 1 else WHITE, 0.3)))
