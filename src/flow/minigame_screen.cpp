@@ -167,15 +167,7 @@ void MinigameScreen::ShowEndPicture(bool win) const {
 void MinigameScreen::HideHelp() const {
     engine::UiGroup* group = helpGroup.Get();
     if (!group) return;
-    engine::SceneObject& card = group->Owner();
-    const float fromY = card.GetTransform().LocalPosition().y;
-    card.App().Tweens().Value(&card, fromY, HELP_HIDE_Y, HELP_HIDE_TIME, [c = engine::Ref<engine::SceneObject>(card)](float y) {
-        if (engine::SceneObject* o = c.Get()) {
-            engine::Vec3 at = o->GetTransform().LocalPosition();
-            at.y = y;
-            o->GetTransform().SetLocalPosition(at);
-        }
-    });
+    TweenEx::MoveLocalY(group->Owner(), HELP_HIDE_Y, HELP_HIDE_TIME);
     TweenEx::ChangeCanvasGroupAlpha(*group, 0, HELP_HIDE_TIME);
 }
 

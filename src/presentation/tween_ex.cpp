@@ -27,6 +27,31 @@ engine::TweenHandle TweenEx::ChangeTextAlpha(engine::Text& text, float alpha, fl
 
 namespace {
 
+/// Tweens one coordinate of the object's local position (0: x, 1: y) to `to`.
+engine::TweenHandle MoveLocal(SceneObject& object, int axis, float to, float animTime) {
+    const engine::Vec3 at = object.GetTransform().LocalPosition();
+    return object.App().Tweens().Value(&object, axis == 0 ? at.x : at.y, to, animTime,
+                                       [o = Ref<SceneObject>(object), axis](float v) {
+                                           if (SceneObject* target = o.Get()) {
+                                               engine::Vec3 p = target->GetTransform().LocalPosition();
+                                               (axis == 0 ? p.x : p.y) = v;
+                                               target->GetTransform().SetLocalPosition(p);
+                                           }
+                                       });
+}
+
+}  // namespace
+
+engine::TweenHandle TweenEx::MoveLocalX(SceneObject& object, float to, float animTime) {
+    return MoveLocal(object, 0, to, animTime);
+}
+
+engine::TweenHandle TweenEx::MoveLocalY(SceneObject& object, float to, float animTime) {
+    return MoveLocal(object, 1, to, animTime);
+}
+
+namespace {
+
 /// The overlay view, a child of `orig`'s object lined up with it (same placement, flips, size and
 /// sorting order), tinted plain white at `alpha`.
 SpriteView& CreateOverlay(SpriteView& orig, engine::Sprite sprite, float alpha) {

@@ -9,6 +9,7 @@
 #include "platform/tween/tween_system.h"
 
 namespace engine {
+class SceneObject;
 class SpriteView;
 class Text;
 class UiGroup;
@@ -28,6 +29,10 @@ public:
     static engine::TweenHandle ChangeCanvasGroupAlpha(engine::UiGroup& canvasGroup, float alpha, float animTime);
     /// Fades the text's colour alpha from its present value to `alpha`, attached to its object.
     static engine::TweenHandle ChangeTextAlpha(engine::Text& text, float alpha, float animTime);
+    /// Moves the object's local x (or y) from where it is to `to`, linearly (set an ease on the
+    /// handle), attached to the object.
+    static engine::TweenHandle MoveLocalX(engine::SceneObject& object, float to, float animTime);
+    static engine::TweenHandle MoveLocalY(engine::SceneObject& object, float to, float animTime);
     /// Fades `newSprite` in over `orig`'s present sprite; `orig` takes it when the fade completes.
     static void FadeToSprite(engine::SpriteView& orig, engine::Sprite newSprite, float time);
     /// Gives `orig` `newSprite` at once and fades its old sprite out on top.
