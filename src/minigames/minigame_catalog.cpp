@@ -13,6 +13,9 @@
 #include "minigames/snake/snake_minigame_difficulty.h"
 #include "minigames/snake/snake_sounds.h"
 #include "minigames/snake/snake_template.h"
+#include "minigames/turtletap/turtle_minigame_difficulty.h"
+#include "minigames/turtletap/turtle_tap_sounds.h"
+#include "minigames/turtletap/turtle_tap_template.h"
 #include "platform/core/scene_object.h"
 
 namespace game {
@@ -32,9 +35,10 @@ constexpr MinigameCatalogRow ROWS[] = {
     {.type = MinigameType::Snake, .templateName = "SnakeMinigame", .recordsFile = "snake",
      .makeRecord = MakeDifficultyRecord<SnakeMinigameDifficulty>, .build = BuildSnakeMinigame,
      .launcherBadge = "launchers/snake_0", .launcherHint = "Guide the snake\nto its treat", .sounds = SnakeSounds},
+    {.type = MinigameType::TurtleTap, .templateName = "TurtleTupperMinigame", .recordsFile = "turtletap",
+     .makeRecord = MakeDifficultyRecord<TurtleMinigameDifficulty>, .build = BuildTurtleTapMinigame,
+     .launcherBadge = "launchers/turtle_0", .launcherHint = "Wake every\nturtle", .sounds = TurtleTapSounds},
     // Still being made: their launchers already stand in the menu.
-    {.type = MinigameType::TurtleTap, .templateName = "TurtleTupperMinigame", .launcherBadge = "launchers/turtle_0",
-     .launcherHint = "Tap every\nturtle"},
     {.type = MinigameType::Owl, .templateName = "OwlMinigame", .launcherBadge = "launchers/owl_0",
      .launcherHint = "Keep the owl\nupright"},
     {.type = MinigameType::CrabRun, .templateName = "CrabMinigame", .launcherBadge = "launchers/crab_0",

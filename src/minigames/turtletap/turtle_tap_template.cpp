@@ -1,0 +1,109 @@
+#include "minigames/turtletap/turtle_tap_template.h"
+
+#include <string>
+
+#include "flow/minigame_screen.h"
+#include "minigames/turtletap/turtle_minigame_difficulty.h"
+#include "minigames/turtletap/turtle_tupper_minigame.h"
+#include "platform/app/application.h"
+#include "platform/input/pointer_events.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sprite_view.h"
+#include "presentation/sprite_kit.h"
+#include "presentation/sprite_renderer_animator2.h"
+
+namespace game {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+// World layout (units; the screen is 17.78 x 10, y up, origin in the middle). The spawn points
+// leave the middle top free for the help card, the top left for the counter and the top for the
+// countdown bar; a hop of up to 3 units still stays in view.
+constexpr Vec2 SPAWN_POINTS[TurtleMinigameDifficulty::SPAWN_POINTS] = {
+    {-6.3f, 1.4f}, {-6.3f, -1.0f}, {-6.3f, -3.3f}, {-4.3f, 0.2f}, {-4.3f, -2.2f}, {-2.2f, -3.0f},
+    {2.2f, -3.0f}, {4.3f, 0.2f},   {4.3f, -2.2f},  {6.3f, 1.4f},  {6.3f, -1.0f},  {6.3f, -3.3f}};
+constexpr float TURTLE_SIZE = 2.1f;
+constexpr float TURTLE_TOUCH_RADIUS = 0.95f;  // the whole turtle and a little more, for small fingers
+// Fractions of the 256-unit turtle art: the shadow's box centre sits this far below the turtle's.
+constexpr float SHADOW_DROP = 84.f / 256.f;
+constexpr Vec2 SHADOW_SIZE{TURTLE_SIZE, TURTLE_SIZE * 0.5f};
+constexpr float TURTLE_FRAME_SECONDS = 0.5f;
+constexpr int SHADOW_ORDER = -1;  // under every turtle, resting or hopping
+// The counter: two rows in the top left corner, where the panda keeps its hearts.
+constexpr Vec2 FIRST_COUNTER{-8.25f, 4.35f};
+constexpr float COUNTER_SPACING = 0.72f;
+constexpr int COUNTERS_PER_ROW = 6;
+constexpr float COUNTER_SIZE = 0.66f;
+constexpr int COUNTER_ORDER = 5;
+
+engine::Template TurtleTemplate() {
+    return {"Turtle", [](SceneObject& root) {
+                engine::Application& app = root.App();
+                auto& animator = root.AddComponent<SpriteRendererAnimator2>();
+                animator.sprites0 = Frames(app, "turtletap/turtle_0");
+                animator.sprites1 = Frames(app, "turtletap/turtle_1");
+                animator.secondsForOneSprite = TURTLE_FRAME_SECONDS;
+                engine::SpriteView& view = AddView(root, animator.sprites0.front(), {TURTLE_SIZE, TURTLE_SIZE}, 0);
+                animator.sr = engine::Ref<engine::SpriteView>(&view);
+                root.AddComponent<engine::CircleCollider>().radius = TURTLE_TOUCH_RADIUS;
+                root.AddComponent<engine::PointerEvents>();  // the minigame binds each copy's press
+            }};
+}
+
+engine::Template ShadowTemplate() {
+    return {"Shadow", [](SceneObject& root) {
+                engine::Application& app = root.App();
+                SceneObject& picture = root.CreateChild("Sprite");
+                picture.GetTransform().SetLocalPosition({0, -SHADOW_DROP * TURTLE_SIZE, 0});
+                auto& animator = root.AddComponent<SpriteRendererAnimator2>();
+                animator.sprites0 = Frames(app, "turtletap/shadow_0");
+                animator.sprites1 = Frames(app, "turtletap/shadow_1");
+                animator.secondsForOneSprite = TURTLE_FRAME_SECONDS;
+                engine::SpriteView& view = AddView(picture, animator.sprites0.front(), SHADOW_SIZE, SHADOW_ORDER);
+                animator.sr = engine::Ref<engine::SpriteView>(&view);
+            }};
+}
+
+void BuildCounter(SceneObject& root, TurtleTupperMinigame& game) {
+    engine::Application& app = root.App();
+    game.counterAsleep = Sprites(app).Get("turtletap/counter_asleep");
+    game.counterAwake = Sprites(app).Get("turtletap/counter_awake");
+    SceneObject& counter = root.CreateChild("Counter");
+    for (int i = 0; i < TurtleMinigameDifficulty::SPAWN_POINTS; ++i) {
+        SceneObject& icon = counter.CreateChild("Icon" + std::to_string(i));
+        icon.GetTransform().SetLocalPosition({FIRST_COUNTER.x + COUNTER_SPACING * static_cast<float>(i % COUNTERS_PER_ROW),
+                                              FIRST_COUNTER.y - COUNTER_SPACING * static_cast<float>(i / COUNTERS_PER_ROW), 0});
+        game.counterIcons.emplace_back(&AddView(icon, game.counterAsleep, {COUNTER_SIZE, COUNTER_SIZE}, COUNTER_ORDER));
+    }
+}
+
+}  // namespace
+
+BaseBaseMinigame& BuildTurtleTapMinigame(SceneObject& root) {
+    engine::Application& app = root.App();
+    auto& game = root.AddComponent<TurtleTupperMinigame>();
+    game.turtleTemplate = TurtleTemplate();
+    game.shadowTemplate = ShadowTemplate();
+    game.hopClip = app.Clips().Get("TurtleHop");
+    game.wakeClip = app.Clips().Get("TurtleWake");
+    AddBackground(root, "turtletap/background");
+
+    SceneObject& field = root.CreateChild("Minigame");
+    game.minigame = engine::Ref<SceneObject>(field);
+    SceneObject& points = field.CreateChild("SpawnPoints");
+    for (size_t i = 0; i < std::size(SPAWN_POINTS); ++i) {
+        SceneObject& point = points.CreateChild("Point" + std::to_string(i));
+        point.GetTransform().SetLocalPosition(Vec3(SPAWN_POINTS[i]));
+        game.turtleSpawnPosRandom.emplace_back(point);
+    }
+    BuildCounter(field, game);
+    game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_tap_0", "TAP!", "Wake up every turtle"}, true,
+                                      EndAnimal{"turtletap/turtle_happy_0", "turtletap/turtle_sleepy_0"});
+    return game;
+}
+
+}  // namespace game

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "flow/difficulty_loader.h"
+#include "minigames/turtletap/turtle_minigame_difficulty.h"
+#include "minigames/turtletap/turtle_tupper_minigame.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sprite_view.h"
+#include "presentation/sprite_renderer_animator2.h"
+#include "support/minigame_fixture.h"
+#include "support/pointer_driver.h"
+#include "test_app.h"
+
+using namespace engine;
+using namespace game;
+using testing_support::Logged;
+using testing_support::RunFor;
+
+namespace {
+
+TEST(TurtleMinigameDifficulty, RecordsThatCannotWorkAreRejectedWithTheField) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {R"([{"turtlesCount": 0}])", R"(Difficulty file turtletap.json, record 0, field "turtlesCount": must be at least 1)"},
+        {R"([{}, {"turtlesCount": 13}])",
+         "Difficulty file turtletap.json, record 1, field \"turtlesCount\": must be at most 12, the spawn points the "
+         "turtle tap minigame has"},
+    };
+    for (const Case& c : cases) {
+        const DifficultyLoad load = ParseDifficulties<TurtleMinigameDifficulty>(c.text, "turtletap.json");
+        ASSERT_EQ(load.errors.size(), 1u) << c.text;
+        EXPECT_EQ(load.errors[0].Text(), c.expected);
+    }
+}
+
+std::shared_ptr<TurtleMinigameDifficulty> Record(uint8_t turtles, float timer = 10, bool isWinIfTimerEnds = false,
+                                                 float delay = 0.5f) {
+    auto r = std::make_shared<TurtleMinigameDifficulty>();
+    r->turtlesCount = turtles;
+    r->timer = timer;
+    r->isWinIfTimerEnds = isWinIfTimerEnds;
+    r->delayBeforePlay = delay;
+    return r;
+}
+
+class TurtleTapTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Application> app = testing_support::MakeMinigameApp();
+    SceneObject& driver = app->GetWorld().CreateObject("Player");
+    testing_support::PointerDriver pointer{*app};
+    int wins = 0, losses = 0;
+
+    TurtleTupperMinigame& Start(DifficultyList records) {
+        return testing_support::StartMinigame<TurtleTupperMinigame>(
+            *app, testing_support::CatalogTemplate("TurtleTupperMinigame", std::move(records)), driver, 0, wins, losses);
+    }
+    /// Plays on past the help card.
+    TurtleTupperMinigame& Playing(DifficultyList records) {
+        TurtleTupperMinigame& game = Start(std::move(records));
+        RunFor(*app, 0.6);
+        EXPECT_TRUE(game.isPlaying);
+        return game;
+    }
+    static SceneObject& Turtle(TurtleTupperMinigame& game, int id) { return game.Turtles()[id]->Owner(); }
+    static SceneObject& Shadow(TurtleTupperMinigame& game, int id) { return game.TurtleShadows()[id]->Owner(); }
+    static SpriteView& View(const Ref<SpriteRendererAnimator2>& a) { return *a->sr; }
+    void Tap(TurtleTupperMinigame& game, int id) { pointer.Tap(pointer.CentreOf(Turtle(game, id))); }
+    static int AwakeIcons(TurtleTupperMinigame& game) {
+        int awake = 0;
+        for (const auto& icon : game.counterIcons) awake += icon->Owner().ActiveSelf() && icon->sprite == game.counterAwake;
+        return awake;
+    }
+    static int ShownIcons(TurtleTupperMinigame& game) {
+        int shown = 0;
+        for (const auto& icon : game.counterIcons) shown += icon->Owner().ActiveSelf();
+        return shown;
+    }
+};
+
+TEST_F(TurtleTapTest, TurtlesSleepOnDistinctSpawnPointsEachWithItsShadowAndFlip) {
+    TurtleTupperMinigame& game = Start({Record(10)});
+    ASSERT_EQ(game.Turtles().size(), 10u);
+    std::set<std::pair<float, float>> points;
+    for (const auto& p : game.turtleSpawnPosRandom)
+        points.insert({p->GetTransform().Position().x, p->GetTransform().Position().y});
+    std::set<std::pair<float, float>> used;
+    for (int id = 0; id < 10; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Turtle(game, id).Name(), "Turtle" + std::to_string(id));
+        const Vec3 at = Turtle(game, id).GetTransform().Position();
+        EXPECT_TRUE(points.count({at.x, at.y})) << "on a spawn point";
+        used.insert({at.x, at.y});
+        EXPECT_EQ(Shadow(game, id).GetTransform().Position(), at);
+        EXPECT_EQ(View(game.Turtles()[id]).flipX, View(game.TurtleShadows()[id]).flipX) << "one flip for both";
+        EXPECT_EQ(game.Turtles()[id]->currSequence, 0) << "asleep";
+    }
+    EXPECT_EQ(used.size(), 10u) << "a point each";
+    EXPECT_EQ(ShownIcons(game), 10);
+    EXPECT_EQ(AwakeIcons(game), 0);
+}
+
+TEST_F(TurtleTapTest, TheFirstPressOnlyHidesTheHelpCard) {
+    TurtleTupperMinigame& game = Start({Record(3, 10, false, 5)});
+    ASSERT_TRUE(game.IsFirstClick());
+    Tap(game, 0);
+    EXPECT_FALSE(game.IsFirstClick()) << "the card went";
+    EXPECT_FALSE(game.TurtlesState()[0]) << "the press that cleared the card woke nobody";
+    Tap(game, 0);
+    EXPECT_TRUE(game.TurtlesState()[0]);
+}
+
+TEST_F(TurtleTapTest, ATapWakesItsTurtleOnceWithAHopThatLandsToTheSide) {
+    TurtleTupperMinigame& game = Playing({Record(3)});
+    const Vec3 start = Turtle(game, 1).GetTransform().Position();
+    const float shadowY = Shadow(game, 1).GetTransform().Position().y;
+    Tap(game, 1);
+    EXPECT_TRUE(game.TurtlesState()[1]);
+    EXPECT_EQ(AwakeIcons(game), 1);
+    EXPECT_EQ(View(game.Turtles()[1]).sortingOrder, 2) << "over the resting turtles while it hops";
+    EXPECT_FALSE(Turtle(game, 1).GetComponent<Collider>()->IsEnabled()) << "a tap where it lands reaches the turtle below";
+    RunFor(*app, 0.12);
+    EXPECT_GT(Turtle(game, 1).GetTransform().Position().y, start.y) << "up";
+    Tap(game, 1);  // during the hop
+    RunFor(*app, TurtleTupperMinigame::HOP_SECONDS - 0.12 + 0.02);
+    // At the top it wakes, and it and its shadow face the way it goes.
+    EXPECT_EQ(game.Turtles()[1]->currSequence, 1);
+    EXPECT_EQ(game.TurtleShadows()[1]->currSequence, 1);
+    const bool goingLeft = Turtle(game, 1).GetTransform().Position().x < start.x;
+    EXPECT_EQ(View(game.Turtles()[1]).flipX, goingLeft);
+    EXPECT_EQ(View(game.TurtleShadows()[1]).flipX, goingLeft);
+    RunFor(*app, TurtleTupperMinigame::HOP_SECONDS + 0.05);
+    const Vec3 landed = Turtle(game, 1).GetTransform().Position();
+    EXPECT_NEAR(landed.y, start.y, 1e-3f) << "back on the sand";
+    const float shift = std::fabs(landed.x - start.x);
+    EXPECT_GE(shift, TurtleTupperMinigame::MIN_SHIFT - 1e-3f);
+    EXPECT_LE(shift, TurtleTupperMinigame::MAX_SHIFT + 1e-3f);
+    EXPECT_NEAR(Shadow(game, 1).GetTransform().Position().x, landed.x, 1e-3f) << "the shadow slid along";
+    EXPECT_EQ(Shadow(game, 1).GetTransform().Position().y, shadowY) << "and stayed on the ground";
+    EXPECT_EQ(View(game.Turtles()[1]).sortingOrder, 0);
+
+    Tap(game, 1);  // after the hop
+    RunFor(*app, 0.7);
+    EXPECT_NEAR(Turtle(game, 1).GetTransform().Position().x, landed.x, 1e-3f) << "a woken turtle stays put";
+    EXPECT_EQ(AwakeIcons(game), 1);
+    EXPECT_FALSE(game.IsDecided());
+}
+
+TEST_F(TurtleTapTest, TheLastTurtleWinsAtOnceAndItsHopPlaysBeforeThePicture) {
+    TurtleTupperMinigame& game = Playing({Record(3)});
+    for (int id = 0; id < 3; ++id) Tap(game, id);
+    EXPECT_FALSE(game.isPlaying);
+    EXPECT_EQ(game.screen.DebugText(), BaseBaseMinigame::WIN_TEXT);
+    EXPECT_TRUE(game.minigame->ActiveSelf()) << "the last hop shows";
+    EXPECT_FALSE(game.screen.winAnimation->ActiveSelf());
+    RunFor(*app, TurtleTupperMinigame::WIN_FIELD_SECONDS + 0.02);
+    EXPECT_FALSE(game.minigame->ActiveSelf());
+    EXPECT_TRUE(game.screen.winAnimation->ActiveSelf());
+    RunFor(*app, TurtleTupperMinigame::WIN_PICTURE_SECONDS);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 0);
+}
+
+TEST_F(TurtleTapTest, TheCountdownWithTurtlesLeftEndsItByTheRecord) {
+    for (bool winIfTimerEnds : {false, true}) {
+        SCOPED_TRACE(winIfTimerEnds ? "the timer's end wins" : "the timer's end loses");
+        wins = losses = 0;
+        TurtleTupperMinigame& game = Playing({Record(3, 1, winIfTimerEnds)});
+        Tap(game, 0);
+        RunFor(*app, 1.05);
+        ASSERT_FALSE(game.isPlaying);
+        RunFor(*app, TurtleTupperMinigame::WIN_FIELD_SECONDS + TurtleTupperMinigame::WIN_PICTURE_SECONDS);
+        EXPECT_EQ(wins, winIfTimerEnds ? 1 : 0);
+        EXPECT_EQ(losses, winIfTimerEnds ? 0 : 1);
+    }
+}
+
+TEST_F(TurtleTapTest, MoreTurtlesThanSpawnPointsIsReportedAndPlaysWithThePointsThereAre) {
+    // Records from a file cannot ask for this; one made in code can.
+    TurtleTupperMinigame& game = Start({Record(TurtleMinigameDifficulty::SPAWN_POINTS + 3)});
+    EXPECT_EQ(game.Turtles().size(), game.turtleSpawnPosRandom.size());
+    EXPECT_TRUE(Logged(*app, "Minigame TurtleTupperMinigame: turtlesCount 15 is more than its 12 spawn points; spawning 12"));
+}
+
+}  // namespace
