@@ -164,6 +164,14 @@ void MinigameScreen::ShowEndPicture(bool win) const {
     if (engine::SceneObject* picture = (win ? winAnimation : loseAnimation).Get()) picture->SetActive(true);
 }
 
+void MinigameScreen::PlaceHelp(engine::Vec2 centre, float scale) const {
+    engine::UiGroup* group = helpGroup.Get();
+    if (!group) return;
+    engine::SceneObject& card = group->Owner();
+    if (auto* rect = card.GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(centre);
+    card.GetTransform().SetLocalScale({scale, scale, 1});
+}
+
 void MinigameScreen::HideHelp() const {
     engine::UiGroup* group = helpGroup.Get();
     if (!group) return;

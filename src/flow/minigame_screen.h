@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/handle.h"
+#include "platform/core/math.h"
 
 namespace engine {
 class SceneObject;
@@ -57,6 +58,9 @@ struct MinigameScreen {
     std::string DebugText() const;
     /// Shows the win or the lose picture; it pops in with its jingle (and, for a win, sparkles).
     void ShowEndPicture(bool win) const;
+    /// Moves the help card to `centre` (reference pixels from the bottom-left) at `scale`, for a
+    /// minigame whose play field needs the middle of the screen.
+    void PlaceHelp(engine::Vec2 centre, float scale) const;
     /// Slides the help card to HELP_HIDE_Y while its alpha fades to 0, both linear over
     /// HELP_HIDE_TIME; its pointer settings stay as they are.
     void HideHelp() const;

@@ -5,9 +5,13 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "flow/base_base_minigame.h"
 #include "flow/minigame_template.h"
 #include "platform/app/application.h"
+#include "support/pointer_driver.h"
+#include "test_app.h"
 
 namespace testing_support {
 
@@ -33,5 +37,33 @@ T& StartMinigame(engine::Application& app, const game::MinigameTemplate& tmpl, e
     app.RunFrame();
     return game;
 }
+
+/// A fixture for one catalog minigame of component type T: a minigame application, the driver
+/// object, the pointer, the outcome counts, and starting the minigame as the sequence driver does.
+template <class T>
+class MinigameTest : public ::testing::Test {
+protected:
+    explicit MinigameTest(std::string templateName) : name(std::move(templateName)) {}
+
+    /// The minigame with `records`, started at `level`.
+    T& Start(game::DifficultyList records, uint8_t level = 0) {
+        return StartMinigame<T>(*app, CatalogTemplate(name, std::move(records)), driver, level, wins, losses);
+    }
+    /// Started, and run on past the help card's `delay` (it hides by itself).
+    T& Playing(game::DifficultyList records, double delay) {
+        T& game = Start(std::move(records));
+        RunFor(*app, delay + 0.1);
+        EXPECT_TRUE(game.isPlaying);
+        return game;
+    }
+
+    std::unique_ptr<engine::Application> app = MakeMinigameApp();
+    engine::SceneObject& driver = app->GetWorld().CreateObject("Player");
+    PointerDriver pointer{*app};
+    int wins = 0, losses = 0;
+
+private:
+    std::string name;
+};
 
 }  // namespace testing_support

@@ -186,9 +186,7 @@ BaseBaseMinigame& BuildBirdSongMinigame(SceneObject& root) {
 
     game.screen =
         BuildMinigameScreen(root, HelpCard{"minigame/gesture_listen_0", "LISTEN!", "then REPEAT the song"}, false);
-    SceneObject& help = game.screen.helpGroup->Owner();
-    help.GetComponent<engine::RectTransform>()->SetAnchoredPosition(HELP_CENTRE);
-    help.GetTransform().SetLocalScale({HELP_SCALE, HELP_SCALE, 1});
+    game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     PlaceEndPicture(*game.screen.winAnimation);
     PlaceEndPicture(*game.screen.loseAnimation);
     BuildBanner(*game.screen.canvas, game);

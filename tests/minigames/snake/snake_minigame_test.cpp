@@ -10,7 +10,6 @@
 #include "platform/render/sprite_view.h"
 #include "presentation/sprite_renderer_animator.h"
 #include "support/minigame_fixture.h"
-#include "support/pointer_driver.h"
 #include "test_app.h"
 
 using namespace engine;
@@ -43,17 +42,9 @@ std::shared_ptr<SnakeMinigameDifficulty> Record(float timer = 10, bool isWinIfTi
     return r;
 }
 
-class SnakeMinigameTest : public ::testing::Test {
+class SnakeMinigameTest : public testing_support::MinigameTest<SnakeMinigame> {
 protected:
-    std::unique_ptr<Application> app = testing_support::MakeMinigameApp();
-    SceneObject& driver = app->GetWorld().CreateObject("Player");
-    testing_support::PointerDriver pointer{*app};
-    int wins = 0, losses = 0;
-
-    SnakeMinigame& Start(DifficultyList records) {
-        return testing_support::StartMinigame<SnakeMinigame>(
-            *app, testing_support::CatalogTemplate("SnakeMinigame", std::move(records)), driver, 0, wins, losses);
-    }
+    SnakeMinigameTest() : MinigameTest("SnakeMinigame") {}
     static SceneObject& Snake(SnakeMinigame& game) { return *game.Owner().FindPath("Minigame/Snake"); }
     static SceneObject& Target(SnakeMinigame& game) { return *game.Owner().FindPath("Minigame/Target"); }
     static Vec2 Velocity(SnakeMinigame& game) { return Snake(game).GetComponent<PhysicsBody>()->Velocity(); }
@@ -64,15 +55,10 @@ protected:
         const double end = app->GetTime().Now() + seconds;
         while (!done() && app->GetTime().Now() < end) pointer.MoveTo(to);
     }
-    void PlayStarts(SnakeMinigame& game) {
-        RunFor(*app, 0.6);
-        ASSERT_TRUE(game.isPlaying);
-    }
 };
 
 TEST_F(SnakeMinigameTest, TheHeldSnakeFollowsThePointerAndGlidesOnWhenLetGo) {
-    SnakeMinigame& game = Start({Record()});
-    PlayStarts(game);
+    SnakeMinigame& game = Playing({Record()}, 0.5);
     const Vec3 start = Snake(game).GetTransform().Position();
     const Vec2 below = pointer.CentreOf(Snake(game)) + Vec2{0, 200};  // screen y grows downwards
     DragTowards(game, below, [&] { return Snake(game).GetTransform().Position().y < start.y - 0.5f; });
@@ -110,8 +96,7 @@ TEST_F(SnakeMinigameTest, ATouchThatBeganBeforePlayDoesNotCount) {
 }
 
 TEST_F(SnakeMinigameTest, ReachingTheTreatWinsOnceWithTheHappySnakeThenThePicture) {
-    SnakeMinigame& game = Start({Record()});
-    PlayStarts(game);
+    SnakeMinigame& game = Playing({Record()}, 0.5);
     DragTowards(game, pointer.CentreOf(Target(game)), [&] { return !game.isPlaying; });
     ASSERT_FALSE(game.isPlaying) << "the snake reached its treat";
     EXPECT_EQ(game.sr->sprite, game.winSprite);

@@ -13,7 +13,6 @@
 #include "platform/render/sprite_view.h"
 #include "presentation/sprite_renderer_animator2.h"
 #include "support/minigame_fixture.h"
-#include "support/pointer_driver.h"
 #include "test_app.h"
 
 using namespace engine;
@@ -50,24 +49,9 @@ std::shared_ptr<TurtleMinigameDifficulty> Record(uint8_t turtles, float timer = 
     return r;
 }
 
-class TurtleTapTest : public ::testing::Test {
+class TurtleTapTest : public testing_support::MinigameTest<TurtleTupperMinigame> {
 protected:
-    std::unique_ptr<Application> app = testing_support::MakeMinigameApp();
-    SceneObject& driver = app->GetWorld().CreateObject("Player");
-    testing_support::PointerDriver pointer{*app};
-    int wins = 0, losses = 0;
-
-    TurtleTupperMinigame& Start(DifficultyList records) {
-        return testing_support::StartMinigame<TurtleTupperMinigame>(
-            *app, testing_support::CatalogTemplate("TurtleTupperMinigame", std::move(records)), driver, 0, wins, losses);
-    }
-    /// Plays on past the help card.
-    TurtleTupperMinigame& Playing(DifficultyList records) {
-        TurtleTupperMinigame& game = Start(std::move(records));
-        RunFor(*app, 0.6);
-        EXPECT_TRUE(game.isPlaying);
-        return game;
-    }
+    TurtleTapTest() : MinigameTest("TurtleTupperMinigame") {}
     static SceneObject& Turtle(TurtleTupperMinigame& game, int id) { return game.Turtles()[id]->Owner(); }
     static SceneObject& Shadow(TurtleTupperMinigame& game, int id) { return game.TurtleShadows()[id]->Owner(); }
     static SpriteView& View(const Ref<SpriteRendererAnimator2>& a) { return *a->sr; }
@@ -117,7 +101,7 @@ TEST_F(TurtleTapTest, TheFirstPressOnlyHidesTheHelpCard) {
 }
 
 TEST_F(TurtleTapTest, ATapWakesItsTurtleOnceWithAHopThatLandsToTheSide) {
-    TurtleTupperMinigame& game = Playing({Record(3)});
+    TurtleTupperMinigame& game = Playing({Record(3)}, 0.5);
     const Vec3 start = Turtle(game, 1).GetTransform().Position();
     const float shadowY = Shadow(game, 1).GetTransform().Position().y;
     Tap(game, 1);
@@ -153,7 +137,7 @@ TEST_F(TurtleTapTest, ATapWakesItsTurtleOnceWithAHopThatLandsToTheSide) {
 }
 
 TEST_F(TurtleTapTest, TheLastTurtleWinsAtOnceAndItsHopPlaysBeforeThePicture) {
-    TurtleTupperMinigame& game = Playing({Record(3)});
+    TurtleTupperMinigame& game = Playing({Record(3)}, 0.5);
     for (int id = 0; id < 3; ++id) Tap(game, id);
     EXPECT_FALSE(game.isPlaying);
     EXPECT_EQ(game.screen.DebugText(), BaseBaseMinigame::WIN_TEXT);
@@ -171,7 +155,7 @@ TEST_F(TurtleTapTest, TheCountdownWithTurtlesLeftEndsItByTheRecord) {
     for (bool winIfTimerEnds : {false, true}) {
         SCOPED_TRACE(winIfTimerEnds ? "the timer's end wins" : "the timer's end loses");
         wins = losses = 0;
-        TurtleTupperMinigame& game = Playing({Record(3, 1, winIfTimerEnds)});
+        TurtleTupperMinigame& game = Playing({Record(3, 1, winIfTimerEnds)}, 0.5);
         Tap(game, 0);
         RunFor(*app, 1.05);
         ASSERT_FALSE(game.isPlaying);
