@@ -7,6 +7,9 @@
 #include "minigames/egg/egg_hatch_minigame_difficulty.h"
 #include "minigames/egg/egg_hatch_sounds.h"
 #include "minigames/egg/egg_hatch_template.h"
+#include "minigames/owl/owl_minigame_difficulty.h"
+#include "minigames/owl/owl_sounds.h"
+#include "minigames/owl/owl_template.h"
 #include "minigames/panda/panda_minigame_difficulty.h"
 #include "minigames/panda/panda_sounds.h"
 #include "minigames/panda/panda_template.h"
@@ -38,9 +41,10 @@ constexpr MinigameCatalogRow ROWS[] = {
     {.type = MinigameType::TurtleTap, .templateName = "TurtleTupperMinigame", .recordsFile = "turtletap",
      .makeRecord = MakeDifficultyRecord<TurtleMinigameDifficulty>, .build = BuildTurtleTapMinigame,
      .launcherBadge = "launchers/turtle_0", .launcherHint = "Wake every\nturtle", .sounds = TurtleTapSounds},
+    {.type = MinigameType::Owl, .templateName = "OwlMinigame", .recordsFile = "owl",
+     .makeRecord = MakeDifficultyRecord<OwlMinigameDifficulty>, .build = BuildOwlMinigame,
+     .launcherBadge = "launchers/owl_0", .launcherHint = "Keep the owl\nupright", .sounds = OwlSounds},
     // Still being made: their launchers already stand in the menu.
-    {.type = MinigameType::Owl, .templateName = "OwlMinigame", .launcherBadge = "launchers/owl_0",
-     .launcherHint = "Keep the owl\nupright"},
     {.type = MinigameType::CrabRun, .templateName = "CrabMinigame", .launcherBadge = "launchers/crab_0",
      .launcherHint = "Help the crab\ndodge the rocks"},
     {.type = MinigameType::Aligator, .templateName = "CrocoMinigame", .launcherBadge = "launchers/crocodile_0",
