@@ -43,8 +43,8 @@ constexpr int LEG_ORDER = 9;  // behind the body, so the feather cuffs tuck unde
 constexpr int OWL_ORDER = 10;
 // The canvas (reference pixels from the bottom-left). The help card stands beside the owl, not on
 // it; the buttons sit in the bottom corners, big and clear of the bottom edge.
-constexpr Vec2 HELP_CENTRE{420, 740};
-constexpr float HELP_SCALE = 0.8f;
+constexpr Vec2 HELP_CENTRE{360, 800};
+constexpr float HELP_SCALE = 0.72f;
 constexpr float BUTTON_SIZE = 300;
 constexpr Vec2 LEFT_BUTTON_CENTRE{270, 250};
 constexpr Vec2 RIGHT_BUTTON_CENTRE{1650, 250};
