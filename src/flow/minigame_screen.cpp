@@ -109,12 +109,13 @@ void BuildEndAnimal(engine::SceneObject& picture, const std::string& frames) {
 /// An end picture: a centrepiece that pops in, sparkles and a jingle, all started when shown; with
 /// `animalFrames`, the animal itself in the middle and the badge beside it.
 engine::SceneObject& BuildEndPicture(engine::SceneObject& canvas, const char* name, const char* sprite,
-                                     const char* clip, bool win, const std::string& animalFrames) {
+                                     const std::string& clip, bool win, const std::string& animalFrames,
+                                     bool animalInField) {
     engine::Application& app = canvas.App();
     engine::SceneObject& picture = ui::Fill(canvas, name);
     ui::AddImage(ui::Fill(picture, "Shade"), {}, (win ? palette::SUN : palette::LILAC).WithAlpha(0.18f)).raycastTarget = false;
-    const bool withAnimal = !animalFrames.empty();
-    if (withAnimal) BuildEndAnimal(picture, animalFrames);
+    const bool withAnimal = !animalFrames.empty() || animalInField;
+    if (!animalFrames.empty()) BuildEndAnimal(picture, animalFrames);
     const Vec2 badgeCentre = withAnimal ? BADGE_BESIDE_CENTRE : BADGE_CENTRE;
     const float badgeSize = withAnimal ? BADGE_BESIDE_SIZE : BADGE_SIZE;
     engine::SceneObject& badge = ui::At(picture, "Badge", badgeCentre, {badgeSize, badgeSize});
@@ -131,10 +132,12 @@ engine::SceneObject& BuildEndPicture(engine::SceneObject& canvas, const char* na
                                 {0.6f, badgeCentre, engine::Ease::OutCubic}});
     animator.AddState("Show", std::move(show));
 
-    auto& sound = picture.AddComponent<engine::AudioSource>();
-    sound.clip = app.Clips().Get(clip);
-    sound.output = engine::MixerGroup::Sound;
-    sound.playOnEnable = true;
+    if (!clip.empty()) {
+        auto& sound = picture.AddComponent<engine::AudioSource>();
+        sound.clip = app.Clips().Get(clip);
+        sound.output = engine::MixerGroup::Sound;
+        sound.playOnEnable = true;
+    }
 
     if (win) {
         // Sparkles in the world, over the play field, around the badge.
@@ -193,9 +196,9 @@ MinigameScreen BuildMinigameScreen(engine::SceneObject& root, const HelpCard& he
     debugText.SetEnabled(false);  // filled for testers, never shown to players
     screen.debugTextField = engine::Ref<engine::Text>(debugText);
     screen.winAnimation =
-        engine::Ref<engine::SceneObject>(BuildEndPicture(canvas, "WinAnimation", "minigame/win_badge", "WinJingle", true, animal.win));
+        engine::Ref<engine::SceneObject>(BuildEndPicture(canvas, "WinAnimation", "minigame/win_badge", animal.winJingle, true, animal.win, animal.inField));
     screen.loseAnimation = engine::Ref<engine::SceneObject>(
-        BuildEndPicture(canvas, "LoseAnimation", "minigame/lose_cloud", "LoseJingle", false, animal.lose));
+        BuildEndPicture(canvas, "LoseAnimation", "minigame/lose_cloud", "LoseJingle", false, animal.lose, animal.inField));
     return screen;
 }
 

@@ -33,6 +33,11 @@ struct HelpCard {
 struct EndAnimal {
     std::string win;
     std::string lose;
+    /// The animal stays in its play field and shows its own end pose there; the badge goes beside
+    /// the middle of the screen, where the animal stands.
+    bool inField = false;
+    /// The win picture's jingle; empty for a minigame that plays a win sound of its own.
+    std::string winJingle = "WinJingle";
 };
 
 struct MinigameScreen {

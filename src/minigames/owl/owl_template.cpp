@@ -1,20 +1,16 @@
 #include "minigames/owl/owl_template.h"
 
 #include "flow/minigame_screen.h"
-#include "flow/play_on_click.h"
+#include "flow/press_button.h"
 #include "minigames/owl/lean_hint.h"
 #include "minigames/owl/owl_minigame.h"
 #include "platform/app/application.h"
-#include "platform/input/pointer_events.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_view.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
 #include "presentation/effects.h"
 #include "presentation/palette.h"
 #include "presentation/sprite_kit.h"
 #include "presentation/sprite_renderer_animator.h"
-#include "presentation/ui_kit.h"
 
 namespace game {
 
@@ -48,8 +44,6 @@ constexpr float HELP_SCALE = 0.72f;
 constexpr float BUTTON_SIZE = 300;
 constexpr Vec2 LEFT_BUTTON_CENTRE{270, 250};
 constexpr Vec2 RIGHT_BUTTON_CENTRE{1650, 250};
-constexpr Vec2 PRESS_SQUASH{0.08f, 0.1f};
-constexpr float PRESS_SQUASH_SECONDS = 0.25f;
 
 /// One side: an object at the upright owl's place whose child anchor is that foot on the branch.
 SceneObject& BuildSide(SceneObject& field, const char* side, const char* anchor, float footX) {
@@ -93,34 +87,18 @@ void BuildOwl(SceneObject& field, OwlMinigame& game) {
     game.pushFeathers = engine::Ref<engine::ParticleEmitter>(&feathers);
 }
 
-/// A big push button: it squashes and clicks on the press and pushes the owl at once.
+/// A push button in its corner; it breathes while the owl leans its way.
 void BuildButton(SceneObject& canvas, OwlMinigame& game, bool isLeft) {
-    engine::Application& app = canvas.App();
-    SceneObject& o = ui::At(canvas, isLeft ? "LeftButton" : "RightButton", isLeft ? LEFT_BUTTON_CENTRE : RIGHT_BUTTON_CENTRE,
-                            {BUTTON_SIZE, BUTTON_SIZE});
-    // The picture on a child: the hint breathes the button while the press squashes the picture.
-    engine::Image& image = ui::AddImage(ui::Fill(o, "Picture"), Sprites(app).Get(isLeft ? "owl/button_left" : "owl/button_right"));
-    engine::Button& button = AddClickButton(o, image, {});
-    button.colors.pressed = {1, 1, 1, 1};  // the pressed picture shows the press
-    auto& hint = o.AddComponent<LeanHint>();
-    hint.minigame = engine::Ref<OwlMinigame>(&game);
+    const engine::Ref<OwlMinigame> ref(&game);
+    SceneObject& button = BuildPressButton(
+        canvas, isLeft ? "LeftButton" : "RightButton", isLeft ? LEFT_BUTTON_CENTRE : RIGHT_BUTTON_CENTRE, BUTTON_SIZE,
+        isLeft ? "owl/button_left" : "owl/button_right", isLeft ? "owl/button_left_pressed" : "owl/button_right_pressed",
+        [ref, isLeft] {
+            if (OwlMinigame* g = ref.Get()) isLeft ? g->OnLeftClick() : g->OnRightClick();
+        });
+    auto& hint = button.AddComponent<LeanHint>();
+    hint.minigame = ref;
     hint.isLeft = isLeft;
-    // On the press, not the click: a child's push should never wait for the finger to lift.
-    auto* events = o.GetComponent<engine::PointerEvents>();
-    const engine::Sprite rest = image.sprite;
-    const engine::Sprite pressed = Sprites(app).Get(isLeft ? "owl/button_left_pressed" : "owl/button_right_pressed");
-    events->onDown = [click = events->onDown, gameRef = engine::Ref<OwlMinigame>(&game),
-                      imageRef = engine::Ref<engine::Image>(&image), pressed, isLeft](const engine::PointerEvent& e) {
-        if (click) click(e);
-        if (engine::Image* picture = imageRef.Get()) {
-            picture->sprite = pressed;
-            Squash(picture->Owner(), PRESS_SQUASH, PRESS_SQUASH_SECONDS);
-        }
-        if (OwlMinigame* g = gameRef.Get()) isLeft ? g->OnLeftClick() : g->OnRightClick();
-    };
-    events->onUp = [imageRef = engine::Ref<engine::Image>(&image), rest](const engine::PointerEvent&) {
-        if (engine::Image* picture = imageRef.Get()) picture->sprite = rest;
-    };
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/render/sprite_view.h"
 #include "presentation/effects.h"
 #include "presentation/palette.h"
+#include "presentation/screen_walls.h"
 #include "presentation/sprite_kit.h"
 #include "presentation/sprite_renderer_animator.h"
 #include "services/audio_manager.h"
@@ -39,8 +40,6 @@ constexpr float GLOW_PULSE_SCALE = 1.1f;
 constexpr float GLOW_DIM_ALPHA = 0.6f;
 // The body glides to a stop when let go, instead of sliding off for ever.
 constexpr float SNAKE_DAMPING = 2.5f;
-// The garden's edges: walls just outside the visible world.
-constexpr float WALL_THICKNESS = 2;
 constexpr Vec2 GRAB_SQUASH{0.1f, 0.12f};
 constexpr float GRAB_SQUASH_SECONDS = 0.3f;
 constexpr float SLITHER_SECONDS = 0.2f;
@@ -49,23 +48,6 @@ constexpr float TREAT_WOBBLE_SECONDS = 0.5f;
 constexpr int GLOW_ORDER = 1;
 constexpr int TREAT_ORDER = 2;
 constexpr int SNAKE_ORDER = 10;
-
-/// Four walls around the screen, so a flick never sends the snake out of sight.
-void BuildBorder(SceneObject& field) {
-    SceneObject& border = field.CreateChild("Border");
-    const Vec2 half = WORLD_SIZE * 0.5f;
-    const struct {
-        Vec2 offset, size;
-    } walls[] = {{{-half.x - WALL_THICKNESS / 2, 0}, {WALL_THICKNESS, WORLD_SIZE.y + 2 * WALL_THICKNESS}},
-                 {{half.x + WALL_THICKNESS / 2, 0}, {WALL_THICKNESS, WORLD_SIZE.y + 2 * WALL_THICKNESS}},
-                 {{0, -half.y - WALL_THICKNESS / 2}, {WORLD_SIZE.x, WALL_THICKNESS}},
-                 {{0, half.y + WALL_THICKNESS / 2}, {WORLD_SIZE.x, WALL_THICKNESS}}};
-    for (const auto& wall : walls) {
-        auto& box = border.AddComponent<engine::BoxCollider>();
-        box.offset = wall.offset;
-        box.size = wall.size;
-    }
-}
 
 /// The treat with its breathing glow and the sparkles and munch of the win.
 void BuildTarget(SceneObject& field, SnakeMinigame& game) {
@@ -143,7 +125,7 @@ BaseBaseMinigame& BuildSnakeMinigame(SceneObject& root) {
     AddBackground(root, "snake/background");
     SceneObject& field = root.CreateChild("Minigame");
     game.minigame = engine::Ref<SceneObject>(field);
-    BuildBorder(field);
+    AddScreenWalls(field, "Border");
     BuildTarget(field, game);
     BuildSnake(field, game);
     game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_drag_0", "DRAG!", "Bring the snake to its apple"},
