@@ -337,6 +337,14 @@ size_t World::ObjectCount() const {
     return count;
 }
 
+SceneObject* World::FindWithTag(const std::string& tag) const {
+    SceneObject* found = nullptr;
+    ForEachObject([&](SceneObject& o, int) {
+        if (!found && o.ActiveInHierarchy() && o.Tag() == tag) found = &o;
+    });
+    return found;
+}
+
 void World::ForEachObject(const std::function<void(SceneObject&, int)>& visit) const {
     std::function<void(SceneObject&, int)> walk = [&](SceneObject& o, int depth) {
         visit(o, depth);

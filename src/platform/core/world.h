@@ -77,6 +77,9 @@ public:
     size_t ComponentCount() const { return components.size(); }
     size_t ObjectCount() const;
 
+    /// The first object, in the walk below, that is active in the hierarchy and carries `tag`;
+    /// nullptr when there is none. Do not keep the pointer past the frame.
+    SceneObject* FindWithTag(const std::string& tag) const;
     /// Depth-first walk over the active scene's roots, then the persistent scene's.
     void ForEachObject(const std::function<void(SceneObject&, int depth)>& visit) const;
 
