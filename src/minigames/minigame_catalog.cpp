@@ -4,6 +4,9 @@
 #include "minigames/bird/bird_minigame_difficulty.h"
 #include "minigames/bird/bird_sounds.h"
 #include "minigames/bird/bird_template.h"
+#include "minigames/crab/crab_minigame_difficulty.h"
+#include "minigames/crab/crab_sounds.h"
+#include "minigames/crab/crab_template.h"
 #include "minigames/egg/egg_hatch_minigame_difficulty.h"
 #include "minigames/egg/egg_hatch_sounds.h"
 #include "minigames/egg/egg_hatch_template.h"
@@ -44,9 +47,10 @@ constexpr MinigameCatalogRow ROWS[] = {
     {.type = MinigameType::Owl, .templateName = "OwlMinigame", .recordsFile = "owl",
      .makeRecord = MakeDifficultyRecord<OwlMinigameDifficulty>, .build = BuildOwlMinigame,
      .launcherBadge = "launchers/owl_0", .launcherHint = "Keep the owl\nupright", .sounds = OwlSounds},
-    // Still being made: their launchers already stand in the menu.
-    {.type = MinigameType::CrabRun, .templateName = "CrabMinigame", .launcherBadge = "launchers/crab_0",
-     .launcherHint = "Help the crab\ndodge the rocks"},
+    {.type = MinigameType::CrabRun, .templateName = "CrabMinigame", .recordsFile = "crab",
+     .makeRecord = MakeDifficultyRecord<CrabMinigameDifficulty>, .build = BuildCrabMinigame,
+     .launcherBadge = "launchers/crab_0", .launcherHint = "Help the crab\ndodge the rocks", .sounds = CrabSounds},
+    // Still being made: its launcher already stands in the menu.
     {.type = MinigameType::Aligator, .templateName = "CrocoMinigame", .launcherBadge = "launchers/crocodile_0",
      .launcherHint = "Brush the\ncrocodile's teeth"},
 };

@@ -1,0 +1,139 @@
+#include "minigames/crab/crab_minigame.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/anim/animator.h"
+#include "platform/app/application.h"
+#include "platform/physics/physics_body.h"
+#include "platform/render/sprite_view.h"
+#include "platform/ui/text.h"
+#include "presentation/random_ex.h"
+#include "presentation/tween_ex.h"
+#include "services/audio_manager.h"
+
+namespace game {
+
+void CrabMinigame::Init(uint8_t usedDifficulty) {
+    BaseMinigame::Init(usedDifficulty);
+    difficulty = RecordAs<CrabMinigameDifficulty>("crab run");
+}
+
+engine::SceneObject* CrabMinigame::ObstacleClone() const { return obstacleClone.Get(); }
+
+void CrabMinigame::GoUp() {
+    if (line > HIGHEST_LINE - 1) return;
+    ChangeLine(1);
+}
+
+void CrabMinigame::GoDown() {
+    if (line < LOWEST_LINE + 1) return;
+    ChangeLine(-1);
+}
+
+void CrabMinigame::ChangeLine(int step) {
+    if (IsFirstClick() || IsUninitialized()) return;  // the press that clears the help card moves nothing
+    line += step;
+    StopMove();
+    moveRoutine = StartRoutine(Move(lineHeight * static_cast<float>(line), difficulty.speed * static_cast<float>(step)));
+    if (moveClip && !IsDecided()) AudioManager::Instance().Play(moveClip, 1, 1, AudioChannel::Sound);
+}
+
+engine::Routine CrabMinigame::Move(float targetY, float signedSpeed) {
+    engine::SceneObject* crab = Crab.Get();
+    if (!crab) co_return;
+    // Whole frames until the time is used up: the crab may pass the lane's centre by one frame.
+    float moveTime = std::fabs((targetY - crab->GetTransform().Position().y) / signedSpeed);
+    while (moveTime > 0) {
+        const float dt = App().GetTime().DeltaTime();
+        moveTime -= dt;
+        if (engine::SceneObject* c = Crab.Get()) {
+            const engine::Vec3 at = c->GetTransform().Position();
+            c->GetTransform().SetPosition({at.x, at.y + signedSpeed * dt, 0});
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void CrabMinigame::StopMove() { moveRoutine.Stop(); }
+
+void CrabMinigame::Update() {
+    BaseMinigame::Update();
+    if (spawnTimeObstacle <= 0 && isPlaying) {
+        SpawnObstacle();
+        spawnTimeObstacle = difficulty.startTime;
+    } else {
+        // Runs down while not playing too, so the first obstacle comes in the first playing frame.
+        spawnTimeObstacle -= App().GetTime().DeltaTime();
+    }
+}
+
+void CrabMinigame::SpawnObstacle() {
+    const engine::Ref<engine::SceneObject>* picked = RandomEx::Random(spawners);
+    engine::SceneObject* point = picked ? picked->Get() : nullptr;
+    if (!point) return;
+    engine::SceneObject& obstacle = GetWorld().Instantiate(Obstacle, point, point->GetTransform().Position());
+    obstacle.GetTransform().SetRotation(0);
+    obstacleClone = engine::Ref<engine::SceneObject>(obstacle);
+    if (auto* view = obstacle.GetComponent<engine::SpriteView>())
+        if (const engine::Sprite* sprite = RandomEx::Random(AllSprites)) view->sprite = *sprite;
+    // Along the minigame's own left, scale aside.
+    const float radians = Owner().GetTransform().Rotation() * std::numbers::pi_v<float> / 180;
+    if (auto* body = obstacle.GetComponent<engine::PhysicsBody>())
+        body->SetVelocity(engine::Vec2{-std::cos(radians), -std::sin(radians)} * difficulty.obstacleSpeed);
+}
+
+void CrabMinigame::Lose() {
+    if (!isPlaying) return;
+    StopMove();
+    GoHome();
+    DestroyNewestObstacle();
+    if (hitClip) AudioManager::Instance().Play(hitClip, 1, 1, AudioChannel::Sound);
+    ShowLoseAnimation();
+    isPlaying = false;
+    if (engine::Text* text = LoseText.Get()) TweenEx::ChangeTextAlpha(*text, 1, TEXT_FADE);
+}
+
+void CrabMinigame::ShowLoseAnimation() {
+    if (!EndWithOutcome(Outcome::Lose, LOSE_END_DELAY)) return;
+    HideLines();
+    SetCrabParameter("Lose");
+}
+
+void CrabMinigame::ShowWinAnimation() {
+    if (!EndWithOutcome(Outcome::Win, WIN_END_DELAY)) return;
+    HideLines();
+    if (engine::Text* text = winText.Get()) TweenEx::ChangeTextAlpha(*text, 1, TEXT_FADE);
+    StopMove();
+    isPlaying = false;
+    DestroyNewestObstacle();
+    GoHome();
+    SetCrabParameter("Won");
+
+    AudioManager& audio = AudioManager::Instance();
+    const float musicVolume = audio.GetVolume(AudioChannel::Music);
+    audio.SetVolume(AudioChannel::Music, 0);
+    audio.Play(winClip, 1, 1, AudioChannel::Sound);
+    // Free-standing: the music comes back even when Escape has torn the minigame down by then.
+    App().Tweens().DelayedCall(nullptr, WIN_END_DELAY, [musicVolume] {
+        AudioManager::Instance().SetVolume(AudioChannel::Music, musicVolume);
+    });
+}
+
+void CrabMinigame::HideLines() {
+    if (engine::SceneObject* lines = BlackLines.Get()) lines->SetActive(false);
+}
+
+void CrabMinigame::SetCrabParameter(const char* name) {
+    if (engine::Animator* animator = crabAnimator.Get()) animator->SetBool(name, true);
+}
+
+void CrabMinigame::GoHome() {
+    if (engine::SceneObject* crab = Crab.Get()) crab->GetTransform().SetPosition({0, 0, 0});
+}
+
+void CrabMinigame::DestroyNewestObstacle() {
+    if (engine::SceneObject* newest = obstacleClone.Get()) GetWorld().Destroy(*newest);
+}
+
+}  // namespace game
