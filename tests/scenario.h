@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 namespace testing_support {
@@ -130,5 +131,20 @@ private:
     std::string all;
     int status = -1;
 };
+
+/// Steps the game in quarter seconds until the bird waits for the first note of its first song,
+/// read from the tree (its state line asks to repeat, its debug line names the note). Returns that
+/// note, or -1 if the bird is not waiting within `seconds`.
+inline int FirstNoteTheBirdWaitsFor(GameProcess& game, double seconds) {
+    static const std::regex firstNote(R"re(BirdSongMinigame/\S+ \[.*"Curr Id: 0/1 Seq len: 1/\d+ CurrNote: (\d+)")re");
+    static const std::regex repeating(R"re(BirdSongMinigame/\S+ \[.*"Repeat bird sounds")re");
+    for (double waited = 0; waited <= seconds; waited += 0.25) {
+        const std::string tree = game.Send("tree");
+        std::smatch note;
+        if (std::regex_search(tree, repeating) && std::regex_search(tree, note, firstNote)) return std::stoi(note[1]);
+        game.Send("wait 0.25");
+    }
+    return -1;
+}
 
 }  // namespace testing_support

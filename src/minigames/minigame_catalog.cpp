@@ -19,6 +19,8 @@
 #include "minigames/snake/snake_minigame_difficulty.h"
 #include "minigames/snake/snake_sounds.h"
 #include "minigames/snake/snake_template.h"
+#include "minigames/turtleflipper/turtle_flipper_sounds.h"
+#include "minigames/turtleflipper/turtle_flipper_template.h"
 #include "minigames/turtletap/turtle_minigame_difficulty.h"
 #include "minigames/turtletap/turtle_tap_sounds.h"
 #include "minigames/turtletap/turtle_tap_template.h"
@@ -53,6 +55,10 @@ constexpr MinigameCatalogRow ROWS[] = {
     // Still being made: its launcher already stands in the menu.
     {.type = MinigameType::Aligator, .templateName = "CrocoMinigame", .launcherBadge = "launchers/crocodile_0",
      .launcherHint = "Brush the\ncrocodile's teeth"},
+    // Plays in the sequence only: it has no launcher and no record of its own.
+    {.type = MinigameType::None, .templateName = "TurtleFlipperMinigame", .recordsFile = "flipper",
+     .makeRecord = MakeDifficultyRecord<BaseMinigameDifficulty>, .build = BuildTurtleFlipperMinigame,
+     .sounds = TurtleFlipperSounds},
 };
 
 }  // namespace

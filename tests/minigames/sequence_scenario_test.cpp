@@ -9,27 +9,13 @@
 #include "minigames/minigame_catalog.h"
 #include "scenario.h"
 
+using testing_support::FirstNoteTheBirdWaitsFor;
 using testing_support::GameProcess;
 using testing_support::TempDir;
 
 namespace {
 
 constexpr size_t NOT_FOUND = std::string::npos;
-
-/// Steps the game in quarter seconds until the bird waits for the first note of its first song,
-/// read from the tree (its state line asks to repeat, its debug line names the note). Returns that
-/// note, or -1 if the bird is not waiting within `seconds`.
-int FirstNoteTheBirdWaitsFor(GameProcess& game, double seconds) {
-    static const std::regex firstNote(R"re(BirdSongMinigame/\S+ \[.*"Curr Id: 0/1 Seq len: 1/\d+ CurrNote: (\d+)")re");
-    static const std::regex repeating(R"re(BirdSongMinigame/\S+ \[.*"Repeat bird sounds")re");
-    for (double waited = 0; waited <= seconds; waited += 0.25) {
-        const std::string tree = game.Send("tree");
-        std::smatch note;
-        if (std::regex_search(tree, repeating) && std::regex_search(tree, note, firstNote)) return std::stoi(note[1]);
-        game.Send("wait 0.25");
-    }
-    return -1;
-}
 
 /// Template names of the first sequence, in the order it plays them.
 std::vector<std::string> FirstSequence() {
