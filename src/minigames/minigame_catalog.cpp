@@ -7,6 +7,9 @@
 #include "minigames/crab/crab_minigame_difficulty.h"
 #include "minigames/crab/crab_sounds.h"
 #include "minigames/crab/crab_template.h"
+#include "minigames/croco/croco_sounds.h"
+#include "minigames/croco/croco_template.h"
+#include "minigames/croco/crocodile_minigame_difficulty.h"
 #include "minigames/egg/egg_hatch_minigame_difficulty.h"
 #include "minigames/egg/egg_hatch_sounds.h"
 #include "minigames/egg/egg_hatch_template.h"
@@ -52,9 +55,9 @@ constexpr MinigameCatalogRow ROWS[] = {
     {.type = MinigameType::CrabRun, .templateName = "CrabMinigame", .recordsFile = "crab",
      .makeRecord = MakeDifficultyRecord<CrabMinigameDifficulty>, .build = BuildCrabMinigame,
      .launcherBadge = "launchers/crab_0", .launcherHint = "Help the crab\ndodge the rocks", .sounds = CrabSounds},
-    // Still being made: its launcher already stands in the menu.
-    {.type = MinigameType::Aligator, .templateName = "CrocoMinigame", .launcherBadge = "launchers/crocodile_0",
-     .launcherHint = "Brush the\ncrocodile's teeth"},
+    {.type = MinigameType::Aligator, .templateName = "CrocoMinigame", .recordsFile = "croco",
+     .makeRecord = MakeDifficultyRecord<CrocodileMinigameDifficulty>, .build = BuildCrocoMinigame,
+     .launcherBadge = "launchers/crocodile_0", .launcherHint = "Brush the\ncrocodile's teeth", .sounds = CrocoSounds},
     // Plays in the sequence only: it has no launcher and no record of its own.
     {.type = MinigameType::None, .templateName = "TurtleFlipperMinigame", .recordsFile = "flipper",
      .makeRecord = MakeDifficultyRecord<BaseMinigameDifficulty>, .build = BuildTurtleFlipperMinigame,

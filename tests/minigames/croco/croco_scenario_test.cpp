@@ -1,0 +1,62 @@
+// The crocodile minigame through the real game binary, driven step by step as a player would:
+// reading where the sugar bugs are from the tree, it holds the toothbrush and scrubs each one away,
+// and wins; then it leaves the brush alone and loses.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "scenario.h"
+
+using testing_support::GameProcess;
+using testing_support::TempDir;
+
+namespace {
+
+constexpr size_t NOT_FOUND = std::string::npos;
+
+/// The screen centre of the first spot still there, or false when none is left.
+bool NextSpot(const std::string& tree, int& x, int& y) {
+    static const std::regex spot(R"(/Caries\d+ \[(-?\d+) (-?\d+) (\d+) (\d+)\] [^\n(]*\n)");
+    std::smatch m;
+    if (!std::regex_search(tree, m, spot)) return false;
+    x = std::stoi(m[1]) + std::stoi(m[3]) / 2;
+    y = std::stoi(m[2]) + std::stoi(m[4]) / 2;
+    return true;
+}
+
+TEST(CrocoScenario, ScrubbingEverySpotWinsAndLeavingThemLoses) {
+    TempDir profile("croco");
+    // Level 8 opens the crocodile's launcher and skips the intro.
+    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 8})";
+    GameProcess game("--headless --seed 5 --profile " + profile.path.string() + " --script -");
+    game.Send("wait 2");
+    game.Send("click **/LauncherAligator");
+    game.Send("wait 1.6");
+    game.Send("down **/Toothbrush/Grip");
+    int x = 0, y = 0;
+    for (int step = 0; step < 200 && game.All().find("Win Animation minigame CrocoMinigame") == NOT_FOUND; ++step) {
+        if (!NextSpot(game.Send("tree"), x, y)) break;
+        // The brush's head leads its grip: point a little left of the spot so the head lands on it.
+        for (int wiggle = 0; wiggle < 4; ++wiggle) {
+            game.Send("move " + std::to_string(x - 90 + (wiggle % 2 ? 25 : -25)) + " " + std::to_string(y));
+            game.Send("wait 0.08");
+        }
+    }
+    game.Send("up");
+    game.Send("wait 4");
+    game.Send("click **/LauncherAligator");
+    game.Send("wait 20");
+    game.Send("quit");
+    ASSERT_EQ(game.Finish(), 0) << game.All();
+    const std::string& out = game.All();
+    const size_t win = out.find("Win Animation minigame CrocoMinigame");
+    const size_t lose = out.find("Lose Animation minigame CrocoMinigame");
+    ASSERT_NE(win, NOT_FOUND) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
+    ASSERT_NE(lose, NOT_FOUND);
+    EXPECT_LT(win, lose);
+    EXPECT_EQ(out.find("error:"), NOT_FOUND);
+}
+
+}  // namespace
