@@ -13,6 +13,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
+#include "support/game_scene_fixture.h"
 #include "support/minigame_fixture.h"
 #include "test_app.h"
 
@@ -172,6 +173,23 @@ TEST(Catalog, NamesEveryMinigameOnceAndGivesEachTypeOneLauncher) {
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "two rows share a template name";
     std::sort(launched.begin(), launched.end());
     EXPECT_EQ(std::adjacent_find(launched.begin(), launched.end()), launched.end()) << "two launchers for one type";
+}
+
+TEST(Catalog, EveryLauncherOpensItsOwnMinigame) {
+    testing_support::GameSceneFixture scene(8);  // every launcher open
+    scene.Player().minigames = MinigameSequence(scene.App());
+    scene.Frames(2);
+    for (const MinigameCatalogRow& row : MinigameCatalog()) {
+        if (!row.launcherBadge) continue;
+        SCOPED_TRACE(row.templateName);
+        scene.Click(std::string("**/Launcher") + MinigameTypeName(row.type));
+        const BaseBaseMinigame* running = scene.Player().CurrMinigame();
+        ASSERT_NE(running, nullptr) << "the launcher opened nothing";
+        EXPECT_EQ(running->Owner().Name(), row.templateName);
+        EXPECT_EQ(running->type, row.type);
+        scene.Key(engine::Key::Escape);
+        scene.Frames(20);  // the menu fades back in
+    }
 }
 
 }  // namespace
