@@ -84,6 +84,8 @@ void Player::StartNewMinigameInSequence() {
     }
     if (BaseBaseMinigame* minigame = CreateMinigame(minigames[currMinigameId], &Player::OnMinigameInSequenceEnded))
         minigame->Init(currDifficulty);
+    else
+        OnEndSingle();  // a broken template: back to the menu rather than an empty screen
 }
 
 void Player::OnMinigameInSequenceEnded() {
@@ -114,7 +116,10 @@ void Player::PlayMinigame(MinigameType type) {
 
 void Player::StartSingleMinigame(const MinigameTemplate& tmpl) {
     App().GetLog().Info("Start new minigame. Single: " + tmpl.tmpl.name);
-    if (BaseBaseMinigame* minigame = CreateMinigame(tmpl, &Player::OnEndSingle)) minigame->Init(currDifficulty);
+    if (BaseBaseMinigame* minigame = CreateMinigame(tmpl, &Player::OnEndSingle))
+        minigame->Init(currDifficulty);
+    else
+        OnEndSingle();  // a broken template: back to the menu rather than an empty screen
 }
 
 void Player::OnEndSingle() {

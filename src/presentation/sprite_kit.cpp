@@ -1,5 +1,7 @@
 #include "presentation/sprite_kit.h"
 
+#include <string>
+
 #include "platform/app/application.h"
 #include "platform/render/sprite_view.h"
 
@@ -19,6 +21,15 @@ std::vector<engine::Sprite> Frames(engine::Application& app, const std::string& 
     std::vector<engine::Sprite> frames = Sprites(app).Sequence(base);
     if (frames.empty()) frames.push_back(Sprites(app).Get(base + "_0"));  // logged, and shows the placeholder
     return frames;
+}
+
+std::vector<engine::Sprite> SwitchableFrames(engine::Application& app, std::vector<engine::Sprite> frames,
+                                             const std::vector<engine::Sprite>& from, const std::string& who,
+                                             const std::string& field) {
+    if (frames.size() >= from.size()) return frames;
+    app.GetLog().Error(who + ": " + field + " has " + std::to_string(frames.size()) + " frames, fewer than the " +
+                       std::to_string(from.size()) + " it switches from; it shows those instead");
+    return from;
 }
 
 engine::SpriteView& AddBackground(engine::SceneObject& root, const std::string& sprite) {

@@ -28,6 +28,12 @@ engine::SpriteView& AddView(engine::SceneObject& o, engine::Sprite sprite, engin
 /// The frames "<base>_0", "<base>_1", ... in order; never empty: when there are none the missing
 /// picture is logged and its placeholder is the one frame, so an animator always has a frame.
 std::vector<engine::Sprite> Frames(engine::Application& app, const std::string& base);
+/// A sequence an animator switches to keeping its frame index needs at least the frames of the one
+/// it switches from: `frames` when it has as many as `from`, otherwise (logged as an error naming
+/// `who` and `field`) `from` itself, so the switch never shows nothing.
+std::vector<engine::Sprite> SwitchableFrames(engine::Application& app, std::vector<engine::Sprite> frames,
+                                             const std::vector<engine::Sprite>& from, const std::string& who,
+                                             const std::string& field);
 /// A child "Background" of `root` showing `sprite` over the whole screen, under everything else.
 engine::SpriteView& AddBackground(engine::SceneObject& root, const std::string& sprite);
 

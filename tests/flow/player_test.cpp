@@ -132,6 +132,25 @@ TEST(PlayerSingle, SinglePlayChangesNothingAndReturnsToTheMenu) {
     EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
 }
 
+TEST(PlayerSingle, ATemplateWithoutAMinigameIsReportedAndTheMenuComesBack) {
+    for (bool inSequence : {false, true}) {
+        SCOPED_TRACE(inSequence ? "in a sequence" : "alone");
+        GameSceneFixture game(3);
+        game.Player().minigames = {{{"Broken", [](engine::SceneObject&) {}}, MinigameType::Bird}};
+        game.Frames(1);
+        if (inSequence)
+            game.Player().StartLoop();
+        else
+            game.Player().PlayMinigame(MinigameType::Bird);
+        game.Frames(15);
+        EXPECT_TRUE(testing_support::Logged(game.App(), "Minigame template 'Broken' has no minigame component"));
+        EXPECT_EQ(game.Player().CurrMinigame(), nullptr);
+        EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu) << "not left on an empty screen";
+        EXPECT_TRUE(game.Menu().cg->interactable);
+        EXPECT_EQ(game.Player().CurrDifficulty(), 3) << "a sequence that could not play does not count";
+    }
+}
+
 TEST(PlayerKeys, AnyKeyInACinematicOnlySkipsIt) {
     GameSceneFixture game;
     game.Frames(1);

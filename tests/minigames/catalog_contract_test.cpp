@@ -145,6 +145,7 @@ TEST_P(CatalogContract, NothingRunsAfterEscape) {
         RunFor(*app, m.after);
         if (m.endRequested) EndRequest::Lose(game);
         game.Uninit();  // what Escape does
+        game.Uninit();  // and again: torn down once
         const size_t linesAtEscape = LogTexts(*app).size();
         RunFor(*app, LONGEST_END_SECONDS);
         EXPECT_EQ(wins + losses, 0);

@@ -91,12 +91,7 @@ SpriteRendererAnimator2& BuildBird(SceneObject& root, SimonsSayMinigame& game) {
     animator.sr = Ref<engine::SpriteView>(view);
     animator.secondsForOneSprite = BIRD_FRAME_SECONDS;
     animator.sprites0 = Frames(app, "bird/bird_0");
-    animator.sprites1 = Frames(app, "bird/bird_1");
-    if (animator.sprites1.size() < animator.sprites0.size()) {
-        // Switching keeps the frame index, so a shorter end pose would show nothing.
-        app.GetLog().Error(root.Name() + ": sprites1 has fewer frames than sprites0; the end pose keeps the idle frames");
-        animator.sprites1 = animator.sprites0;
-    }
+    animator.sprites1 = SwitchableFrames(app, Frames(app, "bird/bird_1"), animator.sprites0, root.Name(), "sprites1");
     view.sprite = animator.sprites0.front();
     game.birdBody = Ref<SceneObject>(bird);
     return animator;

@@ -22,7 +22,16 @@ void EggHatchMinigame::Init(uint8_t usedDifficulty) {
     BaseMinigame::Init(usedDifficulty);
     difficulty = RecordAs<EggHatchMinigameDifficulty>("egg hatch");
     neededDistHalf = difficulty.neededDist * CRACK_FRACTION;
+    // The egg's stage is kept here, so an egg without its animator still cracks and hatches.
+    if (!sranim)
+        App().GetLog().Error("Minigame " + Owner().Name() + ": template field sranim (the egg's animator) is missing; "
+                             "the egg keeps one picture");
     screen.SetDebugText(ProgressLine());
+}
+
+void EggHatchMinigame::SetSequence(uint8_t next) {
+    sequence = next;
+    if (SpriteRendererAnimator3* anim = sranim.Get()) anim->currSequence = next;
 }
 
 void EggHatchMinigame::OnEnterPointer() { isPointerInside = true; }
@@ -37,14 +46,12 @@ void EggHatchMinigame::OnDragEgg() {
     if (isPlaying && isPointerInside && !IsUninitialized()) {
         deltaPos = currPos - lastPos;
         dist += deltaPos.Length();
-        SpriteRendererAnimator3* anim = sranim.Get();
-        const uint8_t sequence = anim ? anim->currSequence : SEQUENCE_WHOLE;
         // One step per event: a jump past both lengths cracks now and hatches with the next step.
         if (dist >= neededDistHalf && sequence == SEQUENCE_WHOLE) {
-            if (anim) anim->currSequence = SEQUENCE_CRACKED;
+            SetSequence(SEQUENCE_CRACKED);
         } else if (dist >= difficulty.neededDist &&
                    (sequence == SEQUENCE_WHOLE || sequence == SEQUENCE_CRACKED)) {
-            if (anim) anim->currSequence = SEQUENCE_HATCHED;
+            SetSequence(SEQUENCE_HATCHED);
             isPlaying = false;
             ShowWinAnimation();
         }

@@ -76,7 +76,10 @@ protected:
     void ShowLoseAnimation() override;
 
 private:
+    void SetSequence(uint8_t next);
+
     float neededDistHalf = 0;
+    uint8_t sequence = SEQUENCE_WHOLE;
     bool isPointerInside = false;
     float dist = 0;
     engine::Vec3 lastPos, currPos, deltaPos;

@@ -75,8 +75,10 @@ SceneObject& BuildEgg(SceneObject& field, EggHatchMinigame& game) {
     engine::SpriteView& view = AddView(egg, whole[0], {EGG_SIZE, EGG_SIZE}, EGG_ORDER);
     auto& animator = egg.AddComponent<SpriteRendererAnimator3>();
     animator.sprites0 = std::move(whole);
-    animator.sprites1 = Frames(app, "egg/egg_1");
-    animator.sprites2 = Frames(app, "egg/egg_2");
+    // Each sequence switches to the next keeping the frame index.
+    const std::string who = field.Parent() ? field.Parent()->Name() : field.Name();
+    animator.sprites1 = SwitchableFrames(app, Frames(app, "egg/egg_1"), animator.sprites0, who, "sprites1");
+    animator.sprites2 = SwitchableFrames(app, Frames(app, "egg/egg_2"), animator.sprites1, who, "sprites2");
     animator.secondsForOneSprite = EGG_FRAME_SECONDS;
     animator.sr = engine::Ref<engine::SpriteView>(&view);
 

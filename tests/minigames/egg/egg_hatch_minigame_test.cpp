@@ -382,4 +382,21 @@ TEST_F(EggHatchMinigameTest, TheCrackIsHeardWhenTheCrackedEggShowsAndTheWayToThe
         << "the egg settles when the rubbing stops";
 }
 
+TEST_F(EggHatchMinigameTest, AnEggWithoutItsAnimatorIsReportedAndStillHatches) {
+    SceneObject& root = app->GetWorld().Instantiate(
+        testing_support::CatalogTemplate("EggHatchMinigame", {Record(1000, 10, false, 0.1f)}).tmpl, &driver);
+    auto& game = *root.GetComponent<EggHatchMinigame>();
+    game.sranim = {};  // template data without the egg's animator
+    game.onWinEvent.AddListener([this] { ++wins; });
+    game.Init(0);
+    RunFrames(*app, 2);
+    centre = app->ScreenRectOf(Egg(game)).Center();
+    EXPECT_TRUE(Logged(*app, "Minigame EggHatchMinigame: template field sranim (the egg's animator) is missing; the egg "
+                             "keeps one picture"));
+    RubUntil(game, 1000);
+    EXPECT_FALSE(game.isPlaying) << "hatched all the same";
+    RunFor(*app, EggHatchMinigame::WIN_END_DELAY + 0.1);
+    EXPECT_EQ(wins, 1);
+}
+
 }  // namespace
