@@ -26,7 +26,9 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int MINIGAME_CANVAS_ORDER = 10;  // over the menu, which is hidden while a game runs
+// Under the menu: the menu fades out over a starting minigame and back in over an ending one, so
+// one screen dissolves into the other instead of the minigame's bar and card drawing over the menu.
+constexpr int MINIGAME_CANVAS_ORDER = -10;
 constexpr Vec2 HELP_CENTRE{960, 700};
 constexpr Vec2 HELP_SIZE{720, 480};
 constexpr float GESTURE_SIZE = 260;

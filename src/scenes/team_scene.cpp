@@ -311,7 +311,9 @@ void BuildMenuAnimations(engine::Animator& animator, DialogPlayer& dialog, GameM
     intro.Active("Story", {{0, true}})
         .Active("Story/Rundown", {{0, true}})
         .Active("Story/Restored", {{0, false}})
-        .GroupAlpha("Story", {{0, 0}, {0.6f, 1}, {introEnd - 0.6f, 1}, {introEnd, 0}})
+        // Opaque at once, under the logo's fade: the logo dissolves straight into the story, with
+        // no glimpse of the menu that comes up behind it.
+        .GroupAlpha("Story", {{0, 1}, {introEnd - 0.6f, 1}, {introEnd, 0}})
         .Event(t0, say(0))
         .Event(t1, next())
         .Event(t2, next())

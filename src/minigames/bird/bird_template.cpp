@@ -65,8 +65,8 @@ constexpr Vec2 HELP_CENTRE{400, 670};
 constexpr float HELP_SCALE = 0.9f;
 constexpr Vec2 BANNER_CENTRE{960, 988};
 constexpr Vec2 BANNER_SIZE{1200, 150};
-constexpr float BANNER_ICON_SIZE = 170;  // a little taller than the banner, so it reads first
-constexpr float BANNER_ICON_INSET = 100;
+constexpr float BANNER_ICON_SIZE = 124;  // inside the banner's rounded end
+constexpr float BANNER_ICON_INSET = 90;
 constexpr float BANNER_ICON_FRAME_SECONDS = 0.4f;
 constexpr Vec2 BANNER_TEXT_OFFSET{55, 0};
 constexpr Vec2 BANNER_TEXT_SIZE{1000, 120};

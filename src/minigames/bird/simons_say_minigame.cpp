@@ -10,6 +10,7 @@
 #include "platform/render/sprite_view.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_group.h"
 #include "presentation/effects.h"
 #include "presentation/image_animator.h"
 #include "presentation/sprite_renderer_animator2.h"
@@ -67,6 +68,7 @@ void SimonsSayMinigame::Init(uint8_t usedDifficulty) {
     difficulty = RecordAs<BirdMinigameDifficulty>("bird song");
     sequence.clear();
     sequence.reserve(difficulty.maxSequenceLength);
+    ShowBanner();
 
     if (noteCount == 0) {
         // Nothing to sing: let the child move on rather than wait on a silent bird.
@@ -194,7 +196,7 @@ void SimonsSayMinigame::WriteDebugLine() {
 
 void SimonsSayMinigame::SetState(const char* text, bool repeating) {
     if (engine::Text* field = stateTextField.Get()) field->text = text;
-    if (SceneObject* banner = stateBanner.Get()) banner->SetActive(text[0] != '\0');
+    ShowBanner();
     if (ImageAnimator* icon = stateIcon.Get()) {
         icon->sprites = repeating ? repeatIcon : listenIcon;
         if (engine::Image* image = icon->img.Get(); image && !icon->sprites.empty())
@@ -206,6 +208,16 @@ void SimonsSayMinigame::HideHelp() {
     if (isHelpHidden) return;
     isHelpHidden = true;
     screen.HideHelp();
+    ShowBanner();
+}
+
+void SimonsSayMinigame::ShowBanner() {
+    SceneObject* banner = stateBanner.Get();
+    if (!banner) return;
+    // One instruction at a time: the help card says it during the first song, the banner after.
+    const engine::Text* field = stateTextField.Get();
+    const bool hasText = field && !field->text.empty();
+    banner->SetActive(hasText && (isHelpHidden || !screen.helpGroup));
 }
 
 void SimonsSayMinigame::ShowEnd() {

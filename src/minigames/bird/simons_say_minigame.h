@@ -10,7 +10,8 @@
 // press on at once; the next press cuts its sound and resolves it.
 //
 // The help card (LISTEN, then REPEAT) stays up while the first song plays and fades out when the
-// player may repeat it for the first time; it never takes the pointer.
+// player may repeat it for the first time; it never takes the pointer. The phase banner takes over
+// from it, so one instruction shows at a time.
 //
 // Every delayed step is owned by the minigame's object, so Uninit (Escape) cancels it, and it
 // checks the minigame is still there before acting.
@@ -111,6 +112,8 @@ private:
     void WriteDebugLine();
     void SetState(const char* text, bool repeating);
     void HideHelp();
+    /// The phase banner shows its text once the help card has gone.
+    void ShowBanner();
     /// The bird's end: the banner goes, the bird strikes its happy pose, the help card goes.
     void ShowEnd();
     float NoteLength(int id) const;

@@ -484,6 +484,16 @@ TEST_F(BirdSongTest, LayoutKeepsTheBirdInSightAndTheButtonsEasyForSmallFingers) 
     EXPECT_TRUE(screen.Contains(at)) << at.x << ", " << at.y;
 }
 
+TEST_F(BirdSongTest, OneInstructionAtATimeTheCardThenTheBanner) {
+    SimonsSayMinigame& game = Start({Record(3)});
+    RunFor(*app, 0.2);
+    EXPECT_GT(game.screen.helpGroup->alpha, 0.9f);
+    EXPECT_FALSE(game.stateBanner->ActiveSelf()) << "the card says it while the first song plays";
+    ASSERT_TRUE(RunUntil([&] { return game.isPlaying; }));
+    EXPECT_TRUE(game.stateBanner->ActiveSelf()) << "the banner takes over when the card goes";
+    EXPECT_EQ(game.stateTextField->text, SimonsSayMinigame::REPEAT_TEXT);
+}
+
 TEST(BirdSongRecords, ShippedLevelsSingLongerSongsUpToTheCap) {
     auto app = testing_support::MakeTestApp();
     const DifficultyLoad load = ReadDifficultyFile<BirdMinigameDifficulty>(DifficultyFilePath(*app, "bird"));
