@@ -45,36 +45,101 @@ def moved(p, cx, cy, s=1.0, a=0.0, dx=0.0, dy=0.0):
     return (x * ca - y * sa + cx + dx, x * sa + y * ca + cy + dy)
 
 
+# TAP and RUB must read apart at a glance: tap is a finger poking straight down onto a round
+# target (lifted, then touching with a ripple), rub is the hand sliding along a wavy two-way
+# arrow, at one end and then the other.
+
+TAP_AT = (100, 200)       # centre of the tap target, seen lying flat
+
+
+def tap_target(cx, cy, pressed):
+    """A round bullseye pad lying flat, so a finger from above reads as touching it."""
+    out = [ellipse(cx, cy + 10, 60, 20, fill=INK, op=0.12)]
+    base = ORANGE if pressed else SUN
+    sink = 3 if pressed else 0
+    out.append(ellipse(cx, cy + 6, 58, 26, fill=dark(base, 0.25), stroke=INK, sw=LW))
+    out.append(ellipse(cx, cy + sink, 58, 26, fill=base, stroke=INK, sw=LW))
+    out.append(ellipse(cx, cy + sink, 38, 17, fill=WHITE, stroke=dark(base, 0.2), sw=5))
+    out.append(ellipse(cx, cy + sink, 18, 8, fill=CORAL if pressed else light(CORAL, 0.3)))
+    out.append(ellipse(cx - 26, cy - 12 + sink, 14, 4, rot=-8, fill=WHITE, op=0.55))
+    return out
+
+
 def gesture_tap():
+    # the hand turned over so the finger points down onto the pad from the upper right
     pivot = (150, 240)
-    down = dict(s=0.84, a=-12, dx=-4, dy=8)
-    tx, ty = moved(TIP, *pivot, **down)
+    s, a = 0.6, 198
+    fx, fy = moved(TIP, *pivot, s=s, a=a)
+    cx, cy = TAP_AT
     for f in range(2):
         d = Doc(256, 256)
-        if f == 0:
-            d.add(hand(about(*pivot, sx=0.9, a=-12, dx=8, dy=6)))
+        down = f == 1
+        if down:
+            # one bold ripple and a few sparks say "touched!"
+            d.add(ellipse(cx, cy, 80, 36, stroke=INK, sw=10 + 2 * LW - 2))
+            d.add(ellipse(cx, cy, 80, 36, stroke=WATER, sw=10))
+            d.add(ellipse(cx, cy, 80, 36, stroke=WHITE, sw=3, sop=0.5))
+        d.add(tap_target(cx, cy, down))
+        if down:
+            for ang in (150, 180, 210, 335):
+                ca, sa = math.cos(math.radians(ang)), math.sin(math.radians(ang))
+                x0, y0 = cx + ca * 78, cy - 4 + sa * 54
+                x1, y1 = cx + ca * 94, cy - 4 + sa * 70
+                d.add(line(x0, y0, x1, y1, stroke=INK, sw=8 + 2 * 4))
+                d.add(line(x0, y0, x1, y1, stroke=SUN, sw=8))
+            tip = (cx, cy + 1)
         else:
-            d.add(circle(tx, ty, 26, fill=WATER, op=0.3))
-            d.add(path(arc(tx, ty, 40, 185, 355), stroke=WATER, sw=7))
-            for a in (-160, -90, -20):
-                ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
-                d.add(line(tx + ca * 54, ty + sa * 54, tx + ca * 70, ty + sa * 70, stroke=ORANGE, sw=8))
-            d.add(hand(about(*pivot, sx=down["s"], a=down["a"], dx=down["dx"], dy=down["dy"])))
+            # lifted: a gap, the fingertip's soft shadow on the pad and a hint of the way down
+            tip = (cx + 12, cy - 66)
+            d.add(ellipse(cx, cy, 14, 6, fill=INK, op=0.2))
+            for ox in (-24, 26):
+                x = tip[0] + ox - 6
+                d.add(line(x, tip[1] + 10, x - 3, tip[1] + 32, stroke=WATER, sw=7))
+        d.add(hand(about(*pivot, sx=s, a=a, dx=tip[0] - fx, dy=tip[1] - fy)))
         d.write(OUT + "gesture_tap_0_%d.svg" % f)
+
+
+RUB_Y = 86                # the wavy arrow's middle line
+RUB_X = (30, 226)         # its two tips
+
+
+def rub_wave(x):
+    return RUB_Y + 12 * math.sin((x - RUB_X[0]) / (RUB_X[1] - RUB_X[0]) * 4 * math.pi)
+
+
+def rub_arrow():
+    x0, x1 = RUB_X[0] + 22, RUB_X[1] - 22
+    pts = [(x0 + (x1 - x0) * i / 12, rub_wave(x0 + (x1 - x0) * i / 12)) for i in range(13)]
+    shaft = smooth(pts, closed=False)
+    col = LILAC
+    out = [path(shaft, stroke=INK, sw=16 + 2 * LW), path(shaft, stroke=col, sw=16)]
+    for side in (-1, 1):
+        tx = RUB_X[0] if side < 0 else RUB_X[1]
+        ty = rub_wave(tx)
+        head = rounded_poly([(tx, ty), (tx - side * 34, ty - 26), (tx - side * 34, ty + 26)], [5, 6, 6])
+        out.append(path(head, fill=col, stroke=INK, sw=LW))
+    out.append(path(smooth(pts[1:-1], closed=False), stroke=WHITE, sw=4, sop=0.45))
+    return out
 
 
 def gesture_rub():
     pivot = (150, 240)
+    s = 0.62
     for f in range(2):
         d = Doc(256, 256)
-        side = -1 if f == 0 else 1          # frame 0 leans left, frame 1 right
-        dx = 26 * side
-        tx, ty = moved(TIP, *pivot, s=0.84, a=side * 8, dx=dx - 4, dy=6)
-        # trail arcs on the side the finger came from
-        for i, r in enumerate((30, 50, 70)):
-            a0 = -40 if side < 0 else 140
-            d.add(path(arc(tx, ty + 4, r, a0, a0 + 80), stroke=WATER if i % 2 == 0 else LILAC, sw=7))
-        d.add(hand(about(*pivot, sx=0.84, a=side * 8, dx=dx - 4, dy=6)))
+        side = -1 if f == 0 else 1          # frame 0 at the left end, frame 1 at the right
+        d.add(rub_arrow())
+        tx = 70 if side < 0 else 186
+        ty = rub_wave(tx) + 4
+        lean = side * 12
+        # motion arcs trail on the side the hand came from
+        back = 180 if side > 0 else 0
+        ox = -12 if side > 0 else 34
+        for i, r in enumerate((62, 82)):
+            d.add(path(arc(tx + ox, ty + 58, r, back - 30 + 4 * i, back + 30 - 4 * i),
+                       stroke=WATER if i == 0 else LILAC, sw=8))
+        fx, fy = moved(TIP, *pivot, s=s, a=lean)
+        d.add(hand(about(*pivot, sx=s, a=lean, dx=tx - fx, dy=ty - fy)))
         d.write(OUT + "gesture_rub_0_%d.svg" % f)
 
 
