@@ -1,5 +1,6 @@
 #include "flow/minigame_screen.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,14 +37,12 @@ constexpr float GESTURE_FRAME_SECONDS = 0.4f;
 constexpr Vec2 TIMER_CENTRE{960, 1010};
 constexpr Vec2 TIMER_SIZE{900, 72};
 constexpr float TIMER_ICON_SIZE = 110;
-constexpr float BADGE_SIZE = 520;
-constexpr Vec2 BADGE_CENTRE{960, 560};
 constexpr float LOSE_BADGE_DRIFT = 40;  // the lose badge settles down from a little higher
-// With the animal in the end picture: the animal big in the middle, the badge beside it, up right.
-constexpr Vec2 ANIMAL_CENTRE{800, 480};
-constexpr float ANIMAL_SIZE = 600;
-constexpr Vec2 BADGE_BESIDE_CENTRE{1330, 660};
-constexpr float BADGE_BESIDE_SIZE = 400;
+// The badge stands beside the animal, up and to its right, and inside the screen below the bar.
+constexpr Vec2 BADGE_FROM_ANIMAL{530, 180};
+constexpr float BADGE_SIZE = 400;
+constexpr float BADGE_MAX_X = 1920 - BADGE_SIZE / 2 - 20;
+constexpr float BADGE_MAX_Y = 1080 - 120 - BADGE_SIZE / 2;
 constexpr float ANIMAL_FRAME_SECONDS = 0.4f;
 
 engine::UiGroup& BuildHelp(engine::SceneObject& canvas, const HelpCard& card) {
@@ -96,8 +95,8 @@ engine::Slider& BuildTimer(engine::SceneObject& canvas) {
 }
 
 /// The animal of the end picture, looping its frames, in the middle of the screen.
-void BuildEndAnimal(engine::SceneObject& picture, const std::string& frames) {
-    engine::SceneObject& animal = ui::At(picture, "Animal", ANIMAL_CENTRE, {ANIMAL_SIZE, ANIMAL_SIZE});
+void BuildEndAnimal(engine::SceneObject& picture, const std::string& frames, const EndAnimal& where) {
+    engine::SceneObject& animal = ui::At(picture, "Animal", where.at, {where.size, where.size});
     std::vector<engine::Sprite> sprites = Frames(picture.App(), frames);
     engine::Image& image = ui::AddImage(animal, sprites.front());
     image.raycastTarget = false;
@@ -108,18 +107,18 @@ void BuildEndAnimal(engine::SceneObject& picture, const std::string& frames) {
     animator.secondsForOneSprite = ANIMAL_FRAME_SECONDS;
 }
 
-/// An end picture: a centrepiece that pops in, sparkles and a jingle, all started when shown; with
-/// `animalFrames`, the animal itself in the middle and the badge beside it.
+/// An end picture: the animal (when it has a picture for this end) and a badge beside it that pops
+/// in, sparkles and a jingle, all started when shown.
 engine::SceneObject& BuildEndPicture(engine::SceneObject& canvas, const char* name, const char* sprite,
                                      const std::string& clip, bool win, const std::string& animalFrames,
-                                     bool animalInField) {
+                                     const EndAnimal& animal) {
     engine::Application& app = canvas.App();
     engine::SceneObject& picture = ui::Fill(canvas, name);
     ui::AddImage(ui::Fill(picture, "Shade"), {}, (win ? palette::SUN : palette::LILAC).WithAlpha(0.18f)).raycastTarget = false;
-    const bool withAnimal = !animalFrames.empty() || animalInField;
-    if (!animalFrames.empty()) BuildEndAnimal(picture, animalFrames);
-    const Vec2 badgeCentre = withAnimal ? BADGE_BESIDE_CENTRE : BADGE_CENTRE;
-    const float badgeSize = withAnimal ? BADGE_BESIDE_SIZE : BADGE_SIZE;
+    if (!animalFrames.empty()) BuildEndAnimal(picture, animalFrames, animal);
+    const Vec2 offset = animal.badgeAbove ? Vec2{0, animal.size / 2 + BADGE_SIZE / 2} : BADGE_FROM_ANIMAL;
+    const Vec2 badgeCentre{std::min(animal.at.x + offset.x, BADGE_MAX_X), std::min(animal.at.y + offset.y, BADGE_MAX_Y)};
+    const float badgeSize = BADGE_SIZE;
     engine::SceneObject& badge = ui::At(picture, "Badge", badgeCentre, {badgeSize, badgeSize});
     ui::AddImage(badge, Sprites(canvas.App()).Get(sprite)).raycastTarget = false;
 
@@ -198,9 +197,9 @@ MinigameScreen BuildMinigameScreen(engine::SceneObject& root, const HelpCard& he
     debugText.SetEnabled(false);  // filled for testers, never shown to players
     screen.debugTextField = engine::Ref<engine::Text>(debugText);
     screen.winAnimation =
-        engine::Ref<engine::SceneObject>(BuildEndPicture(canvas, "WinAnimation", "minigame/win_badge", animal.winJingle, true, animal.win, animal.inField));
+        engine::Ref<engine::SceneObject>(BuildEndPicture(canvas, "WinAnimation", "minigame/win_badge", animal.winJingle, true, animal.win, animal));
     screen.loseAnimation = engine::Ref<engine::SceneObject>(
-        BuildEndPicture(canvas, "LoseAnimation", "minigame/lose_cloud", "LoseJingle", false, animal.lose, animal.inField));
+        BuildEndPicture(canvas, "LoseAnimation", "minigame/lose_cloud", "LoseJingle", false, animal.lose, animal));
     return screen;
 }
 

@@ -28,14 +28,18 @@ struct HelpCard {
     std::string line;     ///< at most one short line
 };
 
-/// The animal the end pictures show, as frame bases ("snake/snake_happy_0"): happy on a win,
-/// gently sleepy or shrugging on a loss. Empty: the badge alone in the middle.
+/// The animal of the end pictures: where it stands, and (as frame bases, "snake/snake_happy_0")
+/// the picture of it each end shows there — happy on a win, gently sleepy or shrugging on a loss.
+/// An empty frame base shows no picture: the animal is still in its field and shows its own end
+/// pose. Every badge goes beside the animal, up and to its right, the same way in every minigame.
 struct EndAnimal {
     std::string win;
     std::string lose;
-    /// The animal stays in its play field and shows its own end pose there; the badge goes beside
-    /// the middle of the screen, where the animal stands.
-    bool inField = false;
+    /// The animal's centre and size, reference pixels from the bottom-left.
+    engine::Vec2 at{800, 480};
+    float size = 600;
+    /// The badge goes above the animal instead, for a field that leaves no room beside it.
+    bool badgeAbove = false;
     /// The win picture's jingle; empty for a minigame that plays a win sound of its own.
     std::string winJingle = "WinJingle";
 };
@@ -72,9 +76,9 @@ struct MinigameScreen {
 };
 
 /// Builds the screen under `root`: help card, the countdown bar when `withTimer`, the debug line
-/// (switched off) and the two end pictures (inactive). With an `animal`, every end picture shows it
-/// big in the middle ("Animal") with the badge beside it, so the pictures sit alike everywhere.
+/// (switched off) and the two end pictures (inactive) with `animal` ("Animal") and the badge
+/// ("Badge") beside it.
 MinigameScreen BuildMinigameScreen(engine::SceneObject& root, const HelpCard& help, bool withTimer,
-                                   const EndAnimal& animal = {});
+                                   const EndAnimal& animal);
 
 }  // namespace game

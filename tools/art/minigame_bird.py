@@ -208,6 +208,51 @@ def bird(frame, seq):
     d.write(OUT + "bird_%d_%d.svg" % (seq, frame))
 
 
+# ---- the sleepy bird (lose pose) -----------------------------------------------------------
+# Same box and feet line as the singing frames, so it swaps in on the branch without a jump:
+# eyes shut, face dipped, tuft drooping, a slow breath over three frames and a drifting "z".
+
+ZEE = light(LILAC, 0.25)
+
+
+def zee(x, y, s):
+    zz = "M%s L%s L%s L%s" % (P(x, y), P(x + s, y), P(x, y + s), P(x + s, y + s))
+    return [path(zz, stroke=INK, sw=s * 0.26 + 2 * LW - 2), path(zz, stroke=ZEE, sw=s * 0.26)]
+
+
+def bird_sleepy(frame):
+    d = Doc(256, 256)
+    sy, tilt, dip = ((0.97, 4, 4), (1.0, 3, 2), (0.985, 5, 3))[frame]
+    sx = 1.0 / sy ** 0.5
+    body_t = about(128, FEET_Y, sx * 0.92, sy * 0.92, a=tilt)
+    d.add(g(feet(0), about(128, FEET_Y, 0.92)))
+    body = mix(BODY, LILAC, 0.12)
+    parts = []
+    tail = [sp(rounded_poly([(170, 176), (232, 128), (240, 150), (186, 200)], 10)),
+            sp(rounded_poly([(176, 186), (238, 162), (236, 184), (186, 206)], 10))]
+    parts += union(tail, WING, LW)
+    # the tuft flops over to one side
+    parts += union([se(114, 70, 10, 22, -62), se(130, 64, 9, 20, -38)], TUFT, LW)
+    parts += union([se(128, 144, 86, 80)], body, LW)
+    parts.append(ellipse(128, 176, 56, 44, fill=CREAM))
+    parts.append(highlight(88, 98, 26, 15, rot=-35, op=0.5))
+    # wings hugged in close, a little shrug at the shoulders
+    wings = [wing(-1, 0.12), wing(1, 0.12)]
+    parts += union(wings, WING, LW)
+    parts.append(highlight(60, 158, 6, 16, rot=10, op=0.35))
+    ey = 126 + dip
+    parts += closed_eye(98, ey, 30, LW + 1) + closed_eye(158, ey, 30, LW + 1)
+    parts += [cheek(74, 150 + dip, 14, op=0.5), cheek(182, 150 + dip, 14, op=0.5)]
+    by = 142 + dip
+    parts.append(path("M%s Q%s %s Q%s %s Z" % (P(112, by), P(128, by - 14), P(144, by), P(128, by + 13), P(112, by)),
+                      fill=BEAK, stroke=INK, sw=LW))
+    d.add(g(parts, body_t))
+    zs = (((196, 58, 20),), ((198, 48, 24), (222, 22, 14)), ((202, 40, 26), (226, 12, 16)))[frame]
+    for x, y, s in zs:
+        d.add(zee(x, y, s))
+    d.write(OUT + "bird_sleepy_0_%d.svg" % frame)
+
+
 # ---- note buttons --------------------------------------------------------------------------
 # Five buttons that differ in shape and colour: coral flower, yellow star, blue drop, lilac heart,
 # green leaf. The lit version has the same shape, brighter, with a glow and a note mark, so it can
@@ -275,6 +320,8 @@ if __name__ == "__main__":
     for seq in (0, 1):
         for f in range(3):
             bird(f, seq)
+    for f in range(3):
+        bird_sleepy(f)
     for i in range(5):
         note(i, False)
         note(i, True)

@@ -40,6 +40,64 @@ def shell_body(d, extra=()):
     return out
 
 
+# ---- the sleepy egg (lose picture) ---------------------------------------------------------
+# The whole egg dozing in a floppy night cap: shut eyes, a small smile, soft cream and lilac.
+# Same box and base point as the egg frames; it sways a touch about BASE.
+
+CAP = mix(LILAC, WHITE, 0.4)
+SLEEPY_SHADE = mix(SHELL_SHADE, LILAC, 0.25)
+SLEEPY_SPOTS = [(-76, 110, 12, SUN), (44, 116, 18, LILAC), (-24, 140, 12, "#F7A9C0")]
+
+
+def stroke_band(d_path, col, w):
+    return [path(d_path, stroke=INK, sw=w + 2 * LW), path(d_path, stroke=col, sw=w)]
+
+
+def zee(x, y, s):
+    zz = "M%s L%s L%s L%s" % (P(x, y), P(x + s, y), P(x, y + s), P(x + s, y + s))
+    return [path(zz, stroke=INK, sw=s * 0.24 + 2 * LW - 4), path(zz, stroke=light(LILAC, 0.25), sw=s * 0.24)]
+
+
+def night_cap(flop):
+    """A soft cap over the top of the egg; its tip flops to the right by `flop` (0..1)."""
+    by = CY - 100
+    bw = egg_x(by) + 10
+    tip = (CX + 172 + 6 * flop, CY - 70 + 12 * flop)
+    cap = smooth([(CX - bw, by + 8), (CX - bw + 6, by - 50), (CX - 40, CY - 200), (CX + 40, CY - 214),
+                  (CX + 130, CY - 196), (CX + 176, CY - 140), (tip[0] + 12, tip[1] - 10), (tip[0] - 14, tip[1] - 14),
+                  (CX + 138, CY - 126), (CX + bw - 2, by - 16), (CX + bw, by + 8)], tension=0.9)
+    out = union([sp(cap)], CAP, LW)
+    out.append(path("M%s Q%s %s" % (P(CX - 70, CY - 176), P(CX - 20, CY - 206), P(CX + 50, CY - 196)),
+                    stroke=WHITE, sw=12, sop=0.55))
+    out += stroke_band("M%s Q%s %s" % (P(CX - bw - 4, by + 6), P(CX, by + 30), P(CX + bw + 4, by + 6)), CREAM, 30)
+    out += union([sc(tip[0], tip[1] + 10, 30)], CREAM, LW)
+    out.append(circle(tip[0] - 10, tip[1] - 2, 9, fill=WHITE, op=0.8))
+    return out
+
+
+def egg_sleepy(frame):
+    d = Doc(512, 512)
+    d.add(ellipse(CX, BASE[1] + 2, 84, 12, fill=INK, op=0.1))
+    body = [path(egg_path(), fill=d.lin([(0, WHITE), (55, SHELL), (100, SLEEPY_SHADE)], 20, 0, 70, 100),
+                 stroke=INK, sw=LW)]
+    # a few pale spots low down, clear of the face, so the face reads first
+    for dx, dy, r, col in SLEEPY_SPOTS:
+        body.append(ellipse(CX + dx, CY + dy, r * 1.15, r, fill=mix(col, WHITE, 0.4)))
+    body.append(highlight(CX - 78, CY - 40, 18, 40, rot=20, op=0.7))
+    ey = CY + 8
+    for side in (-1, 1):
+        body += closed_eye(CX + side * 48, ey, 56, LW)
+        body.append(cheek(CX + side * 80, ey + 38, 22, colour="#F4A6B7", op=0.55))
+    my = ey + 46
+    body.append(path("M%s Q%s %s" % (P(CX - 18, my), P(CX, my + 14), P(CX + 18, my)), stroke=INK, sw=LW - 2))
+    body += night_cap(frame)
+    d.add(g(body, rotate((-3, 2)[frame], *BASE)))
+    zs = (((70, 138, 44), (38, 82, 28)), ((58, 120, 52), (28, 56, 34)))[frame]
+    for x, y, s_ in zs:
+        d.add(zee(x, y, s_))
+    d.write(OUT + "egg_sleepy_0_%d.svg" % frame)
+
+
 # ---- cracks --------------------------------------------------------------------------------
 
 CRACK = [(CX + 96, CY - 64), (CX + 60, CY - 40), (CX + 42, CY - 72), (CX + 8, CY - 34), (CX - 18, CY - 62),
@@ -312,3 +370,4 @@ if __name__ == "__main__":
         egg_hatched(f)
     for f in range(2):
         chick_win(f)
+        egg_sleepy(f)

@@ -71,10 +71,8 @@ constexpr float BANNER_ICON_FRAME_SECONDS = 0.4f;
 constexpr Vec2 BANNER_TEXT_OFFSET{55, 0};
 constexpr Vec2 BANNER_TEXT_SIZE{1000, 120};
 constexpr float BANNER_FONT_SIZE = 58;
-// The end pictures' centrepiece goes where the help card was, so the bird's happy pose stays in
-// sight: the picture's frame is shifted and its shade stretched back over the whole screen.
-constexpr Vec2 END_BADGE_SHIFT{-560, 90};
-constexpr float END_BADGE_SIZE = 440;
+// The bird stays on its branch at the end, showing its own pose; the badge stands beside it.
+constexpr Vec2 BIRD_ON_SCREEN{960, 1080 - 349};
 
 SpriteRendererAnimator2& BuildBird(SceneObject& root, SimonsSayMinigame& game) {
     engine::Application& app = root.App();
@@ -92,6 +90,7 @@ SpriteRendererAnimator2& BuildBird(SceneObject& root, SimonsSayMinigame& game) {
     animator.secondsForOneSprite = BIRD_FRAME_SECONDS;
     animator.sprites0 = Frames(app, "bird/bird_0");
     animator.sprites1 = SwitchableFrames(app, Frames(app, "bird/bird_1"), animator.sprites0, root.Name(), "sprites1");
+    game.loseSprites = SwitchableFrames(app, Frames(app, "bird/bird_sleepy_0"), animator.sprites0, root.Name(), "loseSprites");
     view.sprite = animator.sprites0.front();
     game.birdBody = Ref<SceneObject>(bird);
     return animator;
@@ -153,22 +152,6 @@ void BuildBanner(SceneObject& canvas, SimonsSayMinigame& game) {
     game.stateTextField = Ref<engine::Text>(field);
 }
 
-void PlaceEndPicture(SceneObject& picture) {
-    // World-space effects under the picture (its sparkles) stay where they were put.
-    std::vector<std::pair<SceneObject*, Vec3>> worldPlaced;
-    for (size_t i = 0; i < picture.ChildCount(); ++i)
-        if (picture.Child(i).GetComponent<engine::ParticleEmitter>())
-            worldPlaced.emplace_back(&picture.Child(i), picture.Child(i).GetTransform().Position());
-    if (auto* frame = picture.GetComponent<engine::RectTransform>())
-        frame->Stretch(END_BADGE_SHIFT.x, END_BADGE_SHIFT.y, -END_BADGE_SHIFT.x, -END_BADGE_SHIFT.y);
-    if (SceneObject* shade = picture.FindChild("Shade"))
-        shade->GetComponent<engine::RectTransform>()->Stretch(-END_BADGE_SHIFT.x, -END_BADGE_SHIFT.y, END_BADGE_SHIFT.x,
-                                                              END_BADGE_SHIFT.y);
-    if (SceneObject* badge = picture.FindChild("Badge"))
-        badge->GetComponent<engine::RectTransform>()->SetSize({END_BADGE_SIZE, END_BADGE_SIZE});
-    for (auto& [effect, position] : worldPlaced) effect->GetTransform().SetPosition(position);
-}
-
 }  // namespace
 
 BaseBaseMinigame& BuildBirdSongMinigame(SceneObject& root) {
@@ -180,10 +163,10 @@ BaseBaseMinigame& BuildBirdSongMinigame(SceneObject& root) {
     BuildNotes(root, game);
 
     game.screen =
-        BuildMinigameScreen(root, HelpCard{"minigame/gesture_listen_0", "LISTEN!", "then REPEAT the song"}, false);
+        BuildMinigameScreen(root, HelpCard{"minigame/gesture_listen_0", "LISTEN!", "then REPEAT the song"}, false,
+                            EndAnimal{.win = "", .lose = "", .at = BIRD_ON_SCREEN, .size = BIRD_SIZE * PIXELS_PER_UNIT,
+                                      .badgeAbove = false, .winJingle = "WinJingle"});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
-    PlaceEndPicture(*game.screen.winAnimation);
-    PlaceEndPicture(*game.screen.loseAnimation);
     BuildBanner(*game.screen.canvas, game);
     return game;
 }

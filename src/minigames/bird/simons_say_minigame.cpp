@@ -231,7 +231,10 @@ void SimonsSayMinigame::ShowWinAnimation() {
 }
 
 void SimonsSayMinigame::ShowLoseAnimation() {
-    if (EndWithOutcome(Outcome::Lose, END_DELAY)) ShowEnd();
+    if (!EndWithOutcome(Outcome::Lose, END_DELAY)) return;
+    // The end pose of a loss is a sleepy one, not the happy song.
+    if (SpriteRendererAnimator2* bird = sranim.Get(); bird && !loseSprites.empty()) bird->sprites1 = loseSprites;
+    ShowEnd();
 }
 
 float SimonsSayMinigame::NoteLength(int id) const {

@@ -60,6 +60,8 @@ public:
     std::vector<engine::Ref<engine::SpriteView>> sr;
     /// The bird; its sequence 1 (the happy pose) is forced at the end.
     engine::Ref<SpriteRendererAnimator2> sranim;
+    /// The pose sequence 1 shows after a loss instead: the bird gently sleepy (optional).
+    std::vector<engine::Sprite> loseSprites;
     /// The phase text shown to the player.
     engine::Ref<engine::Text> stateTextField;
     std::vector<engine::Sprite> hightlightSprites;

@@ -146,7 +146,7 @@ BaseBaseMinigame& BuildCrabMinigame(SceneObject& root) {
     BuildLanes(field, game);
     BuildCrab(field, game);
     game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_updown_0", "UP! DOWN!", "Help the crab dodge"}, true,
-                                      EndAnimal{.win = "", .lose = "", .inField = true, .winJingle = ""});
+                                      EndAnimal{.win = "", .lose = "", .at = {960, 540}, .size = CRAB_SIZE * 108, .badgeAbove = false, .winJingle = ""});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     BuildControls(*game.screen.canvas, game);
     return game;

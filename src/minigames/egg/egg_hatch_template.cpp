@@ -48,19 +48,13 @@ constexpr int CHIPS_ORDER = 55;
 constexpr int RUB_SPARKLES_ORDER = 60;
 
 constexpr float EGG_FRAME_SECONDS = 0.25f;  // a lively wobble, and the crack shows soon after it happens
-constexpr float CHICK_FRAME_SECONDS = 0.3f;
 
-// The egg's colour after a loss: a sleepy grey-blue.
-constexpr engine::Color LOSE_COLOR{0.72f, 0.78f, 0.9f, 1};
+// The egg's colour after a loss: a soft sleepy lavender, never a bruise.
+constexpr engine::Color LOSE_COLOR{0.93f, 0.9f, 1.0f, 1};
 
-// Canvas layout (reference pixels from the bottom-left).
+// The end pictures show the chick and the sleepy egg exactly where the egg stands (its 512 box).
 constexpr float PIXELS_PER_UNIT = 108;
-// The happy chick stands in the nest exactly where the egg was, and pops up from its feet.
-constexpr Vec2 CHICK_FEET{960, 540 + EGG_BASE_Y * PIXELS_PER_UNIT};
-constexpr float CHICK_SIZE = EGG_SIZE * PIXELS_PER_UNIT;
-constexpr Vec2 CHICK_PIVOT{0.5f, 0.5f - BASE_BELOW_CENTRE};
-// The sleepy cloud drifts in beside the egg instead of over it, so the greyed egg stays in view.
-constexpr Vec2 LOSE_PICTURE_SHIFT{480, 60};
+constexpr engine::Vec2 EGG_ON_SCREEN{960, 540 + EGG_CENTRE_Y * PIXELS_PER_UNIT};
 
 /// The egg on its pivot: the pivot sits at the egg's base so rocking and squashing keep it on the
 /// nest. Returns the egg object.
@@ -145,38 +139,12 @@ SceneObject& BuildEgg(SceneObject& field, EggHatchMinigame& game) {
     return egg;
 }
 
-/// The kit's win picture with the happy chick, popping up from the nest and cheeping, as its centrepiece.
-void DressWinPicture(SceneObject& picture) {
-    engine::Application& app = picture.App();
-    SceneObject* badge = picture.FindChild("Badge");
-    if (!badge) return;
-    if (auto* rect = badge->GetComponent<engine::RectTransform>()) {
-        rect->Place({0, 0}, CHICK_FEET, {CHICK_SIZE, CHICK_SIZE});
-        rect->pivot = CHICK_PIVOT;
-    }
-    auto* image = badge->GetComponent<engine::Image>();
-    if (!image) return;
-    std::vector<engine::Sprite> frames = Frames(app, "egg/chick_win_0");
-    image->sprite = frames[0];
-    auto& animator = badge->AddComponent<ImageAnimator>();
-    animator.sprites = std::move(frames);
-    animator.img = engine::Ref<engine::Image>(image);
-    animator.startWithRandom = false;
-    animator.secondsForOneSprite = CHICK_FRAME_SECONDS;
-
-    auto& hatch = badge->AddComponent<engine::AudioSource>();
-    hatch.clip = app.Clips().Get("EggHatch");
+/// The chick's hello as the win picture shows it hatched in the nest.
+void AddHatchSound(SceneObject& picture) {
+    auto& hatch = picture.AddComponent<engine::AudioSource>();
+    hatch.clip = picture.App().Clips().Get("EggHatch");
     hatch.output = engine::MixerGroup::Sound;
     hatch.playOnEnable = true;
-}
-
-/// Moves the kit's lose picture beside the egg, its soft shade still covering the whole screen.
-void PlaceLosePicture(SceneObject& picture) {
-    if (auto* rect = picture.GetComponent<engine::RectTransform>())
-        rect->Stretch(LOSE_PICTURE_SHIFT.x, LOSE_PICTURE_SHIFT.y, -LOSE_PICTURE_SHIFT.x, -LOSE_PICTURE_SHIFT.y);
-    if (SceneObject* shade = picture.FindChild("Shade"))
-        if (auto* rect = shade->GetComponent<engine::RectTransform>())
-            rect->Stretch(-LOSE_PICTURE_SHIFT.x, -LOSE_PICTURE_SHIFT.y, LOSE_PICTURE_SHIFT.x, LOSE_PICTURE_SHIFT.y);
 }
 
 void BuildMinigame(SceneObject& root, EggHatchMinigame& game) {
@@ -193,9 +161,9 @@ void BuildMinigame(SceneObject& root, EggHatchMinigame& game) {
     game.minigame = engine::Ref<SceneObject>(field);
     BuildEgg(field, game);
 
-    game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_rub_0", "RUB!", "Rub the egg to hatch it"}, true);
-    DressWinPicture(*game.screen.winAnimation);
-    PlaceLosePicture(*game.screen.loseAnimation);
+    game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_rub_0", "RUB!", "Rub the egg to hatch it"}, true,
+                                      EndAnimal{"egg/chick_win_0", "egg/egg_sleepy_0", EGG_ON_SCREEN, EGG_SIZE * PIXELS_PER_UNIT});
+    AddHatchSound(*game.screen.winAnimation);
 }
 
 }  // namespace

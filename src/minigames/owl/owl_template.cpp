@@ -110,7 +110,7 @@ BaseBaseMinigame& BuildOwlMinigame(SceneObject& root) {
     AddBackground(root, "owl/background");
     BuildOwl(root.CreateChild("Minigame"), game);
     game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_leftright_0", "PUSH!", "Keep the owl standing up"},
-                                      true, EndAnimal{"owl/owl_happy_0", "owl/owl_dizzy_0"});
+                                      true, EndAnimal{"owl/owl_happy_0", "owl/owl_dizzy_0", {960, 540 + OWL_CENTRE_Y * PIXELS_PER_UNIT}});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     BuildButton(*game.screen.canvas, game, true);
     BuildButton(*game.screen.canvas, game, false);

@@ -129,7 +129,7 @@ BaseBaseMinigame& BuildTurtleFlipperMinigame(SceneObject& root) {
     for (size_t i = 0; i < std::size(PLATFORMS); ++i) BuildTurtle(field, game, i);
     BuildJumpTop(field, jumpTop);
     game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_tap_0", "TAP!", "Tap when the arrow points up"},
-                                      true, EndAnimal{.win = "", .lose = "", .inField = true});
+                                      true, EndAnimal{.win = "", .lose = "", .at = {960, 540 + ARROW_AT.y * PIXELS_PER_UNIT}, .size = 400, .badgeAbove = false, .winJingle = "WinJingle"});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     return game;
 }
