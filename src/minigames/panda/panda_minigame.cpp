@@ -5,6 +5,7 @@
 #include "platform/app/application.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/ui/text.h"
+#include "presentation/burst_picture.h"
 #include "services/audio_manager.h"
 
 namespace game {
@@ -47,7 +48,10 @@ void PandaMinigame::Init(uint8_t usedDifficulty) {
     SpawnNewPanda();
 }
 
-bool PandaMinigame::AcceptsPicks() const { return isInitialized && !IsDecided() && !IsUninitialized(); }
+bool PandaMinigame::AcceptsPicks() const {
+    // While the help card is up it takes the first press: no pick is made blind.
+    return isInitialized && !IsFirstClick() && !IsDecided() && !IsUninitialized();
+}
 
 void PandaMinigame::LeftClick() {
     if (AcceptsPicks()) Pick(leftGender, leftPos);
@@ -99,6 +103,7 @@ engine::Ref<engine::SceneObject> PandaMinigame::Spawn(bool gender, engine::Vec3 
 void PandaMinigame::RightMatch(engine::Vec3 at) {
     if (matchs > 0) --matchs;
     Burst(winParticles, loseParticles, at);
+    if (BurstPicture* mark = pickMark.Get()) mark->Show(at, {pickRight});
     if (rightClip) AudioManager::Instance().Play(rightClip, 1, 1, AudioManager::AudioChannel::Sound);
     screen.SetDebugText("Prev math right.");
     if (matchs != 0) {
@@ -112,10 +117,14 @@ void PandaMinigame::RightMatch(engine::Vec3 at) {
 void PandaMinigame::WrongMatch(engine::Vec3 at) {
     if (difficulty.maxWrongMatchs != 0 && wrongMatchs < difficulty.maxWrongMatchs) {
         const size_t heart = difficulty.maxWrongMatchs - 1u - wrongMatchs;
-        if (engine::SceneObject* o = heart < health.size() ? health[heart].Get() : nullptr) o->SetActive(false);
+        if (engine::SceneObject* o = heart < health.size() ? health[heart].Get() : nullptr) {
+            o->SetActive(false);
+            if (BurstPicture* broken = heartBreak.Get()) broken->Show(o->GetTransform().Position(), heartBreakFrames);
+        }
     }
     ++wrongMatchs;
     Burst(loseParticles, winParticles, at);
+    if (BurstPicture* mark = pickMark.Get()) mark->Show(at, {pickWrong});
     if (wrongClip) AudioManager::Instance().Play(wrongClip, 1, 1, AudioManager::AudioChannel::Sound);
     screen.SetDebugText("Prev math wrong.");
     if (wrongMatchs < difficulty.maxWrongMatchs) {

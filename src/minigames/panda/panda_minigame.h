@@ -17,6 +17,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/template.h"
+#include "platform/render/sprite.h"
 
 namespace engine {
 struct AudioClip;
@@ -25,6 +26,8 @@ class SceneObject;
 }  // namespace engine
 
 namespace game {
+
+class BurstPicture;
 
 class PandaMinigame : public BaseMinigame {
 public:
@@ -46,6 +49,11 @@ public:
     std::array<engine::Template, 2> genders;
     /// The playing content; parent of every spawned panda; hidden on a loss.
     engine::Ref<engine::SceneObject> minigame;
+    /// Shown on the pick itself for a moment (the new trio is already there): a right or a wrong
+    /// mark, and a breaking heart where the lost heart was (all optional).
+    engine::Ref<BurstPicture> pickMark, heartBreak;
+    engine::Sprite pickRight, pickWrong;
+    std::vector<engine::Sprite> heartBreakFrames;
     /// Played on a right and on a wrong pick (nothing when absent).
     const engine::AudioClip* rightClip = nullptr;
     const engine::AudioClip* wrongClip = nullptr;

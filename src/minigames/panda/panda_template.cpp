@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_view.h"
+#include "presentation/burst_picture.h"
 #include "presentation/effects.h"
 #include "presentation/palette.h"
 #include "presentation/sprite_kit.h"
@@ -19,6 +20,7 @@ namespace game {
 
 namespace {
 
+using engine::Ref;
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
@@ -47,6 +49,11 @@ constexpr int GLOW_ORDER = 1;
 constexpr int STUMP_ORDER = 2;
 constexpr int PANDA_ORDER = 3;
 constexpr int HEART_ORDER = 5;
+constexpr int MARK_ORDER = 8;  // over the new trio
+constexpr float PICK_MARK_SIZE = 2.6f;
+// The help card stands between the side pandas, above the centre panda's head and sprout.
+constexpr Vec2 HELP_CENTRE{960, 790};
+constexpr float HELP_SCALE = 0.7f;
 
 constexpr float PANDA_FRAME_SECONDS = 0.35f;
 
@@ -94,6 +101,26 @@ engine::Ref<SceneObject> PlacePanda(SceneObject& content, const char* name, int 
     return engine::Ref<SceneObject>(panda);
 }
 
+/// The marks that pop up on a pick and the heart that breaks on a wrong one.
+void BuildPickEffects(SceneObject& root, PandaMinigame& game) {
+    engine::Application& app = root.App();
+    const struct {
+        const char* name;
+        float size;
+        Ref<BurstPicture>* slot;
+    } effects[] = {{"PickMark", PICK_MARK_SIZE, &game.pickMark}, {"HeartBreak", HEART_SIZE * 1.3f, &game.heartBreak}};
+    for (const auto& e : effects) {
+        SceneObject& o = root.CreateChild(e.name);
+        engine::SpriteView& view = AddView(o, engine::Sprite(), {e.size, e.size}, MARK_ORDER);
+        auto& burst = o.AddComponent<BurstPicture>();
+        burst.view = engine::Ref<engine::SpriteView>(&view);
+        *e.slot = engine::Ref<BurstPicture>(&burst);
+    }
+    game.pickRight = Sprites(app).Get("panda/pick_right");
+    game.pickWrong = Sprites(app).Get("panda/pick_wrong");
+    game.heartBreakFrames = Frames(app, "panda/heart_broken_0");
+}
+
 void BuildMinigame(SceneObject& root, PandaMinigame& game) {
     engine::Application& app = root.App();
     game.genders = {PandaGenderTemplate(0), PandaGenderTemplate(1)};
@@ -135,8 +162,15 @@ void BuildMinigame(SceneObject& root, PandaMinigame& game) {
     wrong.spin = {-40, 40};
     game.loseParticles = engine::Ref<engine::ParticleEmitter>(&wrong);
 
-    game.screen =
-        BuildMinigameScreen(root, HelpCard{"minigame/gesture_tap_0", "TAP!", "Find the panda that is different"}, true);
+    BuildPickEffects(root, game);
+    // The centre panda's place: where the sleepy panda lies when the pandas have gone, with the
+    // badge above it, between the side pandas.
+    const Vec2 centreOnScreen{960, 540 + (CENTER_FEET_Y + PANDA_FEET * CENTER_SIZE) * 108};
+    game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_tap_0", "TAP!", "Find the panda that is different"},
+                                      true, EndAnimal{.win = "", .lose = "panda/panda_sleepy_0", .at = centreOnScreen,
+                                                      .size = CENTER_SIZE * 108 * 1.15f, .badgeAbove = true,
+                                                      .winJingle = "WinJingle"});
+    game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ TEST_F(PandaInGameTest, WonAndLostFromTheLauncherBackToTheMenu) {
                                            engine::FindObjectByPath(scene.App(), "**/DebugText")})
             EXPECT_NE(found, nullptr);
 
+        scene.Click("**/Help");  // the first press only clears the help card
         const int picks = win ? Running()->Matchs() : Running()->Difficulty().maxWrongMatchs;
         for (int i = 0; i < picks; ++i) Answer(win);
         scene.For(PandaMinigame::LOSE_END_DELAY + 0.2);

@@ -12,8 +12,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "presentation/burst_picture.h"
 #include "services/audio_manager.h"
 #include "support/minigame_fixture.h"
+#include "support/pointer_driver.h"
 #include "test_app.h"
 
 using namespace engine;
@@ -61,13 +63,15 @@ protected:
     SceneObject& driver = app->GetWorld().CreateObject("Player");
     int wins = 0, losses = 0;
 
-    /// Instantiates, subscribes and initialises as the sequence driver does, then lets the stumps'
-    /// tap areas join the physics world.
+    /// Instantiates, subscribes and initialises as the sequence driver does, lets the stumps' tap
+    /// areas join the physics world, and clears the help card with a first press, as a player does.
     PandaMinigame& Start(DifficultyList records, uint8_t level = 0) {
         auto& game =
             testing_support::StartMinigame<PandaMinigame>(*app, testing_support::CatalogTemplate("PandaMinigame", std::move(records)), driver, level, wins, losses);
+        pointer.Tap({10, 10});
         return game;
     }
+    testing_support::PointerDriver pointer{*app};
 
     /// Presses and releases the pointer on the left or right stump.
     void Tap(PandaMinigame& game, bool left) {
@@ -366,15 +370,49 @@ TEST_F(PandaMinigameTest, StumpSquashesOnPressAndSpringsBack) {
     EXPECT_FLOAT_EQ(stump.GetTransform().LocalScale().x, 1);
 }
 
-TEST_F(PandaMinigameTest, LosePictureSettlesInTheMiddleOfTheScreen) {
+TEST_F(PandaMinigameTest, TheLosePictureShowsASleepyPandaWhereTheCentrePandaStoodWithTheBadgeAbove) {
     PandaMinigame& game = Start({Record(4, 0)});
+    const Vec2 centrePanda = app->ScreenRectOf(*game.centerPanda).Center();
     TapAnswer(game, false);
     RunFor(*app, 0.8);
+    SceneObject* animal = game.screen.loseAnimation->FindChild("Animal");
     SceneObject* badge = game.screen.loseAnimation->FindChild("Badge");
+    ASSERT_NE(animal, nullptr) << "the panda itself, not an empty field";
     ASSERT_NE(badge, nullptr);
-    const Rect r = badge->GetComponent<RectTransform>()->CanvasRect();
-    EXPECT_NEAR(r.x + r.w / 2, 960, 1);
-    EXPECT_NEAR(r.y + r.h / 2, 560, 1);
+    const Vec2 sleepy = app->ScreenRectOf(*animal).Center();
+    EXPECT_NEAR(sleepy.x, centrePanda.x, 2);
+    EXPECT_NEAR(sleepy.y, centrePanda.y, 2);
+    const Rect b = app->ScreenRectOf(*badge);
+    EXPECT_NEAR(b.Center().x, sleepy.x, 2) << "straight above it";
+    EXPECT_LT(b.Center().y, sleepy.y) << "above it (screen y grows downwards)";
+}
+
+TEST_F(PandaMinigameTest, TheFirstPressOnAStumpOnlyClearsTheHelpCard) {
+    PandaMinigame& game = testing_support::StartMinigame<PandaMinigame>(
+        *app, testing_support::CatalogTemplate("PandaMinigame", {Record(1, 1)}), driver, 0, wins, losses);
+    ASSERT_TRUE(game.IsFirstClick());
+    EXPECT_FALSE(game.AcceptsPicks()) << "no pick while the card is up";
+    EXPECT_FALSE(game.Owner().FindPath("Minigame/LeftChoice/Glow")->ActiveSelf());
+    TapAnswer(game, false);  // a wrong pick would lose at once with one heart
+    EXPECT_FALSE(game.IsFirstClick());
+    EXPECT_EQ(game.WrongMatchs(), 0) << "that press only cleared the card";
+    EXPECT_FALSE(game.IsDecided());
+    TapAnswer(game, true);
+    EXPECT_EQ(wins + losses, 0);
+    EXPECT_TRUE(game.IsDecided()) << "the next press picks";
+}
+
+TEST_F(PandaMinigameTest, APickShowsItsMarkOnThePickedPandaAndALostHeartBreaks) {
+    PandaMinigame& game = Start({Record(4, 2)});
+    const Vec3 left = game.leftPanda->GetTransform().Position();
+    Tap(game, true);
+    const bool right = game.Matchs() == 3;
+    ASSERT_TRUE(game.pickMark->IsShowing());
+    EXPECT_EQ(game.pickMark->Owner().GetTransform().Position(), left) << "on the pick, not on a new panda";
+    EXPECT_EQ(game.pickMark->view->sprite, right ? game.pickRight : game.pickWrong);
+    EXPECT_EQ(game.heartBreak->IsShowing(), !right);
+    RunFor(*app, 1);
+    EXPECT_FALSE(game.pickMark->IsShowing()) << "gone in a moment";
 }
 
 }  // namespace

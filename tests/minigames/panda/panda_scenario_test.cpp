@@ -49,6 +49,7 @@ TEST(PandaScenario, WonAndLostByClickingTheStumpsInTheRealGame) {
         game.Send("frames 2");
         game.Send("click **/LauncherPandas");
         game.Send("wait 0.3");
+        game.Send("click **/Help");  // the first press only clears the help card
 
         int clicks = 0;
         for (; clicks < 10; ++clicks) {
