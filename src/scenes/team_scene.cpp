@@ -56,6 +56,8 @@ constexpr Vec2 LOGO_TITLE_SIZE{1040, 180};
 constexpr float LOGO_SECONDS_PER_FRAME = 0.22f;
 constexpr Vec2 DIALOG_CENTRE{960, 150};
 constexpr Vec2 DIALOG_SIZE{1600, 260};
+constexpr Vec2 SKIP_HINT_CENTRE{-190, -60};  // from the top-right corner
+constexpr Vec2 SKIP_HINT_SIZE{280, 60};
 constexpr Vec2 CREDITS_PANEL_SIZE{1400, 860};
 constexpr Vec2 DEVELOPER_BUTTON_SIZE{240, 80};
 constexpr Vec2 DEVELOPER_FIRST_BUTTON{150, 800};  // under the credits button, clear of the launchers
@@ -220,8 +222,10 @@ DialogPlayer& BuildStory(engine::SceneObject& canvas, GameMenu& menu) {
     line.AddComponent<engine::RectTransform>().Stretch(70, 30, 70, 30);
     engine::Text& text = ui::AddText(line, "", 46, palette::INK, engine::TextAlign::Left);
     text.verticalAlign = engine::VerticalAlign::Middle;
-    engine::SceneObject& skip = ui::Element(root, "SkipHint", {1, 1}, {-200, -50}, {360, 50});
-    ui::AddText(skip, "tap to skip", 30, palette::WHITE.WithAlpha(0.85f), engine::TextAlign::Right);
+    // On a dark pill, so the hint reads over the grey sky of the intro and the white clouds of the end.
+    engine::SceneObject& skip = ui::Element(root, "SkipHint", {1, 1}, SKIP_HINT_CENTRE, SKIP_HINT_SIZE);
+    ui::AddImage(skip, sprites.Get("ui/hint_pill")).raycastTarget = false;
+    ui::AddText(ui::Fill(skip, "Text"), "tap to skip", 32, palette::WHITE);
     auto& dialog = root.AddComponent<DialogPlayer>();
     dialog.text = engine::Ref<engine::Text>(&text);
     dialog.menu = engine::Ref<GameMenu>(&menu);

@@ -1,4 +1,4 @@
-"""UI pieces: speech bubble, its tail, credits panel, story dialog box, plain round button."""
+"""UI pieces: speech bubble, its tail, credits panel, story dialog box, plain round button, hint pill."""
 import os
 
 from svgkit import (CORAL, CREAM, INK, SAND, SUN, WHITE, WOOD, circle, document, highlight,
@@ -56,6 +56,14 @@ def button_round():
     ])
 
 
+def hint_pill():
+    # A dark rounded label for small hints laid over pictures (white text reads on it over any sky).
+    w, h = 360, 64
+    return document(w, h, [
+        rect(0, 0, w, h, INK, rx=h / 2, stroke=None, fill_opacity=0.62),
+    ])
+
+
 def build():
     files = {
         "bubble.svg": bubble(),
@@ -63,6 +71,7 @@ def build():
         "panel.svg": panel(),
         "dialog_box.svg": dialog_box(),
         "button_round.svg": button_round(),
+        "hint_pill.svg": hint_pill(),
     }
     for name, text in files.items():
         write(os.path.join(OUT, name), text)
