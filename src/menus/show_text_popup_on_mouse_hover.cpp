@@ -1,5 +1,7 @@
 #include "menus/show_text_popup_on_mouse_hover.h"
 
+#include <algorithm>
+
 #include "menus/text_popup.h"
 #include "platform/app/application.h"
 #include "platform/ui/rect_transform.h"
@@ -10,28 +12,44 @@ TextPopup* ShowTextPopupOnMouseHover::Popup() const { return textPopup.Get(); }
 
 void ShowTextPopupOnMouseHover::OnPointerEnter(const engine::PointerEvent&) {
     isMouseHover = true;
-    if (!textPopup && textPopupTemplate) {
-        engine::SceneObject& made = GetWorld().Instantiate(textPopupTemplate, &Owner());
-        if (TextPopup* popup = made.GetComponentInChildren<TextPopup>(true)) {
-            textPopup = engine::Ref<TextPopup>(popup);
-            popup->isUp = isUp;
-            // A scaled element would scale its bubble too; undo it so the bubble keeps its size.
-            const float sx = GetTransform().LocalScale().x;
-            if (sx != 0) made.GetTransform().SetLocalScale({1 / sx, 1 / sx, 1 / sx});
-        } else {
-            App().GetLog().Error("Hover popup template '" + textPopupTemplate.name + "' has no TextPopup");
-        }
-    }
+    MakePopupOnce();
     UpdatePos();
 }
 
 void ShowTextPopupOnMouseHover::OnPointerExit(const engine::PointerEvent&) {
     isMouseHover = false;
+    if (shownForSeconds > 0) return;
     if (TextPopup* popup = textPopup.Get()) popup->Hide();
 }
 
+void ShowTextPopupOnMouseHover::ShowFor(float seconds) {
+    shownForSeconds = std::max(shownForSeconds, seconds);
+    MakePopupOnce();
+    UpdatePos();
+}
+
 void ShowTextPopupOnMouseHover::Update() {
-    if (isMouseHover) UpdatePos();
+    if (shownForSeconds > 0) {
+        shownForSeconds -= App().GetTime().DeltaTime();
+        if (shownForSeconds <= 0 && !isMouseHover)
+            if (TextPopup* popup = textPopup.Get()) popup->Hide();
+    }
+    if (isMouseHover || shownForSeconds > 0) UpdatePos();
+}
+
+void ShowTextPopupOnMouseHover::MakePopupOnce() {
+    if (textPopup || !textPopupTemplate) return;
+    engine::SceneObject& made = GetWorld().Instantiate(textPopupTemplate, &Owner());
+    TextPopup* popup = made.GetComponentInChildren<TextPopup>(true);
+    if (!popup) {
+        App().GetLog().Error("Hover popup template '" + textPopupTemplate.name + "' has no TextPopup");
+        return;
+    }
+    textPopup = engine::Ref<TextPopup>(popup);
+    popup->isUp = isUp;
+    // A scaled element would scale its bubble too; undo it so the bubble keeps its size.
+    const float sx = GetTransform().LocalScale().x;
+    if (sx != 0) made.GetTransform().SetLocalScale({1 / sx, 1 / sx, 1 / sx});
 }
 
 void ShowTextPopupOnMouseHover::UpdatePos() {

@@ -5,6 +5,7 @@
 #include "menus/text_popup.h"
 #include "menus/version_text.h"
 #include "platform/app/object_query.h"
+#include "platform/render/viewport.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
@@ -29,25 +30,27 @@ protected:
         game.Frames(1);
     }
     engine::Rect LauncherRect() { return launcher.GetComponent<engine::RectTransform>()->CanvasRect(); }
+    static float ArrowX(const TextPopup& popup) {
+        const engine::Rect arrow = popup.arrow->GetComponent<engine::RectTransform>()->CanvasRect();
+        return arrow.x + arrow.w * 0.5f;
+    }
 };
 
 TEST_F(HoverTest, BubbleFollowsThePointerOnTheTopEdgeAndFadesOut) {
     game.Frames(1);
     const engine::Rect r = LauncherRect();
-    MoveTo({r.x + 20, r.y + r.h * 0.5f});
+    MoveTo({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
     TextPopup* popup = hover.Popup();
     ASSERT_NE(popup, nullptr);
-    // Every hovered frame restarts the fade from the present alpha, so it closes in on 1.
-    game.For(0.3);
-    EXPECT_GT(popup->cg->alpha, 0.5f);
-    game.For(1.0);
-    EXPECT_GT(popup->cg->alpha, 0.95f);
+    // Every hovered frame asks for the fade again; it still lands on time.
+    game.For(TextPopup::FADE_SECONDS + 0.02);
+    EXPECT_EQ(popup->cg->alpha, 1);
     EXPECT_EQ(popup->textField->text, "Find the panda\nthat is different");
-    const engine::Rect bubble = popup->rt->CanvasRect();
-    EXPECT_NEAR(bubble.y, r.y + r.h, 1);                        // stands on the top edge
-    EXPECT_NEAR(bubble.x + bubble.w * 0.5f, r.x + 20, 1);       // centred under the pointer
+    EXPECT_NEAR(popup->rt->CanvasRect().y, r.y + r.h, 1);  // stands on the top edge
+    const float arrowBefore = ArrowX(*popup);
     MoveTo({r.x + r.w - 20, r.y + 10});
-    EXPECT_NEAR(popup->rt->CanvasRect().x + bubble.w * 0.5f, r.x + r.w - 20, 1);
+    EXPECT_NEAR(ArrowX(*popup), r.x + r.w - 20, 1);
+    EXPECT_GT(ArrowX(*popup), arrowBefore);
     EXPECT_NEAR(popup->rt->CanvasRect().y, r.y + r.h, 1);
 
     hover.text = "changed";
@@ -59,6 +62,42 @@ TEST_F(HoverTest, BubbleFollowsThePointerOnTheTopEdgeAndFadesOut) {
     EXPECT_EQ(popup->cg->alpha, 0);
     MoveTo({r.x + 30, r.y + 30});
     EXPECT_EQ(hover.Popup(), popup);  // the same bubble comes back
+}
+
+TEST_F(HoverTest, EdgeBubblesStayOnTheCanvasWithTheirArrowAtThePointer) {
+    const std::vector<MinigameLauncher*> launchers = [&] {
+        std::vector<MinigameLauncher*> all;
+        for (auto& l : game.Player().minigamesSingle) all.push_back(l.Get());
+        return all;
+    }();
+    ASSERT_GE(launchers.size(), 2u);
+    struct Case {
+        const char* what;
+        MinigameLauncher* launcher;
+        float across;  // where along the launcher the pointer is, 0 to 1
+        bool isUp;
+    };
+    const Case cases[] = {{"first, left edge", launchers.front(), 0.05f, true},
+                          {"last, right edge", launchers.back(), 0.95f, true},
+                          {"first, hanging below", launchers.front(), 0.05f, false},
+                          {"last, hanging below", launchers.back(), 0.95f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& shower = *c.launcher->Owner().GetComponent<ShowTextPopupOnMouseHover>();
+        shower.isUp = c.isUp;
+        game.Frames(1);
+        const engine::Rect r = c.launcher->Owner().GetComponent<engine::RectTransform>()->CanvasRect();
+        const float pointerX = r.x + r.w * c.across;
+        MoveTo({pointerX, r.y + r.h * 0.5f});
+        game.Frames(1);
+        TextPopup* popup = shower.Popup();
+        ASSERT_NE(popup, nullptr);
+        const engine::Rect bubble = popup->rt->CanvasRect();
+        EXPECT_GE(bubble.x, 0);
+        EXPECT_LE(bubble.x + bubble.w, engine::Viewport::REFERENCE_WIDTH);
+        EXPECT_NEAR(ArrowX(*popup), pointerX, 1);
+        MoveTo({960, 900});  // off, so the next case enters afresh
+    }
 }
 
 TEST_F(HoverTest, BubbleBelowIsTurnedOverWithUprightTextAndUnscaled) {
