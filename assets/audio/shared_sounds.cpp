@@ -3,6 +3,7 @@
 #include "audio/instruments.h"
 #include "platform/audio/synth.h"
 
+#include <array>
 #include <cmath>
 
 namespace game {
@@ -93,12 +94,46 @@ AudioClip SynthWhoosh() {
     return FinishClip("Whoosh", std::move(out), 1, -8.0f);
 }
 
+AudioClip SynthPadlock() {
+    // A small padlock shaken on its hasp: two quick metal clinks over a dull knock.
+    std::vector<float> out = Silence(0.32f);
+    const std::array<Partial, 4> metal = {{{1.0f, 1.0f, 0.07f}, {2.76f, 0.6f, 0.05f}, {5.4f, 0.4f, 0.03f}, {8.9f, 0.2f, 0.02f}}};
+    for (int i = 0; i < 2; ++i) {
+        std::vector<float> clink = Silence(0.1f);
+        AddStruck(clink, i == 0 ? 1850.0f : 1640.0f, metal, 0.8f, 0.0005f);
+        std::vector<float> tick = Silence(0.006f);
+        AddNoise(tick, 0.5f, 31 + i);
+        HighPass(tick, 1, 2500.0f);
+        ApplyExpEnvelope(tick, 0.0003f, 0.005f);
+        MixInto(clink, tick, 0);
+        MixInto(out, clink, SecondsToFrames(0.015 + 0.11 * i));
+    }
+    MixInto(out, WoodBlock(420.0f), SecondsToFrames(0.015), 0.5f);
+    ApplyFadeOut(out, 1, 0.05f);
+    return FinishClip("Padlock", std::move(out), 1, SOFT_PEAK_DB);
+}
+
+AudioClip SynthUnlock() {
+    // A quick rising twinkle of bells: something new has opened.
+    std::vector<float> out = Silence(1.0f);
+    constexpr const char* RUN[] = {"G5", "C6", "E6", "G6", "C7"};
+    for (int i = 0; i < 5; ++i) {
+        const float hz = MidiToHz(static_cast<float>(NoteNumber(RUN[i])));
+        MixInto(out, BellNote(hz, 0.7f + 0.06f * i, 0.7f), SecondsToFrames(0.06 * i), 0.3f);
+    }
+    ApplyRoom(out, 1, Room{.size = 0.7f, .feedback = 0.5f, .dampingHz = 7000.0f, .wet = 0.18f});
+    ApplyFadeOut(out, 1, 0.3f);
+    return FinishClip("Unlock", std::move(out), 1, SOFT_PEAK_DB);
+}
+
 std::span<const SoundRecipe> SharedSounds() {
     static constexpr SoundRecipe RECIPES[] = {
         {"Click", SynthClick},
         {"WinJingle", SynthWinJingle},
         {"LoseJingle", SynthLoseJingle},
         {"Whoosh", SynthWhoosh},
+        {"Padlock", SynthPadlock},
+        {"Unlock", SynthUnlock},
         {"MainTheme", SynthMainTheme},
     };
     return RECIPES;

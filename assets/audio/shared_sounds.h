@@ -1,7 +1,8 @@
 #pragma once
 // The sounds every screen shares, synthesised at load (no recorded files): the button click, the
-// win and lose jingles, the menu swish and the main theme. Each minigame's own sounds live in its
-// folder (src/minigames/<name>/<name>_sounds.h) and come in through its catalog row.
+// win and lose jingles, the menu swish, the padlock and unlock sounds and the main theme. Each
+// minigame's own sounds live in its folder (src/minigames/<name>/<name>_sounds.h) and come in
+// through its catalog row.
 //
 // The whole set follows one standard: 48 kHz, effects mono, music stereo, peaks at or below
 // -3 dBFS, 5 ms fades. A clip's name is what shows in "Audio: <name>".
@@ -21,6 +22,10 @@ engine::AudioClip SynthClick();
 engine::AudioClip SynthWinJingle();
 /// About 1.5 s of a gentle falling "aww" for a loss.
 engine::AudioClip SynthLoseJingle();
+/// About 0.3 s of a padlock rattled: a locked thing was pressed.
+engine::AudioClip SynthPadlock();
+/// About 1 s of a rising bell twinkle: something was unlocked.
+engine::AudioClip SynthUnlock();
 /// A soft air swish for menus.
 engine::AudioClip SynthWhoosh();
 /// The main theme: a cheerful seamless stereo loop (see main_theme.cpp).

@@ -4,7 +4,12 @@
 #include "menus/show_text_popup_on_mouse_hover.h"
 #include "platform/app/application.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_group.h"
+#include "presentation/effects.h"
+#include "presentation/palette.h"
 #include "presentation/sprite_renderer_animator.h"
+#include "presentation/ui_sparkles.h"
+#include "services/audio_manager.h"
 
 namespace game {
 
@@ -31,6 +36,37 @@ void MinigameLauncher::Enable() {
 
 void MinigameLauncher::OnClick() {
     if (Player* p = player.Get()) p->PlayMinigame(type);
+}
+
+namespace {
+constexpr float WIGGLE_DEGREES = 9;
+constexpr float WIGGLE_SECONDS = 0.45f;
+constexpr float POP_AMOUNT = 0.3f;
+constexpr float POP_SECONDS = 0.5f;
+constexpr int SPARKLE_COUNT = 10;
+constexpr float SPARKLE_RADIUS = 150;
+constexpr float SPARKLE_SECONDS = 0.8f;
+
+void PlaySound(const engine::AudioClip* clip) {
+    if (clip) AudioManager::Instance().Play(clip, 1, 1, AudioManager::AudioChannel::Sound);
+}
+}  // namespace
+
+void MinigameLauncher::OnPointerDown(const engine::PointerEvent&) {
+    // An open launcher's press belongs to its button; a hidden menu takes no presses.
+    if (unlocked || !engine::UiGroup::EffectiveInteractable(Owner())) return;
+    Wiggle(Owner(), WIGGLE_DEGREES, WIGGLE_SECONDS);
+    PlaySound(padlockSound);
+    if (ShowTextPopupOnMouseHover* popup = popupShower.Get()) popup->ShowFor(LOCKED_HINT_SECONDS);
+}
+
+void MinigameLauncher::CelebrateUnlock() {
+    App().Tweens().DelayedCall(&Owner(), CELEBRATION_DELAY_SECONDS, [self = engine::Ref<MinigameLauncher>(this)] {
+        if (!self) return;
+        Pop(self->Owner(), POP_AMOUNT, POP_SECONDS);
+        BurstUiSparkles(self->Owner(), palette::SUN, SPARKLE_COUNT, SPARKLE_RADIUS, SPARKLE_SECONDS);
+        PlaySound(self->unlockSound);
+    });
 }
 
 }  // namespace game

@@ -132,7 +132,10 @@ void Player::OnEndSingle() {
 
 void Player::IncreaseDifficulty() {
     if (currDifficulty < minigamesSingle.size())
-        if (MinigameLauncher* launcher = minigamesSingle[currDifficulty].Get()) launcher->Enable();
+        if (MinigameLauncher* launcher = minigamesSingle[currDifficulty].Get()) {
+            launcher->Enable();
+            launcher->CelebrateUnlock();
+        }
     if (currDifficulty < MAX_DIFFICULTY) ++currDifficulty;
     App().Settings().SetInt(SAVE_PROGRESS_KEY, currDifficulty);
     ShowDebugText();

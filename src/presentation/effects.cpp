@@ -46,6 +46,17 @@ void Pop(engine::SceneObject& o, float amount, float seconds) {
     });
 }
 
+void Wiggle(engine::SceneObject& o, float degrees, float seconds) {
+    constexpr float SWINGS = 3;
+    engine::TweenSystem& tweens = o.App().Tweens();
+    tweens.CancelAll(o);
+    o.GetTransform().SetLocalRotation(0);
+    tweens.Value(&o, 0, 1, seconds, [target = engine::Ref<engine::SceneObject>(o), degrees](float t) {
+        if (engine::SceneObject* p = target.Get())
+            p->GetTransform().SetLocalRotation(degrees * (1 - t) * std::sin(2 * std::numbers::pi_v<float> * SWINGS * t));
+    });
+}
+
 void AddPulse(engine::SceneObject& o, float seconds, float scale, float dimAlpha) {
     const float half = seconds * 0.5f;
     auto pulse = engine::AnimationClip::Looping(seconds);

@@ -24,6 +24,10 @@ void Squash(engine::SceneObject& o, engine::Vec2 amount, float seconds);
 /// Swells `o` evenly by `amount` and lets it settle back over `seconds`. Cancels `o`'s other tweens.
 void Pop(engine::SceneObject& o, float amount, float seconds);
 
+/// Rocks `o` about its pivot, up to `degrees` each way, dying out over `seconds`: "no, not yet".
+/// Cancels `o`'s other tweens.
+void Wiggle(engine::SceneObject& o, float degrees, float seconds);
+
 /// A slow breath on `o`'s sprite view: its scale swells to `scale` and its alpha from `dimAlpha`
 /// to 1 and back, every `seconds`. Says "here" without words.
 void AddPulse(engine::SceneObject& o, float seconds, float scale, float dimAlpha);

@@ -139,6 +139,8 @@ MinigameLauncher& Launcher(engine::SceneObject& row, const MinigameCatalogRow& m
     launcher.srAnim = engine::Ref<SpriteRendererAnimator>(&animator);
     launcher.popupShower = engine::Ref<ShowTextPopupOnMouseHover>(&hover);
     launcher.btn = engine::Ref<engine::Button>(&button);
+    launcher.padlockSound = row.App().Clips().Get("Padlock");
+    launcher.unlockSound = row.App().Clips().Get("Unlock");
     return launcher;
 }
 

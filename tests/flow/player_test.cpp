@@ -2,6 +2,7 @@
 
 #include "flow/minigame_launcher.h"
 #include "menus/show_text_popup_on_mouse_hover.h"
+#include "menus/text_popup.h"
 #include "platform/ui/image.h"
 #include "platform/app/object_query.h"
 #include "platform/ui/text.h"
@@ -245,6 +246,71 @@ TEST(Launchers, LockedLauncherIgnoresClicksAndExplainsItselfOpenOnePlays) {
     game.Click("Canvas/Menu/Launchers/LauncherPandas");
     ASSERT_NE(game.Running(), nullptr);
     EXPECT_EQ(game.Running()->type, MinigameType::Pandas);
+}
+
+void MovePointerTo(GameSceneFixture& game, engine::Vec2 screen) {
+    engine::InputEvent e;
+    e.type = engine::InputEvent::Type::PointerMove;
+    e.position = screen;
+    game.App().Input().Feed(e);
+    game.Frames(1);
+}
+
+bool Sounding(GameSceneFixture& game, const std::string& clip) {
+    return engine::FindObjectByPath(game.App(), "**/Audio: " + clip) != nullptr;
+}
+
+TEST(Launchers, APressOnALockedLauncherWigglesRattlesAndHoldsItsHintWithoutHover) {
+    GameSceneFixture game(1);
+    game.For(1);  // the stored sound switch is read a moment after loading
+    MinigameLauncher& locked = *game.Player().minigamesSingle[1];
+    game.Click("Canvas/Menu/Launchers/LauncherBird");
+    EXPECT_TRUE(Sounding(game, "Padlock"));
+    // A finger lifts and leaves no hover behind: the hint stays up on its own for a while.
+    MovePointerTo(game, {5, 5});
+    game.For(0.05);
+    EXPECT_NE(locked.Owner().GetTransform().LocalRotation(), 0);
+    game.For(1.0);
+    EXPECT_EQ(locked.Owner().GetTransform().LocalRotation(), 0);
+    TextPopup* hint = locked.popupShower->Popup();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->cg->alpha, 1);
+    EXPECT_EQ(hint->textField->text, "Progress through game\nto unlock");
+    game.For(MinigameLauncher::LOCKED_HINT_SECONDS);
+    EXPECT_EQ(hint->cg->alpha, 0);
+
+    game.Menu().HideMainMenu();  // a hidden menu answers nothing
+    game.For(0.5);
+    game.Click("Canvas/Menu/Launchers/LauncherBird");
+    EXPECT_FALSE(Sounding(game, "Padlock"));
+}
+
+TEST(Launchers, OnlyALauncherTheProgressJustOpenedCelebrates) {
+    {
+        GameSceneFixture earned(3);
+        earned.For(1.5);
+        EXPECT_FALSE(Sounding(earned, "Unlock"));
+        EXPECT_EQ(engine::FindObjectByPath(earned.App(), "**/SparkleBurst"), nullptr);
+    }
+    GameSceneFixture game;
+    game.For(1);
+    game.PlaySequence(true);
+    engine::SceneObject& badge = game.Player().minigamesSingle[0]->Owner();
+    EXPECT_FALSE(Sounding(game, "Unlock"));  // not before the menu is back
+    game.For(MinigameLauncher::CELEBRATION_DELAY_SECONDS + 0.1);
+    EXPECT_TRUE(Sounding(game, "Unlock"));
+    EXPECT_GT(badge.GetTransform().LocalScale().x, 1.05f);
+    EXPECT_NE(engine::FindObjectByPath(game.App(), "**/LauncherPandas/SparkleBurst"), nullptr);
+    game.For(1.5);
+    EXPECT_FLOAT_EQ(badge.GetTransform().LocalScale().x, 1);
+    EXPECT_EQ(engine::FindObjectByPath(game.App(), "**/SparkleBurst"), nullptr);
+
+    game.Click("Canvas/Menu/Launchers/LauncherPandas");  // the menu comes back once more
+    ASSERT_NE(game.Running(), nullptr);
+    game.Running()->Win();
+    game.For(1.0);
+    EXPECT_EQ(engine::FindObjectByPath(game.App(), "**/SparkleBurst"), nullptr);
+    EXPECT_FLOAT_EQ(badge.GetTransform().LocalScale().x, 1);
 }
 
 TEST(PlayerMusic, MainThemeLoopsOnTheMusicChannelFromATenthOfASecond) {

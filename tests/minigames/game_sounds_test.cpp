@@ -51,7 +51,7 @@ TEST_F(SoundBankFixture, EveryClipIsNamedLevelledAndClickFree) {
     EXPECT_EQ(names.size(), GameSounds().size()) << "two recipes share a name";
     EXPECT_EQ(Bank().size(), names.size());
     for (const char* expected : {"Click", "WinJingle", "LoseJingle", "BirdNote0", "BirdNote1", "BirdNote2", "BirdNote3",
-                                 "BirdNote4", "EggCrack", "EggHatch", "PandaRight", "PandaWrong", "Whoosh", "MainTheme"})
+                                 "BirdNote4", "EggCrack", "EggHatch", "PandaRight", "PandaWrong", "Whoosh", "Padlock", "Unlock", "MainTheme"})
         EXPECT_TRUE(names.count(expected)) << expected;
 
     for (const auto& [name, clip] : Bank()) {
@@ -80,7 +80,8 @@ TEST_F(SoundBankFixture, LengthsFitTheirUse) {
     };
     const Case cases[] = {{"Click", 0.02f, 0.15f},     {"WinJingle", 1.3f, 1.7f},   {"LoseJingle", 1.3f, 1.7f},
                           {"EggCrack", 0.05f, 0.4f},   {"EggHatch", 0.4f, 1.2f},    {"PandaRight", 0.3f, 1.2f},
-                          {"PandaWrong", 0.15f, 0.6f}, {"Whoosh", 0.2f, 0.8f},      {"MainTheme", 30.0f, 60.0f}};
+                          {"PandaWrong", 0.15f, 0.6f}, {"Whoosh", 0.2f, 0.8f},      {"MainTheme", 30.0f, 60.0f},
+                          {"Padlock", 0.15f, 0.5f},    {"Unlock", 0.5f, 1.3f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const float seconds = Bank().at(c.name).Length();
