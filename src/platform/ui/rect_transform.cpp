@@ -53,6 +53,13 @@ Rect RectTransform::LocalRect() const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
+Vec2 RectTransform::AnchoredPositionFor(Vec2 canvasPoint) const {
+    const RectTransform* p = ParentRectTransform();
+    const Vec2 delta = canvasPoint - CanvasPivot();
+    const Vec2 local = p ? p->CanvasMatrix().Inverse().ApplyVector(delta) : delta;
+    return AnchoredPosition() + local;
+}
+
 Affine2 RectTransform::CanvasMatrix() const {
     const RectTransform* p = ParentRectTransform();
     const Rect parent = p ? p->LocalRect() : Rect{0, 0, Viewport::REFERENCE_WIDTH, Viewport::REFERENCE_HEIGHT};

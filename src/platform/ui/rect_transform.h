@@ -32,6 +32,10 @@ public:
     Rect LocalRect() const;
     /// From this element's own space to canvas space.
     Affine2 CanvasMatrix() const;
+    /// Where the pivot lies in canvas space.
+    Vec2 CanvasPivot() const { return CanvasMatrix().Apply({0, 0}); }
+    /// The anchored position that would put the pivot at `canvasPoint`, through turned or scaled parents.
+    Vec2 AnchoredPositionFor(Vec2 canvasPoint) const;
     /// Bounding box in canvas space.
     Rect CanvasRect() const;
     /// Bounding box in screen pixels.

@@ -1,0 +1,54 @@
+#pragma once
+// The menus of the main menu scene on a stack: the top is the menu in front. The scene's buttons
+// call Show with a menu's class name ("SettingsMenu"); a popup on top is replaced, a plain menu on
+// top stays visible under the new one.
+//
+// An empty stack (after HideAll) has no top to read: HideTopMenu and Show(name) then only warn.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "menus/menu_base.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace game {
+
+class MenuManager : public engine::Component {
+public:
+    /// Index in Menus of the menu shown at start.
+    uint8_t FirstMenuId = 0;
+    /// Every menu the manager can show.
+    std::vector<engine::Ref<MenuBase>> Menus;
+
+    /// Show(name, hidePrev) with hidePrev = the top of the stack is a popup.
+    void Show(const std::string& menuScriptName);
+    /// Shows the first menu of that exact class name; logs "Cant find menu with name <name>" when none.
+    void Show(const std::string& menuScriptName, bool hidePrev);
+    /// Pops and hides (animated) the top first when `hidePrev`, then pushes and shows `menu` animated.
+    void Show(MenuBase& menu, bool hidePrev);
+    void HideTopMenu(bool isForce);
+    /// Pops and hides every open menu at once.
+    void HideAll();
+
+    /// The first menu that is a T, or nullptr.
+    template <class T>
+    T* GetNeededMenu() const {
+        for (const engine::Ref<MenuBase>& m : Menus)
+            if (auto* t = dynamic_cast<T*>(m.Get())) return t;
+        return nullptr;
+    }
+    /// The open menus, bottom first.
+    const std::vector<engine::Ref<MenuBase>>& Stack() const { return currMenu; }
+
+protected:
+    void Start() override;
+
+private:
+    bool TopIsPopup() const;
+    MenuBase* PopTop();
+
+    std::vector<engine::Ref<MenuBase>> currMenu;
+};
+
+}  // namespace game
