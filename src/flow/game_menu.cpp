@@ -85,6 +85,10 @@ void GameMenu::ShowMainMenu() {
     if (engine::UiGroup* g = cg.Get()) TurnOn(*g);
 }
 
+void GameMenu::ReturnToIdle() {
+    if (engine::Animator* a = anim.Get()) a->Play(MAIN_MENU_IDLE);
+}
+
 void GameMenu::HideMainMenu() {
     if (engine::UiGroup* g = cg.Get()) TurnOff(*g);
 }

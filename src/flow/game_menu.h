@@ -37,6 +37,9 @@ public:
 
     void ShowMainMenu();
     void HideMainMenu();
+    /// Back to the idle animation, which puts the story away, leaving the screen state as it is
+    /// (the end of the story hands over to the credits, which keep their state).
+    void ReturnToIdle();
     void PlayEndAnimation();
     void OnPlayClick();
     void OnCreditsClick();

@@ -343,8 +343,10 @@ void BuildMenuAnimations(engine::Animator& animator, DialogPlayer& dialog, GameM
         .Event(credits, [d] {
             if (d) d->ShowCredits();
         })
-        .Event(credits + 0.6f, [d] {
-            if (d) d->Owner().SetActive(false);
+        // Not just the story switched off: a finished one-shot would hold its last pose, the story
+        // over the menu, and the menu must work after the ending exactly as before it.
+        .Event(credits + 0.6f, [m] {
+            if (m) m->ReturnToIdle();
         });
     animator.AddState("EndGameAnimation", std::move(ending));
 }

@@ -7,6 +7,7 @@
 #include "platform/app/object_query.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
+#include "services/audio_manager.h"
 #include "support/game_scene_fixture.h"
 
 using namespace game;
@@ -74,6 +75,29 @@ TEST(PlayerProgress, EndAnimationPlaysOnceWhenTheLastLauncherOpens) {
     game.PlaySequence(true);
     EXPECT_EQ(game.Player().CurrDifficulty(), 9);
     EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
+}
+
+TEST(PlayerProgress, AfterTheEndingAndItsCreditsTheMenuWorksAsBefore) {
+    GameSceneFixture game(7);
+    game.For(1);
+    game.PlaySequence(true);
+    game.For(40);  // the whole ending, up to the credits
+    ASSERT_GT(game.Menu().creditscg->alpha, 0.99f);
+    game.Click("Canvas/Credits/Panel/CreditsBackButton");
+    game.For(1);
+    EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
+    EXPECT_FALSE(engine::FindObjectByPath(game.App(), "Canvas")->FindPath("Story")->ActiveInHierarchy()) << "nothing lies over the menu";
+
+    const bool soundWas = AudioManager::Instance().IsEnabled();
+    game.Click("Canvas/Menu/SoundButton");
+    EXPECT_NE(AudioManager::Instance().IsEnabled(), soundWas);
+    game.Click("Canvas/Menu/CreditsButton");
+    game.For(1);
+    EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::SubMainMenu);
+    game.Click("Canvas/Credits/Panel/CreditsBackButton");
+    game.For(1);
+    game.Click("Canvas/Menu/Launchers/LauncherPandas");
+    ASSERT_NE(game.Running(), nullptr);
 }
 
 TEST(PlayerProgress, LevelStopsAt255) {
