@@ -1,6 +1,7 @@
 #include "platform/app/main_driver.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -50,6 +51,11 @@ int RunMain(int argc, char** argv, const GameInfo& game, const std::function<voi
 
     std::unique_ptr<std::ifstream> scriptFile;
     if (!parsed.options.script.empty() && parsed.options.script != "-") {
+        std::error_code error;
+        if (std::filesystem::is_directory(parsed.options.script, error)) {
+            std::fprintf(stderr, "%s: the script '%s' is a folder, not a file\n", program, parsed.options.script.c_str());
+            return 2;
+        }
         scriptFile = std::make_unique<std::ifstream>(parsed.options.script);
         if (!*scriptFile) {
             std::fprintf(stderr, "%s: cannot read the script '%s'\n", program, parsed.options.script.c_str());

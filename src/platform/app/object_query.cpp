@@ -1,5 +1,6 @@
 #include "platform/app/object_query.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -19,17 +20,30 @@ std::vector<std::string> SplitPath(const std::string& path) {
     return parts;
 }
 
-/// Does the chain of names from the root to an object match the pattern parts?
-bool Matches(const std::vector<std::string>& names, size_t n, const std::vector<std::string>& pattern, size_t p) {
-    if (p == pattern.size()) return n == names.size();
-    if (pattern[p] == "**") {
-        for (size_t skip = n; skip <= names.size(); ++skip)
-            if (Matches(names, skip, pattern, p + 1)) return true;
-        return false;
+/// Does the chain of names from the root to an object match the pattern parts? One pass over the
+/// names with the set of pattern positions reached so far, so a pattern full of "**" stays linear
+/// in its length instead of trying every way to split the names.
+bool Matches(const std::vector<std::string>& names, const std::vector<std::string>& pattern) {
+    std::vector<char> reached(pattern.size() + 1, 0), next(pattern.size() + 1, 0);
+    const auto skipStars = [&](std::vector<char>& at) {
+        for (size_t p = 0; p < pattern.size(); ++p)
+            if (at[p] && pattern[p] == "**") at[p + 1] = 1;
+    };
+    reached[0] = 1;
+    skipStars(reached);
+    for (const std::string& name : names) {
+        std::fill(next.begin(), next.end(), 0);
+        for (size_t p = 0; p < pattern.size(); ++p) {
+            if (!reached[p]) continue;
+            if (pattern[p] == "**")
+                next[p] = 1;  // "**" takes this name and may take more
+            else if (pattern[p] == "*" || pattern[p] == name)
+                next[p + 1] = 1;
+        }
+        skipStars(next);
+        reached.swap(next);
     }
-    if (n == names.size()) return false;
-    if (pattern[p] != "*" && pattern[p] != names[n]) return false;
-    return Matches(names, n + 1, pattern, p + 1);
+    return reached[pattern.size()];
 }
 
 std::string Quote(const std::string& text) {
@@ -62,7 +76,7 @@ SceneObject* FindObjectByPath(Application& app, const std::string& pattern) {
     app.GetWorld().ForEachObject([&](SceneObject& o, int depth) {
         names.resize(static_cast<size_t>(depth));
         names.push_back(o.Name());
-        if (!found && o.ActiveInHierarchy() && Matches(names, 0, parts, 0)) found = &o;
+        if (!found && o.ActiveInHierarchy() && Matches(names, parts)) found = &o;
     });
     return found;
 }

@@ -38,8 +38,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        // An option's value never starts with "--": "--profile --log" is a missing folder, not a
+        // folder called "--log".
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
             out = args[++i];
             return true;
         };

@@ -21,10 +21,20 @@ std::vector<std::string> Tokens(const std::string& text) {
     return out;
 }
 
+// A script is outside input: numbers that would never end a command (nan, inf, a year of frames)
+// are refused like any other malformed argument.
+constexpr double MAX_SECONDS = 24 * 60 * 60;
+constexpr double MAX_FRAMES = 10'000'000;
+constexpr double MAX_PIXELS = 100'000;
+
 bool ParseNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0';
+    return !text.empty() && end && *end == '\0' && std::isfinite(out);
+}
+
+bool ParseBounded(const std::string& text, double low, double high, double& out) {
+    return ParseNumber(text, out) && out >= low && out <= high;
 }
 
 std::string Trim(const std::string& s) {
@@ -155,6 +165,10 @@ bool ScriptRunner::StartNext() {
         return false;
     }
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (raw.find('\0') != std::string::npos) {
+        line = Trim(raw.substr(0, raw.find('\0')));
+        return Fail("a line holds a NUL byte: '" + line + "...'");
+    }
     const std::string trimmed = Trim(raw);
     if (trimmed.empty() || trimmed[0] == '#') return true;
     line = trimmed;
@@ -169,13 +183,14 @@ bool ScriptRunner::StartCommand(const std::string& command) {
     double number = 0;
 
     if (verb == "wait") {
-        if (t.size() != 2 || !ParseNumber(t[1], number) || number < 0) return Fail("'" + command + "': wait needs SECONDS");
+        if (t.size() != 2 || !ParseBounded(t[1], 0, MAX_SECONDS, number))
+            return Fail("'" + command + "': wait needs SECONDS, from 0 to " + std::to_string(int(MAX_SECONDS)));
         remainingSeconds = number;
         kind = Kind::Wait;
         if (number <= 0) Finish();
     } else if (verb == "frames") {
-        if (t.size() != 2 || !ParseNumber(t[1], number) || number < 0 || number != std::floor(number))
-            return Fail("'" + command + "': frames needs a whole number N");
+        if (t.size() != 2 || !ParseBounded(t[1], 0, MAX_FRAMES, number) || number != std::floor(number))
+            return Fail("'" + command + "': frames needs a whole number N, at most " + std::to_string(long(MAX_FRAMES)));
         remainingFrames = static_cast<long>(number);
         kind = Kind::Frames;
         if (remainingFrames == 0) Finish();
@@ -194,7 +209,7 @@ bool ScriptRunner::StartCommand(const std::string& command) {
     } else if (verb == "move") {
         double x, y;
         Vec2 to;
-        if (t.size() == 3 && ParseNumber(t[1], x) && ParseNumber(t[2], y))
+        if (t.size() == 3 && ParseBounded(t[1], -MAX_PIXELS, MAX_PIXELS, x) && ParseBounded(t[2], -MAX_PIXELS, MAX_PIXELS, y))
             to = {static_cast<float>(x), static_cast<float>(y)};
         else if (!ResolveCentre(Rest(command), to))
             return false;
@@ -202,8 +217,8 @@ bool ScriptRunner::StartCommand(const std::string& command) {
         kind = Kind::Move;
     } else if (verb == "drag") {
         double dx, dy, seconds;
-        if (t.size() < 5 || !ParseNumber(t[t.size() - 3], dx) || !ParseNumber(t[t.size() - 2], dy) ||
-            !ParseNumber(t.back(), seconds) || seconds < 0)
+        if (t.size() < 5 || !ParseBounded(t[t.size() - 3], -MAX_PIXELS, MAX_PIXELS, dx) ||
+            !ParseBounded(t[t.size() - 2], -MAX_PIXELS, MAX_PIXELS, dy) || !ParseBounded(t.back(), 0, MAX_SECONDS, seconds))
             return Fail("'" + command + "': drag needs PATH DX DY SECONDS");
         std::string path = Rest(command);
         for (int i = 0; i < 3; ++i) path = Trim(path.substr(0, path.find_last_of(" \t")));
@@ -236,6 +251,7 @@ bool ScriptRunner::StartCommand(const std::string& command) {
         std::fflush(stdout);
         Finish();
     } else if (verb == "quit") {
+        if (t.size() != 1) return Fail("'" + command + "': quit takes no arguments");
         Finish();
         app.Quit(0);
         return false;

@@ -25,6 +25,12 @@ TEST(ObjectQuery, PathsWithWildcardsFindTheFirstActiveMatch) {
                  {"Canvas/**/Launcher", &deep},     {"**/Row/**/Launcher", &deep}, {"Canvas/Launcher", nullptr},
                  {"Nothing", nullptr},               {"Canvas", &canvas}};
     for (const auto& c : cases) EXPECT_EQ(FindObjectByPath(*app, c.pattern), c.expected) << c.pattern;
+
+    // A pattern full of "**" is matched in one pass, not by trying every split of the names.
+    std::string stars;
+    for (int i = 0; i < 60; ++i) stars += "**/";
+    EXPECT_EQ(FindObjectByPath(*app, stars + "Launcher"), &deep);
+    EXPECT_EQ(FindObjectByPath(*app, stars + "Nothing"), nullptr);
 }
 
 class Label : public Component {

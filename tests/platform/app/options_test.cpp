@@ -23,7 +23,8 @@ TEST(Options, ParsesEveryOption) {
 
 TEST(Options, BadValuesNameTheProblem) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--seed", "-1"}, {"--size", "1920"}, {"--size", "0x0"}, {"--profile"}, {"--script"}, {"-x"}};
+        {"--seed", "-1"}, {"--size", "1920"}, {"--size", "0x0"}, {"--profile"}, {"--script"}, {"-x"},
+        {"--profile", "--log"}};
     for (const auto& args : bad) {
         const auto p = ParseOptions(args);
         EXPECT_EQ(p.action, ParsedOptions::Action::Error) << args[0];

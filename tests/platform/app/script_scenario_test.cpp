@@ -18,9 +18,11 @@ TEST(ScriptScenario, FramesTreeQuitExitsCleanly) {
 
 TEST(ScriptScenario, ScriptErrorsPrintAnErrorLineAndExitWithTwo) {
     TempDir dir("script-bad");
-    const char* scripts[] = {"frames 1\nfly away\nquit\n", "click No/Such/Object\n", "wait soon\n", "frames -2\n",
-                             "key banana\n", "drag Nothing 1 2\n"};
-    for (const char* text : scripts) {
+    // Numbers that would never let a command end are as wrong as words where numbers belong.
+    const std::string scripts[] = {"frames 1\nfly away\nquit\n", "click No/Such/Object\n", "wait soon\n", "frames -2\n",
+                                   "key banana\n", "drag Nothing 1 2\n", "wait nan\n", "wait inf\n", "frames 1e19\n",
+                                   "drag ** 1 2 nan\n", "move 1e300 5\n", "quit now\n", std::string("frames 1\0 x\n", 11)};
+    for (const std::string& text : scripts) {
         const auto script = WriteScript(dir.path, text);
         const auto r = RunGame("--headless --profile " + dir.path.string() + " --script " + script);
         EXPECT_EQ(r.status, 2) << text;
@@ -53,7 +55,8 @@ TEST(ScriptScenario, CommandLineAnswers) {
                  {"--seed", 2, ""},
                  {"--seed twelve", 2, ""},
                  {"--size 10x10", 2, ""},
-                 {"--script /no/such/script.txt --headless", 2, ""}};
+                 {"--script /no/such/script.txt --headless", 2, ""},
+                 {"--script / --headless", 2, ""}};
     for (const auto& c : cases) {
         const auto r = RunGame(c.args);
         EXPECT_EQ(r.status, c.status) << c.args;
