@@ -1,5 +1,6 @@
 #include "services/audio_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/app/application.h"
@@ -40,10 +41,20 @@ void AudioManager::InitAfterLoad() {
 
 void AudioManager::ApplyStoredSettings() {
     const auto& settings = App().Settings();
-    SetEnabled(settings.GetInt(SAVE_KEY_ENABLED, defaultEnabled ? 1 : 0) == 1);
-    SetVolume(AudioChannel::Master, GetVolume(AudioChannel::Master));
-    SetVolume(AudioChannel::Music, GetVolume(AudioChannel::Music));
-    SetVolume(AudioChannel::Sound, GetVolume(AudioChannel::Sound));
+    const int enabled = settings.GetInt(SAVE_KEY_ENABLED, defaultEnabled ? 1 : 0);
+    if (enabled != 0 && enabled != 1)
+        App().GetLog().Warning(std::string("Setting \"") + SAVE_KEY_ENABLED + "\" holds " + std::to_string(enabled) +
+                               ", neither 0 nor 1; using " + (defaultEnabled ? "1" : "0"));
+    SetEnabled(enabled == 0 || enabled == 1 ? enabled == 1 : defaultEnabled);
+    // Written back as read, clamped into range: a stored 1e99 is a full volume, not a broken file.
+    for (auto [channel, key] : {std::pair{AudioChannel::Master, SAVE_KEY_MASTER}, std::pair{AudioChannel::Music, SAVE_KEY_MUSIC},
+                                std::pair{AudioChannel::Sound, SAVE_KEY_SOUND}}) {
+        const float stored = settings.GetFloat(key, GetVolume(channel));
+        if (stored != GetVolume(channel))
+            App().GetLog().Warning(std::string("Setting \"") + key + "\" holds " + std::to_string(stored) +
+                                   ", outside 0 to 1; using " + std::to_string(GetVolume(channel)));
+        SetVolume(channel, GetVolume(channel));
+    }
 }
 
 void AudioManager::SetMixerLevel(const char* parameter, float volume) {
@@ -82,9 +93,9 @@ void AudioManager::SetVolume(AudioChannel channel, float volume) {
 float AudioManager::GetVolume(AudioChannel channel) const {
     const auto& settings = App().Settings();
     switch (channel) {
-        case AudioChannel::Master: return settings.GetFloat(SAVE_KEY_MASTER, defaultMasterVolume);
-        case AudioChannel::Music: return settings.GetFloat(SAVE_KEY_MUSIC, defaultMusicVolume);
-        case AudioChannel::Sound: return settings.GetFloat(SAVE_KEY_SOUND, defaultSoundVolume);
+        case AudioChannel::Master: return std::clamp(settings.GetFloat(SAVE_KEY_MASTER, defaultMasterVolume), 0.0f, 1.0f);
+        case AudioChannel::Music: return std::clamp(settings.GetFloat(SAVE_KEY_MUSIC, defaultMusicVolume), 0.0f, 1.0f);
+        case AudioChannel::Sound: return std::clamp(settings.GetFloat(SAVE_KEY_SOUND, defaultSoundVolume), 0.0f, 1.0f);
         default: return 0;
     }
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -79,11 +80,11 @@ TEST_F(AudioManagerTest, StoredSettingsApplyTenthOfASecondAfterTheFirstSceneLoad
     EXPECT_NEAR(Level("SoundsVolume"), 0, 1e-4);
 }
 
-TEST_F(AudioManagerTest, StoredSwitchIsOnExactlyWhenItIsOne) {
+TEST_F(AudioManagerTest, StoredSwitchIsOneOrZeroAndAnythingElseIsTheDefaultWithAWarning) {
     struct Case {
         int stored;  // -1: nothing stored
         bool on;
-    } cases[] = {{-1, true}, {1, true}, {0, false}, {2, false}, {-5, false}};
+    } cases[] = {{-1, true}, {1, true}, {0, false}, {2, true}, {-5, true}, {7, true}};
     for (const Case& c : cases) {
         app.reset();
         app = testing_support::MakeTestApp();
@@ -96,7 +97,22 @@ TEST_F(AudioManagerTest, StoredSwitchIsOnExactlyWhenItIsOne) {
         float master = 0;
         app->Audio().GetFloat("MasterVolume", master);
         EXPECT_EQ(master <= -80, !c.on) << c.stored;
+        const bool odd = c.stored != -1 && c.stored != 0 && c.stored != 1;
+        EXPECT_EQ(testing_support::LogTexts(*app).size() > 0 && odd, odd) << c.stored << ": a warning names it";
+        EXPECT_EQ(app->Settings().GetInt(AudioManager::SAVE_KEY_ENABLED), c.on ? 1 : 0);
     }
+}
+
+TEST_F(AudioManagerTest, StoredVolumesOutOfRangeAreClampedAndWrittenBack) {
+    settings.SetFloat(AudioManager::SAVE_KEY_MASTER, 5.0f);
+    settings.SetFloat(AudioManager::SAVE_KEY_MUSIC, -1.0f);
+    StartUp();
+    EXPECT_FLOAT_EQ(audio.GetVolume(AudioChannel::Master), 1);
+    EXPECT_FLOAT_EQ(audio.GetVolume(AudioChannel::Music), 0);
+    EXPECT_FLOAT_EQ(settings.GetFloat(AudioManager::SAVE_KEY_MASTER), 1);
+    EXPECT_FLOAT_EQ(settings.GetFloat(AudioManager::SAVE_KEY_MUSIC), 0);
+    const auto lines = testing_support::LogTexts(*app);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("outside 0 to 1") != std::string::npos; }), 2);
 }
 
 TEST_F(AudioManagerTest, TheSwitchMutesOnlyThroughTheMasterLevel) {

@@ -1,6 +1,10 @@
 #include "platform/store/settings_store.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <stdexcept>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -57,34 +61,59 @@ SettingsStore::SettingsStore(Log& log_) : log(log_), values(std::make_unique<Val
 
 SettingsStore::~SettingsStore() = default;
 
+namespace {
+
+/// Nested deeper than this is no settings file of ours: refused before writing it back could
+/// recurse the stack away.
+constexpr int MAX_NESTING = 64;
+
+/// Why the file at `path` cannot be the settings, or empty when `parsed` now holds its object.
+std::string ReadSettingsFile(const std::filesystem::path& path, nlohmann::json& parsed) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return "it is a folder, not a file";
+    if (!std::filesystem::is_regular_file(path, ec)) return "it is not a regular file";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "it cannot be read";
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    try {
+        parsed = nlohmann::json::parse(buffer.str(), [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            if (depth > MAX_NESTING) throw std::length_error("it is nested deeper than " + std::to_string(MAX_NESTING) + " levels");
+            return true;
+        });
+    } catch (const nlohmann::json::parse_error& e) {
+        return e.what();
+    } catch (const std::length_error& e) {
+        return e.what();
+    }
+    return parsed.is_object() ? "" : "it does not hold a JSON object";
+}
+
+/// settings.json.bad, or .bad.2, .bad.3 ... when earlier backups are kept there.
+std::filesystem::path FreeBackupName(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::path bad = path.string() + ".bad";
+    for (int n = 2; std::filesystem::symlink_status(bad, ec).type() != std::filesystem::file_type::not_found; ++n)
+        bad = path.string() + ".bad." + std::to_string(n);
+    return bad;
+}
+
+}  // namespace
+
 void SettingsStore::Open(const std::filesystem::path& path) {
     file = path;
     values->data = nlohmann::json::object();
     dirty = false;
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) return;
 
-    std::string reason;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        reason = "it cannot be read";
-    } else {
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        try {
-            nlohmann::json parsed = nlohmann::json::parse(buffer.str());
-            if (parsed.is_object())
-                values->data = std::move(parsed);
-            else
-                reason = "it does not hold a JSON object";
-        } catch (const nlohmann::json::parse_error& e) {
-            reason = e.what();
-        }
+    nlohmann::json parsed;
+    const std::string reason = ReadSettingsFile(path, parsed);
+    if (reason.empty()) {
+        values->data = std::move(parsed);
+        return;
     }
-    if (reason.empty()) return;
-
-    const std::filesystem::path bad = path.string() + ".bad";
-    in.close();
+    const std::filesystem::path bad = FreeBackupName(path);
     std::filesystem::rename(path, bad, ec);
     log.Warning("Settings file " + path.string() + " is corrupt (" + reason + "); kept it as " + bad.string() +
                 (ec ? " failed: " + ec.message() : "") + " and started from defaults");
@@ -92,23 +121,44 @@ void SettingsStore::Open(const std::filesystem::path& path) {
 
 bool SettingsStore::HasKey(const std::string& key) const { return values->data.contains(key); }
 
+// A value of another kind than asked for is used as it stands where that loses nothing (5.0 as the
+// whole number 5, 1 as the float 1.0); anything else falls back, with a warning naming the key once.
 int SettingsStore::GetInt(const std::string& key, int fallback) const {
     auto it = values->data.find(key);
-    if (it == values->data.end() || !it->is_number_integer()) return fallback;
-    const auto v = it->get<int64_t>();
-    return static_cast<int>(v);
+    if (it == values->data.end()) return fallback;
+    if (it->is_number_integer()) return static_cast<int>(it->get<int64_t>());
+    if (it->is_number_float()) {
+        const double v = it->get<double>();
+        if (v == std::floor(v) && v >= INT32_MIN && v <= INT32_MAX) return static_cast<int>(v);
+    }
+    WarnOnce(key, it->dump(), "a whole number", std::to_string(fallback));
+    return fallback;
 }
 
 float SettingsStore::GetFloat(const std::string& key, float fallback) const {
     auto it = values->data.find(key);
-    if (it == values->data.end() || !it->is_number_float()) return fallback;
-    return it->get<float>();
+    if (it == values->data.end()) return fallback;
+    if (it->is_number()) {
+        const double v = it->get<double>();
+        if (std::fabs(v) <= std::numeric_limits<float>::max()) return static_cast<float>(v);
+    }
+    WarnOnce(key, it->dump(), "a number", std::to_string(fallback));
+    return fallback;
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& fallback) const {
     auto it = values->data.find(key);
-    if (it == values->data.end() || !it->is_string()) return fallback;
-    return it->get<std::string>();
+    if (it == values->data.end()) return fallback;
+    if (it->is_string()) return it->get<std::string>();
+    WarnOnce(key, it->dump(), "a text", "\"" + fallback + "\"");
+    return fallback;
+}
+
+void SettingsStore::WarnOnce(const std::string& key, const std::string& stored, const char* wanted,
+                             const std::string& used) const {
+    if (!warnedKeys.insert(key).second) return;
+    const std::string shown = stored.size() > 40 ? stored.substr(0, 40) + "..." : stored;
+    log.Warning("Setting \"" + key + "\" holds " + shown + " where " + wanted + " belongs; using " + used);
 }
 
 void SettingsStore::SetInt(const std::string& key, int value) {

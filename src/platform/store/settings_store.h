@@ -3,9 +3,11 @@
 // settings.json in the profile folder. Changes are held in memory and written by Flush(), which the
 // application calls at the end of every frame, so a change reaches the disk within its frame.
 // Writes are atomic (temporary file, then rename). A corrupt or unreadable file is kept aside as
-// settings.json.bad, a warning is logged, and the game starts from defaults.
+// settings.json.bad (.bad.2, ... when earlier backups are there), a warning is logged, and the game
+// starts from defaults. Only a regular file is read, nested at most 64 levels deep.
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -23,7 +25,8 @@ public:
     const std::filesystem::path& File() const { return file; }
 
     bool HasKey(const std::string& key) const;
-    /// The stored integer, or `fallback` when the key is absent or holds another kind.
+    /// The stored integer, or `fallback` when the key is absent. A value of another kind is taken
+    /// when it converts exactly (5.0 as 5); otherwise `fallback`, with a warning naming the key.
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
@@ -40,7 +43,10 @@ private:
     // parse, stays out of everything that includes the application.
     struct Values;
 
+    void WarnOnce(const std::string& key, const std::string& stored, const char* wanted, const std::string& used) const;
+
     Log& log;
+    mutable std::set<std::string> warnedKeys;
     std::filesystem::path file;
     std::unique_ptr<Values> values;
     bool dirty = false;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -55,15 +58,36 @@ TEST_F(SettingsStoreTest, ThreeKindsSurviveAReopen) {
     EXPECT_NE(text.find("\"AudioManager.MasterVolume\": 0.1"), std::string::npos) << text;
 }
 
-TEST_F(SettingsStoreTest, AbsentOrOtherKindReadsAsTheFallback) {
+TEST_F(SettingsStoreTest, StoredValuesAreTakenAsTheyStandWhereNothingIsLostElseTheFallbackWithAWarning) {
+    std::ofstream(file) << R"({"whole": 5.0, "half": 5.5, "text": "x", "null": null, "huge": 1e99, "int": 1})";
     SettingsStore store(log);
     store.Open(file);
-    store.SetFloat("f", 1.0f);
-    store.SetInt("i", 1);
-    EXPECT_EQ(store.GetInt("missing", 7), 7);
-    EXPECT_EQ(store.GetInt("f", 7), 7);
-    EXPECT_EQ(store.GetFloat("i", 0.5f), 0.5f);
-    EXPECT_EQ(store.GetString("i", "x"), "x");
+    struct Case {
+        const char* what;
+        std::function<bool()> reads;
+        bool warns;
+    } cases[] = {
+        {"5.0 as a whole number", [&] { return store.GetInt("whole", 7) == 5; }, false},
+        {"1 as a float", [&] { return store.GetFloat("int", 0.5f) == 1.0f; }, false},
+        {"absent", [&] { return store.GetInt("missing", 7) == 7; }, false},
+        {"5.5 as a whole number", [&] { return store.GetInt("half", 7) == 7; }, true},
+        {"text as a whole number", [&] { return store.GetInt("text", 7) == 7; }, true},
+        {"null as a whole number", [&] { return store.GetInt("null", 7) == 7; }, true},
+        {"1e99 as a float", [&] { return store.GetFloat("huge", 0.5f) == 0.5f; }, true},
+        {"a number as text", [&] { return store.GetString("int", "x") == "x"; }, true},
+    };
+    for (const Case& c : cases) {
+        log.ClearCaptured();
+        EXPECT_TRUE(c.reads()) << c.what;
+        EXPECT_EQ(log.Captured().size(), c.warns ? 1u : 0u) << c.what;
+        c.reads();
+        EXPECT_LE(log.Captured().size(), 1u) << c.what << ": warned once";
+    }
+    log.ClearCaptured();
+    store.GetInt("half", 7);
+    store.GetString("whole", "");
+    ASSERT_EQ(log.Captured().size(), 1u);
+    EXPECT_NE(log.Captured()[0].text.find("\"whole\""), std::string::npos) << "names the key";
 }
 
 TEST_F(SettingsStoreTest, WriteReplacesTheFileAtomically) {
@@ -80,19 +104,44 @@ TEST_F(SettingsStoreTest, WriteReplacesTheFileAtomically) {
 }
 
 TEST_F(SettingsStoreTest, CorruptFileIsKeptAsideAndDefaultsUsed) {
-    const char* corrupt[] = {"{\"Difficulty\": 3", "[1, 2]", "\x01\x02garbage"};
-    for (const char* contents : corrupt) {
+    const std::string corrupt[] = {"{\"Difficulty\": 3", "[1, 2]", "\x01\x02garbage",
+                                   "{\"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
+    const char* backups[] = {"settings.json.bad", "settings.json.bad.2", "settings.json.bad.3", "settings.json.bad.4"};
+    for (const std::string& contents : corrupt) {
         std::ofstream(file) << contents;
         log.ClearCaptured();
         SettingsStore store(log);
         store.Open(file);
-        EXPECT_EQ(store.GetInt("Difficulty", 0), 0) << contents;
-        EXPECT_TRUE(fs::exists(dir / "settings.json.bad")) << contents;
-        EXPECT_EQ(Read(dir / "settings.json.bad"), contents);
+        EXPECT_EQ(store.GetInt("Difficulty", 0), 0) << contents.substr(0, 20);
         ASSERT_EQ(log.Captured().size(), 1u);
         EXPECT_EQ(log.Captured()[0].level, LogLevel::Warning);
         store.SetInt("Difficulty", 1);
         EXPECT_TRUE(store.Flush());
+    }
+    // Every corrupt file is kept, none overwrites an earlier one.
+    for (size_t i = 0; i < std::size(corrupt); ++i) EXPECT_EQ(Read(dir / backups[i]), corrupt[i]) << backups[i];
+}
+
+TEST_F(SettingsStoreTest, ASettingsPathThatIsNoFileIsPutAsideWithoutReadingIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directories(file / "inside"); }, "folder"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        log.ClearCaptured();
+        SettingsStore store(log);
+        store.Open(file);  // a pipe would block a read for ever
+        ASSERT_EQ(log.Captured().size(), 1u) << c.what;
+        EXPECT_NE(log.Captured()[0].text.find(c.reason), std::string::npos) << log.Captured()[0].text;
+        store.SetInt("Difficulty", 2);
+        EXPECT_TRUE(store.Flush()) << c.what << ": the progress can be saved again";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
     }
 }
 
