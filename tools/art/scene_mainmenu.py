@@ -1,0 +1,315 @@
+"""Main menu scene art: the welcome-square background, the title board and the round buttons.
+
+Fixed places, in each picture's own pixels:
+  mainmenu/background (1920x1080): sky above TITLE_BOX and the square round PLAY_SPOT stay plain
+      for the title board and the Play button; the animals and props sit outside CALM_X, inside
+      the 1440-wide middle that every aspect ratio shows.
+  mainmenu/title_board (960x320): the game writes the title inside TITLE_TEXT.
+
+Run: python3 tools/art/scene_mainmenu.py   (also run by scene_art.py)
+"""
+import math
+import os
+
+from svgkit import (CORAL, CREAM, GRASS, INK, LEAF, LILAC, SAND, SUN, WATER, WHITE, WOOD, cheek,
+                    circle, document, ellipse, eye, group, highlight, line, linear, mix, mute, path,
+                    polygon, rect, rounded_polygon, scallop, shade, shadow, smile, tint, write)
+from scene_menu import CX, CY, disc, outlined
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SPRITES = os.path.join(ROOT, "assets", "sprites")
+
+
+# --- main menu buttons ---------------------------------------------------------------------------
+
+def gear(cx, cy, r_out, r_in, teeth, fill):
+    pts = []
+    step = 2 * math.pi / teeth
+    for i in range(teeth):
+        a = -math.pi / 2 + i * step
+        for da, r in ((-0.30, r_in), (-0.17, r_out), (0.17, r_out), (0.30, r_in)):
+            pts.append((cx + r * math.cos(a + da * step * 1.6), cy + r * math.sin(a + da * step * 1.6)))
+    return path(rounded_polygon(pts, 5), fill, width=7)
+
+
+def icon_settings():
+    base = mix(GRASS, LEAF, 0.35)
+    return document(256, 256, [
+        disc(base),
+        gear(CX, CY, 84, 62, 8, WHITE),
+        circle(CX, CY, 26, base, width=7),
+    ])
+
+
+def icon_howtoplay():
+    hook = "M94 96 Q94 54 130 54 Q166 54 166 90 Q166 114 140 126 Q128 132 128 150"
+    return document(256, 256, [
+        disc(CORAL),
+        outlined(hook, WHITE, w=32, ink=7),
+        circle(CX, 188, 19, WHITE, width=7),
+    ])
+
+
+# --- the welcome square -------------------------------------------------------------------------
+
+W, H = 1920, 1080
+CALM = 0.3                   # how far the scenery leans toward grey-blue, as on the gate
+SAFE_X = (240, 1680)         # what a 4:3 screen still shows
+TITLE_BOX = (480, 24, 960, 320)      # where the title board fits, plain sky behind it
+PLAY_SPOT = (960, 600)       # the middle of the square, kept plain for the Play button
+CALM_X = (660, 1260)         # between these only sky, far hills, the fence and the sand
+
+
+def m(c, t=CALM):
+    return mute(c, t)
+
+
+SOFT_INK = m(INK, 0.5)
+
+
+def paw(cx, cy, s, fill):
+    out = [ellipse(cx, cy + 7 * s, 14 * s, 11 * s, fill, stroke=None)]
+    for dx, dy in ((-16, -6), (-6, -15), (6, -15), (16, -6)):
+        out.append(ellipse(cx + dx * s, cy + dy * s, 5.5 * s, 6.5 * s, fill, stroke=None))
+    return out
+
+
+def cloud(cx, cy, s, op=0.85):
+    return path(scallop(cx, cy, 120 * s, 50 * s, 7, bulge=0.62, flat_bottom=True), WHITE,
+                stroke=None, fill_opacity=op)
+
+
+def round_tree(x, base, r, trunk_h, leaf_col, wood_col, ink=SOFT_INK, lw=6):
+    top = base - trunk_h
+    return [
+        shadow(x, base + 4, r * 0.8, 14, opacity=0.12),
+        path("M%d %d Q%d %d %d %d L%d %d Q%d %d %d %d Z" % (
+            x - 26, base, x - 14, base - trunk_h * 0.5, x - 18, top, x + 18, top,
+            x + 14, base - trunk_h * 0.5, x + 26, base), wood_col, stroke=ink, width=lw),
+        path(scallop(x, top - r * 0.55, r, r * 0.82, 11, bulge=0.6), leaf_col, stroke=ink, width=lw),
+        highlight(x - r * 0.4, top - r * 1.0, r * 0.3, r * 0.12, rotate=-25, opacity=0.25),
+    ]
+
+
+def sign_board(x, y, side, colour, picture):
+    k = side
+    pts = [(x - 92 * k, y - 34), (x + 66 * k, y - 34), (x + 100 * k, y), (x + 66 * k, y + 34),
+           (x - 92 * k, y + 34)]
+    if k < 0:
+        pts = pts[::-1]
+    return [path(rounded_polygon(pts, 10), colour, stroke=SOFT_INK, width=6),
+            highlight(x - 40 * k, y - 20, 34, 5, opacity=0.3),
+            picture(x - 8 * k, y)]
+
+
+def fish(x, y, col):
+    return [ellipse(x + 6, y, 26, 15, col, stroke=None),
+            polygon([(x - 16, y), (x - 36, y - 16), (x - 36, y + 16)], col, stroke=None),
+            circle(x + 18, y - 3, 3.5, WHITE, stroke=None)]
+
+
+def signpost(x, base):
+    wood = m(WOOD, 0.22)
+    dark = shade(wood, 0.3)
+    top = base - 380
+    out = [shadow(x, base + 4, 60, 12, opacity=0.14),
+           rect(x - 18, top, 36, base - top, wood, rx=8, stroke=SOFT_INK, width=6),
+           rect(x - 6, top + 20, 8, base - top - 40, tint(wood, 0.25), rx=4, stroke=None),
+           rect(x - 30, top - 22, 60, 30, tint(wood, 0.15), rx=10, stroke=SOFT_INK, width=6)]
+    out += sign_board(x, top + 70, 1, m(CORAL, 0.3), lambda px, py: paw(px, py, 1.2, m(CREAM, 0.1)))
+    out += sign_board(x, top + 160, -1, m(SUN, 0.3),
+                      lambda px, py: leaf(px - 30, py + 6, 64, 20, -14, m(LEAF, 0.25)))
+    out += sign_board(x, top + 250, 1, m(WATER, 0.3), lambda px, py: fish(px, py, m(CREAM, 0.1)))
+    return out
+
+
+def kiosk(x0, base):
+    """The keeper's little hut: plank walls, a counter with fruit, a striped awning."""
+    w, h = 300, 210
+    wall = m(tint(WOOD, 0.35), 0.25)
+    roof = m(CORAL, 0.32)
+    stripe = m(CREAM, 0.15)
+    top = base - h
+    out = [shadow(x0 + w / 2, base + 6, w * 0.62, 16, opacity=0.14),
+           rect(x0, top, w, h, wall, stroke=SOFT_INK, width=6)]
+    for i in range(1, 5):
+        y = top + i * h / 5
+        out.append(line(x0 + 8, y, x0 + w - 8, y, stroke=shade(wall, 0.12), width=5))
+    # The window with the keeper's counter.
+    out.append(rect(x0 + 40, top + 56, w - 80, 92, shade(wall, 0.45), rx=10, stroke=SOFT_INK, width=6))
+    for cx, cy, col in ((x0 + 110, top + 128, m(CORAL, 0.2)), (x0 + 136, top + 124, m(SUN, 0.2)),
+                        (x0 + 122, top + 108, m(GRASS, 0.2)), (x0 + 190, top + 126, m(SUN, 0.15))):
+        out.append(circle(cx, cy, 16, col, stroke=SOFT_INK, width=5))
+    out.append(rect(x0 + 22, top + 140, w - 44, 22, m(WOOD, 0.2), rx=6, stroke=SOFT_INK, width=6))
+    # Roof, then the striped awning hanging over the window.
+    out.append(path(rounded_polygon([(x0 - 30, top + 8), (x0 + 40, top - 70), (x0 + w - 40, top - 70),
+                                     (x0 + w + 30, top + 8)], 12), roof, stroke=SOFT_INK, width=6))
+    n = 6
+    aw = (w + 20) / n
+    ax0 = x0 - 10
+    for i in range(n):
+        col = roof if i % 2 == 0 else stripe
+        xa = ax0 + i * aw
+        out.append(path("M%.0f %d L%.0f %d L%.0f %d A%.0f %.0f 0 0 1 %.0f %d Z" % (
+            xa, top + 4, xa + aw, top + 4, xa + aw, top + 44, aw / 2, aw / 2.4, xa, top + 44),
+            col, stroke=SOFT_INK, width=5))
+    # A little flag on the roof.
+    fx = x0 + w / 2
+    out += [line(fx, top - 70, fx, top - 150, stroke=SOFT_INK, width=6),
+            path("M%d %d Q%d %d %d %d Q%d %d %d %d Z" % (fx, top - 148, fx + 40, top - 160, fx + 70, top - 134,
+                                                     fx + 40, top - 120, fx, top - 112), m(SUN, 0.25),
+                 stroke=SOFT_INK, width=5)]
+    return out
+
+
+def bush(x, base, r, col=None, flowers=()):
+    col = col or m(LEAF, 0.3)
+    out = [path(scallop(x, base - r * 0.5, r, r * 0.62, 9, bulge=0.6, flat_bottom=True), col,
+                stroke=SOFT_INK, width=6),
+           highlight(x - r * 0.35, base - r * 0.92, r * 0.28, r * 0.1, rotate=-15, opacity=0.22)]
+    for fx, fy, c in flowers:
+        out.append(circle(x + fx, base + fy, 13, m(c, 0.25), stroke=SOFT_INK, width=4))
+        out.append(circle(x + fx, base + fy, 5, m(SUN, 0.15), stroke=None))
+    return out
+
+
+def mainmenu_background():
+    import scene_story
+    defs = [
+        linear("mm_sky", [(0, "#9FD6F5"), (0.8, "#E2F2F2"), (1, "#EAF4EE")]),
+        linear("mm_ground", [(0, m(GRASS, 0.26)), (1, m(GRASS, 0.38))]),
+        linear("mm_square", [(0, m(SAND, 0.3)), (1, m(SAND, 0.2))]),
+    ]
+    items = [rect(0, 0, W, H, "url(#mm_sky)", stroke=None)]
+    # A calm sun at the top right and a few clouds, none behind the middle of the title board.
+    sx, sy = 1568, 140
+    for i in range(10):
+        a = 2 * math.pi * (i + 0.5) / 10
+        items.append(line(sx + 78 * math.cos(a), sy + 78 * math.sin(a), sx + 102 * math.cos(a),
+                          sy + 102 * math.sin(a), stroke=m(SUN, 0.32), width=12))
+    items += [circle(sx, sy, 62, m(SUN, 0.3), stroke=SOFT_INK, width=6),
+              highlight(sx - 22, sy - 26, 20, 9, rotate=-30, opacity=0.4),
+              eye(sx - 20, sy - 4, 9, closed=1, width=6), eye(sx + 20, sy - 4, 9, closed=1, width=6),
+              smile(sx, sy + 18, 32, 7, width=6), cheek(sx - 36, sy + 14, 9), cheek(sx + 36, sy + 14, 9)]
+    items += [cloud(300, 150, 1.0), cloud(1280, 360, 0.55, 0.7), cloud(1830, 330, 0.8), cloud(620, 380, 0.6, 0.7)]
+    # Far hills with a line of soft trees and an enclosure fence.
+    items.append(path("M-10 600 Q300 520 640 570 Q960 610 1280 560 Q1600 510 1930 580 L1930 760 L-10 760 Z",
+                      m(GRASS, 0.5), stroke=None))
+    for x, y, r in ((120, 590, 60), (520, 600, 52), (610, 585, 70), (1330, 578, 66), (1420, 592, 50),
+                    (1860, 600, 64), (780, 612, 40), (1160, 606, 44)):
+        items.append(rect(x - 7, y + r * 0.4, 14, r * 0.8, m(WOOD, 0.5), stroke=None))
+        items.append(path(scallop(x, y, r, r * 0.85, 7, bulge=0.6), m(LEAF, 0.5), stroke=m(INK, 0.6), width=5))
+    items.append(path("M-10 672 Q480 650 960 660 Q1440 670 1930 650 L1930 1090 L-10 1090 Z",
+                      "url(#mm_ground)", stroke=SOFT_INK, width=6))
+    fence = m(WOOD, 0.45)
+    for y in (628, 652):
+        items.append(rect(-10, y, W + 20, 12, fence, rx=6, stroke=m(INK, 0.6), width=4))
+    for x in range(20, W, 90):
+        items.append(rect(x - 8, 612, 16, 56, fence, rx=5, stroke=m(INK, 0.6), width=4))
+    # The square: a round sandy plaza with a ring of paving, and a path off into the distance.
+    items.append(path("M910 668 Q960 664 1010 668 L1110 760 L810 760 Z", m(SAND, 0.34), stroke=SOFT_INK,
+                      width=6))
+    items.append(ellipse(960, 950, 840, 236, "url(#mm_square)", stroke=SOFT_INK, width=6))
+    items.append(ellipse(960, 950, 806, 208, "none", stroke=m(tint(SAND, 0.4), 0.2), width=26,
+                         stroke_dasharray="70 16"))
+    # A trail of paw prints across the sand: someone small went this way.
+    for i in range(9):
+        t = i / 8
+        px = 700 + 520 * t
+        py = 1000 - 70 * math.sin(math.pi * t) + (10 if i % 2 else -10)
+        turn = 90 - 40 * math.cos(math.pi * t)
+        items.append(group(paw(0, 0, 0.9, m(shade(SAND, 0.12), 0.2)),
+                           transform="translate(%.0f %.0f) rotate(%.0f)" % (px, py, turn)))
+    # Left: a big tree, the signpost with the bird on top, the turtle out for a walk.
+    items += round_tree(170, 720, 190, 230, m(LEAF, 0.32), m(WOOD, 0.3))
+    items += bush(60, 780, 110, flowers=((-40, -70, CORAL), (30, -86, SUN)))
+    items += signpost(470, 820)
+    p = scene_story.palette(True)
+    items.append(scene_story.bird(p, True, 0, 470, 404, 0.9))
+    items += bush(330, 930, 90, flowers=((-30, -56, LILAC), (26, -66, CORAL)))
+    items.append(group(scene_story.turtle_small(0, 0), transform="translate(470 968) scale(0.95)"))
+    # Right: the keeper's kiosk, a bush with the panda waving over it, another big tree.
+    items += round_tree(1790, 730, 180, 220, m(LEAF, 0.32), m(WOOD, 0.3))
+    items += kiosk(1300, 750)
+    items.append(scene_story.panda(p, True, 0, x=1560, base=780, s=0.82))
+    items += bush(1560, 880, 140, flowers=((-70, -100, SUN), (10, -130, CORAL), (84, -96, LILAC)))
+    items += bush(1860, 940, 110, flowers=((-30, -70, CORAL),))
+    return document(W, H, items, defs=defs)
+
+
+# --- title board ---------------------------------------------------------------------------------
+
+TITLE_W, TITLE_H = 960, 320
+TITLE_TEXT = (120, 92, 720, 156)     # x, y, w, h of the plain face the game writes on
+
+
+def leaf(x, y, ln, wd, angle, fill):
+    d = "M0 0 Q%.0f %.0f %.0f 0 Q%.0f %.0f 0 0 Z" % (ln * 0.5, -wd, ln, ln * 0.5, wd)
+    return group([path(d, fill, width=5),
+                  path("M6 0 L%.0f 0" % (ln * 0.75), "none", stroke=shade(fill, 0.25), width=4)],
+                 transform="translate(%.0f %.0f) rotate(%.0f)" % (x, y, angle))
+
+
+def sprig(x, y, flip, s=1.0):
+    k = -1 if flip else 1
+    a = 180 if flip else 0
+    return [
+        leaf(x, y, 86 * s, 28 * s, a - 30 * k, mix(GRASS, LEAF, 0.3)),
+        leaf(x, y, 70 * s, 24 * s, a - 75 * k, GRASS),
+        leaf(x, y, 64 * s, 20 * s, a + 12 * k, mix(GRASS, LEAF, 0.55)),
+        circle(x + k * 4, y + 2, 14 * s, CORAL, width=5),
+        circle(x + k * 4, y + 2, 6 * s, SUN, stroke=None),
+    ]
+
+
+def title_board():
+    w, h = TITLE_W, TITLE_H
+    wood = WOOD
+    dark = shade(WOOD, 0.3)
+    x0, y0, x1, y1 = 24, 44, w - 24, h - 40
+    tx, ty, tw, th = TITLE_TEXT
+    cx = w / 2
+
+    def board(dy):
+        # A plank with a gentle arch on top, the sign-painter's shape.
+        return ("M%d %d Q%d %d %d %d Q%d %d %d %d Q%d %d %d %d L%d %d Q%d %d %d %d L%d %d Q%d %d %d %d Z"
+                % (x0, y0 + 60 + dy, x0, y0 + 22 + dy, x0 + 44, y0 + 18 + dy, cx, y0 - 34 + dy,
+                   x1 - 44, y0 + 18 + dy, x1, y0 + 22 + dy, x1, y0 + 60 + dy, x1, y1 - 44 + dy,
+                   x1, y1 + dy, x1 - 44, y1 + dy, x0 + 44, y1 + dy, x0, y1 + dy, x0, y1 - 44 + dy))
+    items = [path(board(14), dark, width=8), path(board(0), wood, width=8)]
+    items += [
+        path("M%d %d Q%d %d %d %d" % (x0 + 60, y0 + 36, cx, y0 - 6, x1 - 60, y0 + 36), "none",
+             stroke=tint(wood, 0.3), width=6),
+        highlight(x0 + 200, y0 + 30, 80, 9, rotate=-6, opacity=0.3),
+        # The plain face for the title: light, calm, an inset edge.
+        rect(tx - 6, ty - 2, tw + 12, th + 12, shade(wood, 0.15), rx=30, stroke=None),
+        rect(tx, ty, tw, th, tint(SAND, 0.45), rx=28, width=6),
+        # A painted paw print at each end.
+        paw(x0 + 50, ty + th / 2 + 4, 1.2, tint(wood, 0.4)),
+        paw(x1 - 50, ty + th / 2 + 4, 1.2, tint(wood, 0.4)),
+    ]
+    items += sprig(x0 + 34, y0 + 20, False)
+    items += sprig(x1 - 34, y1 - 6, True)
+    return document(w, h, items)
+
+
+# --- build ---------------------------------------------------------------------------------------
+
+def build():
+    files = {
+        "mainmenu/background.svg": mainmenu_background(),
+        "mainmenu/title_board.svg": title_board(),
+        "mainmenu/icon_settings.svg": icon_settings(),
+        "mainmenu/icon_howtoplay.svg": icon_howtoplay(),
+    }
+    out = []
+    for name, text in files.items():
+        fn = os.path.join(SPRITES, name)
+        write(fn, text)
+        out.append(fn)
+    return out
+
+
+if __name__ == "__main__":
+    for f in build():
+        print(f)
