@@ -1,10 +1,14 @@
-"""Main menu scene art: the welcome-square background, the title board and the round buttons.
+"""Main menu scene art: the welcome-square background, the title board, the round buttons and
+the controls of the settings popup and its pages.
 
 Fixed places, in each picture's own pixels:
   mainmenu/background (1920x1080): sky above TITLE_BOX and the square round PLAY_SPOT stay plain
       for the title board and the Play button; the animals and props sit outside CALM_X, inside
       the 1440-wide middle that every aspect ratio shows.
   mainmenu/title_board (960x320): the game writes the title inside TITLE_TEXT.
+  ui/popup_panel (1200x1000): the title goes on the wooden tab round POPUP_TITLE, the content
+      inside POPUP_BODY.
+  ui/dropdown (620x100): the chosen value goes left of DROPDOWN_TEXT_RIGHT.
 
 Run: python3 tools/art/scene_mainmenu.py   (also run by scene_art.py)
 """
@@ -14,10 +18,14 @@ import os
 from svgkit import (CORAL, CREAM, GRASS, INK, LEAF, LILAC, SAND, SUN, WATER, WHITE, WOOD, cheek,
                     circle, document, ellipse, eye, group, highlight, line, linear, mix, mute, path,
                     polygon, rect, rounded_polygon, scallop, shade, shadow, smile, tint, write)
-from scene_menu import CX, CY, disc, outlined
+from scene_menu import CX, CY, arc, disc, outlined
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SPRITES = os.path.join(ROOT, "assets", "sprites")
+
+ORANGE = "#FF9F43"          # the warm orange of the round back button
+GREEN = "#4FC45C"           # the Play button's green: "yes, go"
+TEAL = mix(WATER, LEAF, 0.5)
 
 
 # --- main menu buttons ---------------------------------------------------------------------------
@@ -293,6 +301,198 @@ def title_board():
     return document(w, h, items)
 
 
+# --- popup controls ------------------------------------------------------------------------------
+
+TRACK = mix(WOOD, CREAM, 0.55)
+
+
+def slider_track():
+    w, h = 600, 48
+    return document(w, h, [
+        rect(3, 3, w - 6, h - 6, TRACK, rx=(h - 6) / 2, width=6),
+        rect(14, 10, w - 28, 10, shade(TRACK, 0.12), rx=5, stroke=None, fill_opacity=0.5),
+    ])
+
+
+def slider_fill():
+    # Sits inside the track's outline, laid over the track on the same rectangle; it stretches.
+    w, h = 600, 48
+    defs = [linear("slider_fill", [(0, SUN), (1, mix(SUN, ORANGE, 0.8))], x2="100%", y2="0%")]
+    return document(w, h, [
+        rect(6, 6, w - 12, h - 12, "url(#slider_fill)", rx=(h - 12) / 2, stroke=None),
+        rect(20, 11, w - 40, 9, WHITE, rx=4.5, stroke=None, fill_opacity=0.5),
+    ], defs=defs)
+
+
+def slider_knob():
+    # Shown at about its own size, so a slightly finer outline matches the 256 icons on screen.
+    c, r = 48, 38
+    return document(96, 96, [
+        circle(c, c + 5, r, shade(CREAM, 0.25), width=4.5),
+        circle(c, c - 1, r, WHITE, width=4.5),
+        circle(c, c - 1, 27, tint(SUN, 0.7), stroke=None),
+        paw(c, c, 1.0, mix(SUN, ORANGE, 0.8)),
+    ])
+
+
+def toggle(on):
+    w, h = 200, 100
+    track = GREEN if on else mute(CREAM, 0.6)
+    kx = 148 if on else 52
+    items = [
+        rect(4, 12, w - 8, h - 16, shade(track, 0.3), rx=(h - 16) / 2),
+        rect(4, 4, w - 8, h - 16, track, rx=(h - 16) / 2),
+        rect(24, 12, w - 48, 12, WHITE, rx=6, stroke=None, fill_opacity=0.3),
+    ]
+    if on:
+        items += outlined("M36 46 L50 60 L74 34", WHITE, w=10, ink=5)
+    else:
+        col = shade(track, 0.35)
+        items.append(path("M134 30 L162 58 M162 30 L134 58", "none", stroke=col, width=10))
+    items += [
+        circle(kx, 44 + 4, 36, shade(CREAM, 0.3)),
+        circle(kx, 44, 36, WHITE),
+        highlight(kx - 12, 44 - 18, 12, 5, rotate=-25, opacity=0.9),
+    ]
+    return document(w, h, items)
+
+
+DROPDOWN_TEXT_RIGHT = 500
+FIELD = tint(CREAM, 0.55)    # a lighter cream, so the box stands out on the cream popup
+
+
+def dropdown():
+    w, h = 620, 100
+    bx = 516
+    items = [
+        rect(6, 14, w - 12, h - 20, INK, rx=28, stroke=None, fill_opacity=0.16),
+        rect(4, 4, w - 12, h - 16, FIELD, rx=28, width=6),
+        # The chevron button at the right end: the part that says "open me".
+        rect(bx, 14, 90, h - 36, SUN, rx=18, width=6),
+        highlight(bx + 26, 26, 18, 6, rotate=-10, opacity=0.5),
+    ]
+    items += outlined("M%d 40 L%d 58 L%d 40" % (bx + 24, bx + 45, bx + 66), WHITE, w=10, ink=5)
+    return document(w, h, items)
+
+
+def dropdown_list():
+    # No stitch or pattern: the game stretches it to the number of entries.
+    w, h = 620, 480
+    return document(w, h, [
+        rect(8, 16, w - 12, h - 20, INK, rx=28, stroke=None, fill_opacity=0.16),
+        rect(4, 4, w - 12, h - 16, FIELD, rx=28, width=6),
+    ])
+
+
+def corner_arrow(cx, cy, dx, dy, outward):
+    """One of four arrows on the diagonal toward (dx, dy); its head at the far end or the near end."""
+    far = (cx + dx * (64 if outward else 74), cy + dy * (64 if outward else 74))
+    near = (cx + dx * (20 if outward else 30), cy + dy * (20 if outward else 30))
+    tip, tail = (far, near) if outward else (near, far)
+    hx, hy = -dx if outward else dx, -dy if outward else dy
+    k = 38 if outward else 34
+    head = "M%.0f %.0f L%.0f %.0f L%.0f %.0f" % (tip[0] + hx * k, tip[1], tip[0], tip[1],
+                                                   tip[0], tip[1] + hy * k)
+    shaft = "M%.0f %.0f L%.0f %.0f" % (tail[0], tail[1], tip[0], tip[1])
+    return shaft, head
+
+
+def fullscreen(outward):
+    base = TEAL if outward else mute(TEAL, 0.55)
+    items = [disc(base)]
+    shafts, heads = [], []
+    for dx, dy in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+        s, h = corner_arrow(CX, CY, dx, dy, outward)
+        shafts.append(s)
+        heads.append(h)
+    d = " ".join(shafts + heads)
+    items.append(path(d, "none", stroke=INK, width=18 + 14))
+    items.append(path(d, "none", stroke=WHITE, width=18))
+    return document(256, 256, items)
+
+
+def arrow_button(side):
+    """Round page arrow: a fat chevron, so it never reads as the back arrow or the Play triangle."""
+    k = 1 if side > 0 else -1
+    x0, x1 = CX - 22 * k, CX + 30 * k
+    chevron = "M%d %d L%d %d L%d %d" % (x0, CY - 56, x1, CY, x0, CY + 56)
+    return document(256, 256, [disc(WATER), outlined(chevron, WHITE, w=36, ink=7)])
+
+
+# Row labels for the settings popup: flat pictures on a pale round, no rim or shine, so they never
+# look like buttons.
+
+def label(colour, glyph):
+    return document(128, 128, [circle(64, 64, 60, tint(colour, 0.55), stroke=None)] + glyph)
+
+
+def label_master():
+    body = rounded_polygon([(22, 52), (40, 52), (62, 32), (62, 96), (40, 76), (22, 76)], 5)
+    items = [path(body, WHITE, width=5)]
+    for r in (16, 30, 44):
+        items += outlined(arc(60, 64, r, -45, 45), WHITE, w=7, ink=4)
+    return label(WATER, items)
+
+
+def label_music():
+    items = [path("M48 86 L48 36 L96 26 L96 76", "none", stroke=INK, width=9 + 8),
+             path("M48 36 L96 26", "none", stroke=INK, width=14 + 8),
+             ellipse(38, 88, 14, 11, LILAC, width=4, transform="rotate(-20 38 88)"),
+             ellipse(86, 78, 14, 11, LILAC, width=4, transform="rotate(-20 86 78)"),
+             path("M48 86 L48 36 L96 26 L96 76", "none", stroke=LILAC, width=9),
+             path("M48 36 L96 26", "none", stroke=LILAC, width=14)]
+    return label(LILAC, items)
+
+
+def label_sound():
+    # A little bell: the sounds a tap or a win makes.
+    bell = "M64 24 Q88 24 90 58 Q92 80 104 90 L24 90 Q36 80 38 58 Q40 24 64 24 Z"
+    return label(SUN, [
+        circle(64, 98, 11, mix(SUN, ORANGE, 0.6), width=4),
+        path(bell, SUN, width=5),
+        highlight(52, 44, 7, 14, rotate=15, opacity=0.6),
+        circle(64, 20, 6, SUN, width=4),
+    ])
+
+
+def label_resolution():
+    # A screen with a bigger and a smaller picture on it.
+    return label(TEAL, [
+        rect(56, 88, 16, 16, shade(CREAM, 0.3), width=4),
+        rect(40, 100, 48, 10, shade(CREAM, 0.3), rx=5, width=4),
+        rect(18, 30, 92, 62, WHITE, rx=10, width=5),
+        rect(30, 42, 44, 38, tint(TEAL, 0.3), rx=5, stroke=None),
+        rect(30, 42, 24, 20, TEAL, rx=4, stroke=None),
+    ])
+
+
+POPUP_W, POPUP_H = 1200, 1000
+POPUP_TITLE = (588, 62)      # middle of the wooden tab, over the middle of the panel body
+POPUP_BODY = (60, 150, 1056, 760)    # x, y, w, h inside the stitched edge, below the tab
+
+
+def popup_panel():
+    w, h = POPUP_W, POPUP_H
+    top = 56
+    body_w, body_h = w - 40, h - top - 36
+    tab_w, tab_h = 520, 112
+    tx = POPUP_TITLE[0] - tab_w / 2
+    wood = WOOD
+    return document(w, h, [
+        rect(24, top + 28, body_w, body_h, INK, rx=64, stroke=None, fill_opacity=0.18),
+        rect(8, top, body_w, body_h, CREAM, rx=64, width=10),
+        rect(40, top + 32, body_w - 64, body_h - 64, "none", rx=40, stroke=tint(WOOD, 0.45),
+             width=6, stroke_dasharray="22 18"),
+        # The title tab: a small wooden board on the top edge.
+        rect(tx, 14, tab_w, tab_h, shade(wood, 0.3), rx=34, width=8),
+        rect(tx, 6, tab_w, tab_h, wood, rx=34, width=8),
+        rect(tx + 20, 22, tab_w - 40, tab_h - 34, tint(wood, 0.25), rx=22, stroke=None),
+        highlight(tx + 78, 30, 40, 8, rotate=-4, opacity=0.35),
+        circle(tx + 26, 6 + tab_h / 2, 7, shade(wood, 0.35), stroke=None),
+        circle(tx + tab_w - 26, 6 + tab_h / 2, 7, shade(wood, 0.35), stroke=None),
+    ])
+
+
 # --- build ---------------------------------------------------------------------------------------
 
 def build():
@@ -301,6 +501,22 @@ def build():
         "mainmenu/title_board.svg": title_board(),
         "mainmenu/icon_settings.svg": icon_settings(),
         "mainmenu/icon_howtoplay.svg": icon_howtoplay(),
+        "ui/icon_fullscreen_on.svg": fullscreen(True),
+        "ui/icon_fullscreen_off.svg": fullscreen(False),
+        "ui/arrow_left.svg": arrow_button(-1),
+        "ui/arrow_right.svg": arrow_button(1),
+        "ui/slider_track.svg": slider_track(),
+        "ui/slider_fill.svg": slider_fill(),
+        "ui/slider_knob.svg": slider_knob(),
+        "ui/toggle_on.svg": toggle(True),
+        "ui/toggle_off.svg": toggle(False),
+        "ui/dropdown.svg": dropdown(),
+        "ui/dropdown_list.svg": dropdown_list(),
+        "ui/popup_panel.svg": popup_panel(),
+        "ui/label_master.svg": label_master(),
+        "ui/label_music.svg": label_music(),
+        "ui/label_sound.svg": label_sound(),
+        "ui/label_resolution.svg": label_resolution(),
     }
     out = []
     for name, text in files.items():
