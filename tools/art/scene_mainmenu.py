@@ -1,5 +1,5 @@
-"""Main menu scene art: the welcome-square background, the title board, the round buttons and
-the controls of the settings popup and its pages.
+"""Main menu scene art: the welcome-square background, the title board, the round buttons, the
+controls of the settings popup and the how-to-play cards.
 
 Fixed places, in each picture's own pixels:
   mainmenu/background (1920x1080): sky above TITLE_BOX and the square round PLAY_SPOT stay plain
@@ -9,15 +9,19 @@ Fixed places, in each picture's own pixels:
   ui/popup_panel (1200x1000): the title goes on the wooden tab round POPUP_TITLE, the content
       inside POPUP_BODY.
   ui/dropdown (620x100): the chosen value goes left of DROPDOWN_TEXT_RIGHT.
+  howto/<game> (512x384): a framed card, nothing needs text.
 
 Run: python3 tools/art/scene_mainmenu.py   (also run by scene_art.py)
 """
 import math
 import os
+import re
 
-from svgkit import (CORAL, CREAM, GRASS, INK, LEAF, LILAC, SAND, SUN, WATER, WHITE, WOOD, cheek,
-                    circle, document, ellipse, eye, group, highlight, line, linear, mix, mute, path,
-                    polygon, rect, rounded_polygon, scallop, shade, shadow, smile, tint, write)
+import minigame_common as mc
+from svgkit import (CORAL, CREAM, GRASS, INK, LEAF, LILAC, SAND, SKY, SUN, WATER, WHITE, WOOD,
+                    cheek, circle, document, ellipse, eye, group, highlight, line, linear, mix,
+                    mute, path, polygon, rect, rounded_polygon, scallop, shade, shadow, smile, tint,
+                    write)
 from scene_menu import CX, CY, arc, disc, outlined
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -493,6 +497,267 @@ def popup_panel():
     ])
 
 
+# --- how-to-play cards ---------------------------------------------------------------------------
+# Each card shows one minigame's animal and gesture at a glance. The animals, buttons and the hand
+# are the minigames' own drawings, taken from their art scripts and scaled into the card, so the
+# child meets exactly the friend the game will show.
+
+CARD_W, CARD_H = 512, 384
+CARD_R = 40
+CARD_LW = 6
+
+
+def sprite(fn, *args):
+    """Run a minigame drawing function and keep the picture it would write, without writing it."""
+    docs = []
+    saved = mc.Doc.write
+    mc.Doc.write = lambda self, rel: docs.append(self) or rel
+    try:
+        fn(*args)
+    finally:
+        mc.Doc.write = saved
+    return docs[-1]
+
+
+_IDS = re.compile(r'(id="|url\(#)(g\d+)')
+
+
+def place(card, doc, x, y, s, a=0.0, around=None):
+    """Lay a captured picture into the card, its box centre at (x, y), scaled by s, turned by a
+    about that centre or, with around, about that point of the card."""
+    card.placed = getattr(card, "placed", 0) + 1
+    tag = "p%d" % card.placed
+    rename = lambda text: _IDS.sub(lambda mm: mm.group(1) + tag + mm.group(2), text)
+    card.defs += [rename(dd) for dd in doc.defs]
+    t = "translate(%s %s) scale(%s) translate(%s %s)" % (
+        mc.num(x), mc.num(y), round(s, 4), mc.num(-doc.w / 2), mc.num(-doc.h / 2))
+    if a:
+        t = mc.rotate(a, *(around or (x, y))) + " " + t
+    card.add(mc.g([rename(it) for it in doc.items], t))
+
+
+def new_card(top, bottom, ground=None, ground_y=250, wave=10):
+    card = mc.Doc(CARD_W, CARD_H)
+    inset = CARD_LW / 2
+    card.add(mc.rect(inset, inset, CARD_W - 2 * inset, CARD_H - 2 * inset, CARD_R,
+                     fill=card.lin([(0, top), (100, bottom)])))
+    if ground:
+        card.add(mc.path(card_ground(ground_y, wave), fill=ground))
+    return card
+
+
+def card_ground(y, wave):
+    """Ground from height y down, its top gently waved, its bottom following the card's corners."""
+    i = CARD_LW / 2
+    r = CARD_R
+    x0, x1, yb = i, CARD_W - i, CARD_H - i
+    return ("M%s Q%s %s Q%s %s L%s A%s %s 0 0 1 %s L%s A%s %s 0 0 1 %s Z" % (
+        mc.P(x0, y), mc.P(CARD_W * 0.3, y - wave), mc.P(CARD_W * 0.55, y), mc.P(CARD_W * 0.8, y + wave),
+        mc.P(x1, y - wave * 0.5), mc.P(x1, yb - r), r, r, mc.P(x1 - r, yb), mc.P(x0 + r, yb), r, r,
+        mc.P(x0, yb - r)))
+
+
+def finish(card):
+    i = CARD_LW / 2
+    card.add(mc.rect(i, i, CARD_W - 2 * i, CARD_H - 2 * i, CARD_R, stroke=INK, sw=CARD_LW))
+    return card.text()
+
+
+def pointing_hand(tip, s=0.5, a=0.0):
+    """The minigames' hand, its fingertip at tip; a turns it (0 = finger straight up)."""
+    import minigame_ui as mu
+    pivot = (150, 240)
+    fx, fy = mu.moved(mu.TIP, *pivot, s=s, a=a)
+    return mu.hand(mc.about(*pivot, sx=s, a=a, dx=tip[0] - fx, dy=tip[1] - fy))
+
+
+def ripple(x, y, rx, ry, sparks=(200, 240, 300, 340)):
+    """One bold ring round a touched spot, with a few sparks: "touched!"."""
+    out = [mc.ellipse(x, y, rx, ry, stroke=INK, sw=8 + 2 * CARD_LW - 2),
+           mc.ellipse(x, y, rx, ry, stroke=WATER, sw=8),
+           mc.ellipse(x, y, rx, ry, stroke=WHITE, sw=3, sop=0.5)]
+    for ang in sparks:
+        ca, sa = math.cos(math.radians(ang)), math.sin(math.radians(ang))
+        x0, y0 = x + ca * (rx + 12), y + sa * (ry + 12)
+        x1, y1 = x + ca * (rx + 30), y + sa * (ry + 30)
+        out += [mc.line(x0, y0, x1, y1, stroke=INK, sw=7 + 8), mc.line(x0, y0, x1, y1, stroke=SUN, sw=7)]
+    return out
+
+
+def two_way_arrow(x0, x1, y, col=LILAC, amp=8, waves=2):
+    """The rub gesture's wavy arrow with a head at both ends."""
+    n = 12
+    pts = [(x0 + 26 + (x1 - x0 - 52) * k / n,
+            y + amp * math.sin(k / n * waves * 2 * math.pi)) for k in range(n + 1)]
+    shaft = mc.smooth(pts, closed=False)
+    out = [mc.path(shaft, stroke=INK, sw=14 + 2 * CARD_LW), mc.path(shaft, stroke=col, sw=14)]
+    for side, tx in ((-1, x0), (1, x1)):
+        ty = pts[0][1] if side < 0 else pts[-1][1]
+        head = mc.rounded_poly([(tx, ty), (tx - side * 30, ty - 23), (tx - side * 30, ty + 23)], [5, 6, 6])
+        out.append(mc.path(head, fill=col, stroke=INK, sw=CARD_LW))
+    out.append(mc.path(mc.smooth(pts[1:-1], closed=False), stroke=WHITE, sw=4, sop=0.45))
+    return out
+
+
+def card_pandas():
+    import minigame_panda as mp
+    card = new_card(mc.light(mp.BAMBOO, 0.62), mc.light(mp.BAMBOO, 0.5), mc.light(GRASS, 0.25), 262)
+    for x in (60, 452):
+        card.add(mc.rect(x - 10, 30, 20, 240, 10, fill=mc.light(mp.BAMBOO, 0.3)))
+        for y in (90, 170):
+            card.add(mc.rect(x - 12, y, 24, 7, 3.5, fill=mc.light(mp.BAMBOO, 0.1)))
+    place(card, sprite(mp.choice_glow), 256, 190, 0.9)
+    for x, look in ((96, 0), (256, 1), (416, 0)):
+        place(card, sprite(mp.panda, look, 0), x, 196, 0.62)
+    card.add(ripple(270, 246, 30, 30, sparks=(-20, 20, 160, 200)))
+    card.add(pointing_hand((270, 246), 0.48, -14))
+    return finish(card)
+
+
+def card_bird():
+    import minigame_bird as mb
+    card = new_card(mc.light(SKY, 0.45), mc.light(SKY, 0.7), mc.light(GRASS, 0.3), 290, wave=6)
+    # The branch the bird sings on.
+    branch = "M-4 196 Q120 176 236 190"
+    card.add(mc.path(branch, stroke=INK, sw=26 + 2 * CARD_LW),
+             mc.path(branch, stroke=mc.mix(WOOD, SAND, 0.2), sw=26))
+    card.add(mc.ellipse(206, 178, 26, 11, rot=-25, fill=mc.mix(GRASS, LEAF, 0.4), stroke=INK, sw=5))
+    place(card, sprite(mb.bird, 1, 0), 132, 116, 0.74)
+    # Its song floats out, one note in each button's colour.
+    for (x, y, sz), i in zip(((270, 120, 26), (334, 82, 30), (402, 116, 26)), (0, 2, 3)):
+        card.add(mc.music_note(x, y, sz, fill=mb.COLOURS[i], stroke=INK, sw=5))
+    # The five note buttons; the one just played glows and takes the tap.
+    for i in range(5):
+        place(card, sprite(mb.note, i, i == 2), 64 + i * 96, 270, 0.34)
+    card.add(ripple(256, 274, 40, 40, sparks=(-30, 10, 170, 210)))
+    card.add(pointing_hand((264, 282), 0.38, -12))
+    return finish(card)
+
+
+def card_egg():
+    import minigame_egg as me
+    card = new_card(mc.light(SAND, 0.55), mc.light(SAND, 0.3), mc.mix(SAND, WOOD, 0.2), 300, wave=6)
+    place(card, sprite(me.nest), 230, 214, 0.62)
+    place(card, sprite(me.egg_cracking, 1), 230, 214, 0.62)
+    # As in the game's own gesture: the fingertip rides on a two-way arrow across the egg.
+    card.add(two_way_arrow(96, 420, 196, amp=9))
+    for i, r in enumerate((52, 72)):
+        card.add(mc.path(mc.arc(330, 262, r, -40 + 6 * i, 20 - 6 * i), stroke=(WATER, LILAC)[i], sw=8))
+    card.add(pointing_hand((300, 200), 0.54, 12))
+    return finish(card)
+
+
+def card_snake():
+    import minigame_snake as ms
+    card = new_card(mc.light(SKY, 0.55), mc.light(SKY, 0.75), mc.light(GRASS, 0.2), 150, wave=12)
+    place(card, sprite(ms.snake, 0), 120, 262, 0.78)
+    place(card, sprite(ms.treat, 0), 428, 138, 0.5)
+    # The drag path from the snake's head to the apple, dots passed bright, the rest pale.
+    hx, hy = 120 + (ms.HEAD[0] - 128) * 0.78, 262 + (ms.HEAD[1] - 128) * 0.78
+    p0, p1, p2 = (hx + 46, hy - 10), (300, 250), (370, 150)
+    n = 9
+    for i in range(n):
+        t = i / (n - 1)
+        x = (1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * p1[0] + t * t * p2[0]
+        y = (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * p1[1] + t * t * p2[1]
+        done = t <= 0.5
+        card.add(mc.circle(x, y, 9 if done else 7, fill=ORANGE if done else mc.light(ORANGE, 0.5),
+                           stroke=INK if done else None, sw=4 if done else None))
+    a = math.degrees(math.atan2(p2[1] - p1[1], p2[0] - p1[0]))
+    tip = (p2[0] + 22 * math.cos(math.radians(a)), p2[1] + 22 * math.sin(math.radians(a)))
+    head = mc.rounded_poly([(tip[0] + 22, tip[1]), (tip[0] - 8, tip[1] - 18), (tip[0] - 8, tip[1] + 18)], 5)
+    card.add(mc.g([mc.path(head, fill=ORANGE, stroke=INK, sw=5)], mc.rotate(a, *tip)))
+    mid = (0.25 * p0[0] + 0.5 * p1[0] + 0.25 * p2[0], 0.25 * p0[1] + 0.5 * p1[1] + 0.25 * p2[1])
+    card.add(mc.circle(mid[0], mid[1], 20, fill=WATER, op=0.35))
+    card.add(pointing_hand(mid, 0.5, 12))
+    return finish(card)
+
+
+def card_turtletap():
+    import minigame_turtle as mt
+    card = new_card(mc.light(WATER, 0.55), mc.light(WATER, 0.4), mc.light(SAND, 0.35), 150, wave=10)
+    for x, y in ((130, 200), (390, 196), (250, 310)):
+        place(card, sprite(mt.turtle, "asleep", 0), x, y, 0.56)
+    card.add(ripple(386, 200, 40, 40, sparks=(-40, 0, 180, 220)))
+    card.add(pointing_hand((386, 200), 0.48, -16))
+    return finish(card)
+
+
+def card_owl():
+    import minigame_owl as mo
+    card = new_card(mc.mix(LILAC, SKY, 0.4), mc.light(mc.mix(LILAC, SUN, 0.3), 0.55), None)
+    branch = "M-4 236 Q256 218 516 236"
+    card.add(mc.path(branch, stroke=INK, sw=30 + 2 * CARD_LW),
+             mc.path(branch, stroke=mc.mix(WOOD, INK, 0.1), sw=30))
+    # The owl tips over to one side, about its feet on the branch.
+    owl = sprite(mo.body_frame, 0)
+    owl.items = mo.legs_on_hips() + owl.items
+    size, sole = 0.68, mo.HIPS[0][1] + mo.LEG_SOLE - mo.LEG_HIP[1]
+    fx, fy = 256, 222
+    place(card, owl, fx, fy + (128 - sole) * size, size, a=14, around=(fx, fy))
+    # Wobble marks on the side it tips to.
+    for k, r in enumerate((176, 200)):
+        card.add(mc.path(mc.arc(fx, fy, r, -52 + 3 * k, -30 - 3 * k), stroke=mc.light(LILAC, 0.3 * k), sw=8))
+    card.add(mo.push_button(card, 84, 300, 50, -1, True, lw=5))
+    card.add(mo.push_button(card, 428, 300, 50, 1, False, lw=5))
+    card.add(pointing_hand((112, 318), 0.44, -52))
+    return finish(card)
+
+
+def card_crab():
+    import minigame_crab as mk
+    card = new_card(mc.light(WATER, 0.3), mc.light(WATER, 0.5), mk.BG_SAND, 96, wave=8)
+    rope = mc.mix(WOOD, SAND, 0.45)
+    for y in (180, 278):
+        card.add(mc.path("M14 %d L320 %d" % (y, y), stroke=mc.dark(rope, 0.28), sw=14, cap="round"))
+        card.add(mc.path("M14 %d L320 %d" % (y, y), stroke=rope, sw=8))
+    place(card, sprite(mk.crab_frame, "idle", 0), 100, 222, 0.42)
+    place(card, sprite(mk.beach_ball), 240, 226, 0.36)
+    for k, y in enumerate((204, 224, 244)):
+        card.add(mc.line(286 + 6 * k, y, 314 + 6 * k, y, stroke=mc.light(WATER, 0.1), sw=6))
+    # A short white arrow from the crab to the free lane above: what the up button does.
+    card.add(mc.path("M100 172 L100 136", stroke=INK, sw=10 + 2 * 4))
+    card.add(mc.path(mc.rounded_poly([(100, 108), (80, 132), (120, 132)], 4), fill=WHITE, stroke=INK, sw=4))
+    card.add(mc.path("M100 172 L100 132", stroke=WHITE, sw=10))
+    card.add(mk.push_button(card, 400, 162, 48, "up", True, lw=5))
+    card.add(mk.push_button(card, 400, 290, 48, "down", False, lw=5))
+    card.add(pointing_hand((422, 186), 0.4, -34))
+    return finish(card)
+
+
+def card_croco():
+    import minigame_croco as mr
+    card = new_card(mc.light(WATER, 0.5), mc.light(mc.mix(WATER, GRASS, 0.4), 0.5),
+                    mc.light(mc.mix(SAND, GRASS, 0.3), 0.2), 320, wave=6)
+    place(card, sprite(mr.croco_open), 240, 190, 0.3)
+    place(card, sprite(mr.caries), 196, 226, 0.34)
+    place(card, sprite(mr.toothbrush), 300, 216, 0.5, a=-20)
+    card.add(two_way_arrow(300, 490, 70))
+    card.add(pointing_hand((372, 262), 0.44, -30))
+    return finish(card)
+
+
+def card_flipper():
+    import minigame_flipper as mf
+    card = new_card(mc.light(SKY, 0.5), mc.light(WATER, 0.45), mc.light(WATER, 0.25), 150, wave=8)
+    dc, ds = (132, 150), 0.44
+    place(card, sprite(mf.arrow_dial), dc[0], dc[1], ds)
+    place(card, sprite(mf.arrow), dc[0], dc[1], ds)
+    # The arrow turns round and round: a curved arrow beside the dial.
+    r, a0, a1 = 128, -50, 20
+    card.add(mc.path(mc.arc(dc[0], dc[1], r, a0, a1 - 8), stroke=INK, sw=10 + 2 * CARD_LW))
+    card.add(mc.path(mc.arc(dc[0], dc[1], r, a0, a1 - 8), stroke=WHITE, sw=10))
+    tip = (dc[0] + r * math.cos(math.radians(a1)), dc[1] + r * math.sin(math.radians(a1)))
+    card.add(mc.g([mc.path(mc.rounded_poly([(tip[0], tip[1] + 16), (tip[0] - 18, tip[1] - 12),
+                                             (tip[0] + 18, tip[1] - 12)], 4), fill=WHITE, stroke=INK, sw=CARD_LW)],
+                  mc.rotate(a1, *tip)))
+    place(card, sprite(mf.platform), 366, 318, 0.66)
+    place(card, sprite(mf.proud, 0), 362, 222, 0.74)
+    card.add(ripple(372, 230, 32, 32, sparks=(-40, 0, 180, 220)))
+    card.add(pointing_hand((372, 230), 0.44, -20))
+    return finish(card)
+
+
 # --- build ---------------------------------------------------------------------------------------
 
 def build():
@@ -501,6 +766,15 @@ def build():
         "mainmenu/title_board.svg": title_board(),
         "mainmenu/icon_settings.svg": icon_settings(),
         "mainmenu/icon_howtoplay.svg": icon_howtoplay(),
+        "howto/pandas.svg": card_pandas(),
+        "howto/bird.svg": card_bird(),
+        "howto/egg.svg": card_egg(),
+        "howto/snake.svg": card_snake(),
+        "howto/turtletap.svg": card_turtletap(),
+        "howto/owl.svg": card_owl(),
+        "howto/crab.svg": card_crab(),
+        "howto/croco.svg": card_croco(),
+        "howto/flipper.svg": card_flipper(),
         "ui/icon_fullscreen_on.svg": fullscreen(True),
         "ui/icon_fullscreen_off.svg": fullscreen(False),
         "ui/arrow_left.svg": arrow_button(-1),
