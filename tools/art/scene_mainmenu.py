@@ -1,5 +1,5 @@
 """Main menu scene art: the welcome-square background, the title board, the round buttons, the
-controls of the settings popup and the how-to-play cards.
+controls of the settings popup, the how-to-play cards and the loading screen.
 
 Fixed places, in each picture's own pixels:
   mainmenu/background (1920x1080): sky above TITLE_BOX and the square round PLAY_SPOT stay plain
@@ -9,6 +9,7 @@ Fixed places, in each picture's own pixels:
   ui/popup_panel (1200x1000): the title goes on the wooden tab round POPUP_TITLE, the content
       inside POPUP_BODY.
   ui/dropdown (620x100): the chosen value goes left of DROPDOWN_TEXT_RIGHT.
+  loading/background (1920x1080): below LOADING_CALM_TOP only plain ground, for the bar and tip.
   howto/<game> (512x384): a framed card, nothing needs text.
 
 Run: python3 tools/art/scene_mainmenu.py   (also run by scene_art.py)
@@ -758,6 +759,113 @@ def card_flipper():
     return finish(card)
 
 
+# --- loading screen ------------------------------------------------------------------------------
+
+LOADING_CALM_TOP = 800       # below this only plain ground: the bar and the tip go there
+BAR_W, BAR_H = 1200, 80
+BAR_SLOT = (18, 16, BAR_W - 36, BAR_H - 34)    # the inner slot the fill covers
+
+
+def cart(x, base):
+    """The keeper's hand cart: two wheels, a plank bed, a crate of fruit and a hay bale."""
+    wood = m(WOOD, 0.2)
+    dark = shade(wood, 0.3)
+    out = [shadow(x + 10, base + 6, 170, 16, opacity=0.16)]
+    # The long handle, behind everything.
+    handle = "M%d %d L%d %d" % (x + 130, base - 110, x + 250, base - 190)
+    out.append(path(handle, "none", stroke=SOFT_INK, width=26))
+    out.append(path(handle, "none", stroke=wood, width=14))
+    out.append(rect(x + 236, base - 206, 60, 22, dark, rx=10, stroke=SOFT_INK, width=6,
+                    transform="rotate(-34 %d %d)" % (x + 250, base - 192)))
+    # Hay bale at the back, the crate of fruit in front of it.
+    hay = m(SUN, 0.35)
+    out.append(rect(x - 10, base - 210, 150, 90, hay, rx=18, stroke=SOFT_INK, width=6))
+    for k in range(3):
+        out.append(line(x + 10 + k * 44, base - 196, x + 26 + k * 44, base - 134, stroke=shade(hay, 0.18),
+                        width=5))
+    for fx, fy, col in ((x - 110, base - 196, m(CORAL, 0.2)), (x - 74, base - 204, m(SUN, 0.15)),
+                        (x - 40, base - 194, m(CORAL, 0.2)), (x - 92, base - 176, m(GRASS, 0.2))):
+        out.append(circle(fx, fy, 22, col, stroke=SOFT_INK, width=5))
+    out.append(rect(x - 150, base - 186, 150, 70, tint(wood, 0.2), rx=8, stroke=SOFT_INK, width=6))
+    out.append(line(x - 140, base - 152, x - 10, base - 152, stroke=shade(wood, 0.15), width=5))
+    # The bed and its wheels.
+    out.append(rect(x - 170, base - 130, 330, 34, wood, rx=10, stroke=SOFT_INK, width=6))
+    out.append(highlight(x - 90, base - 122, 60, 5, opacity=0.3))
+    for wx in (x - 100, x + 80):
+        out.append(circle(wx, base - 50, 50, tint(wood, 0.1), stroke=SOFT_INK, width=7))
+        out.append(circle(wx, base - 50, 34, "none", stroke=dark, width=6))
+        for k in range(4):
+            a = math.pi * k / 4
+            out.append(line(wx - 34 * math.cos(a), base - 50 - 34 * math.sin(a), wx + 34 * math.cos(a),
+                            base - 50 + 34 * math.sin(a), stroke=dark, width=5))
+        out.append(circle(wx, base - 50, 10, m(SUN, 0.2), stroke=SOFT_INK, width=5))
+    return out
+
+
+def loading_background():
+    import scene_story
+    defs = [
+        linear("ld_sky", [(0, "#A6D6F0"), (0.45, "#F4E6D2"), (0.62, "#FFE0B0"), (1, "#FFE0B0")]),
+        linear("ld_ground", [(0, m(GRASS, 0.24)), (1, m(GRASS, 0.34))]),
+    ]
+    items = [rect(0, 0, W, H, "url(#ld_sky)", stroke=None)]
+    # The sun just up over the far hills, with a soft glow round it.
+    sx, sy = 1180, 560
+    for r, op in ((300, 0.12), (230, 0.16), (170, 0.22)):
+        items.append(circle(sx, sy, r, tint(SUN, 0.55), stroke=None, fill_opacity=op))
+    items.append(circle(sx, sy, 120, m(SUN, 0.15), stroke=SOFT_INK, width=6))
+    items.append(highlight(sx - 40, sy - 50, 34, 14, rotate=-30, opacity=0.4))
+    for cx, cy, sc in ((380, 200, 1.1), (1560, 150, 0.8), (860, 300, 0.6)):
+        items.append(path(scallop(cx, cy, 120 * sc, 48 * sc, 7, bulge=0.62, flat_bottom=True), "#FFF4EC",
+                          stroke=None, fill_opacity=0.85))
+    items.append(path("M-10 560 Q260 500 560 540 Q860 580 1120 520 Q1440 460 1700 520 Q1820 545 1930 520 "
+                      "L1930 760 L-10 760 Z", m(mix(GRASS, LILAC, 0.3), 0.45), stroke=None))
+    items.append(path("M-10 640 Q480 600 960 630 Q1440 660 1930 610 L1930 1090 L-10 1090 Z", "url(#ld_ground)",
+                      stroke=SOFT_INK, width=6))
+    for x, base, r, th in ((260, 660, 120, 150), (430, 680, 80, 110), (1540, 660, 130, 160),
+                           (1730, 690, 90, 120)):
+        items += round_tree(x, base, r, th, m(LEAF, 0.32), m(WOOD, 0.3))
+    fence = m(WOOD, 0.4)
+    for y in (690, 716):
+        items.append(rect(-20, y, W + 40, 12, fence, rx=6, stroke=SOFT_INK, width=4))
+    for x in range(10, 1940, 90):
+        items.append(rect(x - 8, 672, 16, 62, fence, rx=5, stroke=SOFT_INK, width=4))
+    # The path comes in from the side and winds up to the zoo through a gap in the fence.
+    items.append(path("M-10 744 C300 716 700 744 850 690 C920 664 930 644 946 632 L984 632 "
+                      "C990 650 990 676 930 708 C800 770 400 790 -10 796 Z", m(SAND, 0.3),
+                      stroke=SOFT_INK, width=6))
+    items += cart(1220, 792)
+    p = scene_story.palette(True)
+    items.append(scene_story.bird(p, True, 0, 1270, 546, 0.7, face=-1))
+    items += bush(1700, 800, 110, flowers=((-40, -60, CORAL), (30, -70, SUN)))
+    items += bush(200, 740, 80, flowers=((-20, -50, LILAC),))
+    # The calm band for the bar and the tip.
+    items.append(rect(-10, LOADING_CALM_TOP, W + 20, H - LOADING_CALM_TOP + 10, m(GRASS, 0.36), stroke=None))
+    items.append(path("M-10 %d Q960 %d 1930 %d" % (LOADING_CALM_TOP, LOADING_CALM_TOP - 14, LOADING_CALM_TOP),
+                      "none", stroke=m(shade(GRASS, 0.1), 0.36), width=6))
+    return document(W, H, items, defs=defs)
+
+
+def bar_frame():
+    x, y, w, h = BAR_SLOT
+    return document(BAR_W, BAR_H, [
+        rect(5, 9, BAR_W - 10, BAR_H - 12, INK, rx=(BAR_H - 12) / 2, stroke=None, fill_opacity=0.16),
+        rect(5, 4, BAR_W - 10, BAR_H - 12, mix(WOOD, CREAM, 0.45), rx=(BAR_H - 12) / 2, width=6),
+        rect(x, y, w, h, mix(WOOD, CREAM, 0.72), rx=h / 2, stroke=None),
+        rect(x, y, w, 12, shade(WOOD, 0.1), rx=6, stroke=None, fill_opacity=0.18),
+    ])
+
+
+def bar_fill():
+    # Covers the frame's slot exactly; it is cropped or stretched from the left, so no ends to keep.
+    x, y, w, h = BAR_SLOT
+    defs = [linear("bar_fill", [(0, tint(GREEN, 0.2)), (1, shade(GREEN, 0.08))])]
+    return document(BAR_W, BAR_H, [
+        rect(x, y, w, h, "url(#bar_fill)", rx=h / 2, stroke=None),
+        rect(x + 16, y + 6, w - 32, 10, WHITE, rx=5, stroke=None, fill_opacity=0.5),
+    ], defs=defs)
+
+
 # --- build ---------------------------------------------------------------------------------------
 
 def build():
@@ -775,6 +883,9 @@ def build():
         "howto/crab.svg": card_crab(),
         "howto/croco.svg": card_croco(),
         "howto/flipper.svg": card_flipper(),
+        "loading/background.svg": loading_background(),
+        "loading/bar_frame.svg": bar_frame(),
+        "loading/bar_fill.svg": bar_fill(),
         "ui/icon_fullscreen_on.svg": fullscreen(True),
         "ui/icon_fullscreen_off.svg": fullscreen(False),
         "ui/arrow_left.svg": arrow_button(-1),
