@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -31,6 +33,17 @@ bool ValidRasterSize(int width, int height) {
     return width > 0 && height > 0 && width <= MAX_RASTER_SIDE && height <= MAX_RASTER_SIDE;
 }
 
+/// Width and height from a PNG's header, when `bytes` start like a PNG.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngHeaderSize(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), SIGNATURE, sizeof SIGNATURE) != 0) return std::nullopt;
+    const auto bigEndian = [&](size_t at) {
+        return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) | (std::uint32_t{bytes[at + 2]} << 8) |
+               std::uint32_t{bytes[at + 3]};
+    };
+    return std::pair{bigEndian(16), bigEndian(20)};
+}
+
 LoadedImage Failure(std::string message, int width, int height) {
     LoadedImage result;
     // The placeholder takes the asked-for size, so layout does not jump once the art is fixed.
@@ -43,6 +56,17 @@ LoadedImage Failure(std::string message, int width, int height) {
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file) {
+    // Only regular files: a folder or a device where a picture belongs is refused before any read.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (std::filesystem::is_directory(status)) {
+        SDL_SetError("it is a folder, not a file");
+        return std::nullopt;
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        SDL_SetError("it is not a regular file");
+        return std::nullopt;
+    }
     SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
     if (!rw) return std::nullopt;
     std::size_t size = 0;
@@ -75,6 +99,12 @@ PixelImage PixelImageFromSurface(SDL_Surface* surface) {
 LoadedImage DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name, EdgeColours edges) {
     InitCodecsOnce();
     if (bytes.empty()) return Failure("cannot decode picture " + Quote(name) + ": the file is empty", PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
+    // A tiny file may claim a huge picture; its size is checked before the decoder allocates for it.
+    if (const std::optional<std::pair<std::uint32_t, std::uint32_t>> size = PngHeaderSize(bytes);
+        size && (size->first > MAX_RASTER_SIDE || size->second > MAX_RASTER_SIDE))
+        return Failure("cannot decode picture " + Quote(name) + ": its header claims " + std::to_string(size->first) + "x" +
+                           std::to_string(size->second) + " pixels, more than " + std::to_string(MAX_RASTER_SIDE) + " a side",
+                       PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!surface)

@@ -50,11 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
                       // A square drawing in a wide box is centred: 200 x 200 at x = 50.
                       SvgSizeCase{300, 200, {{{20, 100}, CLEAR}, {{60, 100}, RED}, {{140, 100}, RED}, {{160, 100}, CLEAR}}}));
 
+std::string HugePngHeader() {
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    png += std::string("\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 13);  // 30000 x 30000, RGBA
+    return png + std::string(69 - png.size(), '\0');
+}
+
 struct BadInputCase {
     const char* name;
     std::optional<std::string> contents;  // nullopt: the file does not exist
     bool svg;
     int expectedSide;  // of the placeholder
+    bool folder = false;  // a folder stands where the picture belongs
 };
 
 class BadPictures : public ::testing::TestWithParam<BadInputCase> {};
@@ -64,6 +71,7 @@ TEST_P(BadPictures, AreAnErrorNamingTheFileAndAPlaceholder) {
     test::ScratchFolder folder;
     const std::filesystem::path file = folder / c.name;
     if (c.contents) test::WriteFile(file, *c.contents);
+    if (c.folder) std::filesystem::create_directories(file / "inside");
 
     LoadedImage loaded = c.svg ? RasterizeSvgFile(file, 96, 96) : LoadImageFile(file);
     EXPECT_FALSE(loaded.ok);
@@ -83,13 +91,26 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadPictures,
                                            BadInputCase{"empty.svg", "", true, 96},
                                            BadInputCase{"missing.png", std::nullopt, false, PLACEHOLDER_SIZE},
                                            BadInputCase{"garbage.png", "\x89PNG\r\n\x1a\n broken beyond the signature", false,
-                                                        PLACEHOLDER_SIZE}),
+                                                        PLACEHOLDER_SIZE},
+                                           // 69 bytes that claim 30000 x 30000: refused before gigabytes are allocated.
+                                           BadInputCase{"huge.png", HugePngHeader(), false, PLACEHOLDER_SIZE},
+                                           BadInputCase{"folder.svg", std::nullopt, true, 96, true},
+                                           BadInputCase{"folder.png", std::nullopt, false, PLACEHOLDER_SIZE, true}),
                          [](const ::testing::TestParamInfo<BadInputCase>& info) {
                              std::string name = info.param.name;
                              for (char& ch : name)
                                  if (ch == '.') ch = '_';
                              return name;
                          });
+
+TEST(PictureDecoding, AHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
+    const std::string png = HugePngHeader();
+    LoadedImage loaded = DecodeImage({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, "cache entry");
+    EXPECT_FALSE(loaded.ok);
+    test::QuietLog log;
+    loaded.log.FlushTo(log);
+    EXPECT_TRUE(log.Has(LogLevel::Error, {"cache entry", "30000x30000"})) << log.Captured().front().text;
+}
 
 TEST(SvgRasterizing, AnImpossibleSizeIsAnErrorNotACrash) {
     for (auto [w, h] : {std::pair{0, 64}, std::pair{64, -1}, std::pair{100000, 10}}) {
