@@ -82,7 +82,13 @@ Application::Application(AppOptions opts, GameInfo gameInfo)
         std::filesystem::create_directories(profile, ec);
         if (ec) log.Warning("Cannot create the profile folder " + profile.string() + ": " + ec.message());
         settings.Open(profile / "settings.json");
-        screen.Open(profile / "window.json");
+        if (profileLock.Acquire(profile)) {
+            screen.Open(profile / "window.json");
+        } else {
+            settings.SetWritable(false);
+            log.Warning("Another copy of the game is using the profile " + profile.string() +
+                        "; this one plays without saving, so the other copy's progress is kept");
+        }
     }
 }
 

@@ -40,6 +40,7 @@
 #include "platform/render/graphics.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/store/profile_lock.h"
 #include "platform/store/settings_store.h"
 #include "platform/tween/tween_system.h"
 
@@ -144,6 +145,7 @@ private:
     Log log;
     Time time;
     Random random;
+    ProfileLock profileLock;  // before the store, so the store's last flush still runs under it
     SettingsStore settings;
     InputState input;
     World world;

@@ -176,7 +176,7 @@ void SettingsStore::DeleteKey(const std::string& key) {
 }
 
 bool SettingsStore::Flush() {
-    if (!dirty || file.empty()) return true;
+    if (!dirty || file.empty() || !writable) return true;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     const std::filesystem::path temp = file.string() + ".tmp";

@@ -37,6 +37,9 @@ public:
 
     /// Writes pending changes to disk atomically. Returns false (and logs once) on failure.
     bool Flush();
+    /// A store that may not write (another copy of the game owns the file) keeps its changes in
+    /// memory only, so it never overwrites what the other copy saved.
+    void SetWritable(bool on) { writable = on; }
 
 private:
     // The JSON object lives behind a pointer so that the JSON library's header, which is heavy to
@@ -50,6 +53,7 @@ private:
     std::filesystem::path file;
     std::unique_ptr<Values> values;
     bool dirty = false;
+    bool writable = true;
     bool writeFailureLogged = false;
 };
 
