@@ -94,6 +94,9 @@ float SceneManager::PreloadProgress(const SceneLoadOperation& op) const {
         if (s->loadingHeight == 0) ++ready;
     for (const std::string& c : op.clips)
         if (app.Clips().IsReady(c)) ++ready;
+    // Exactly the loaded mark once all is ready: the ratio can round to just below it (6 of 6),
+    // and a load that never reaches the mark never activates.
+    if (ready == op.total) return LOADED_PROGRESS;
     return LOADED_PROGRESS * static_cast<float>(ready) / static_cast<float>(op.total);
 }
 

@@ -47,6 +47,30 @@ TEST_F(SceneManagerTest, ActivationGateHoldsTheLoadAtNineTenths) {
     EXPECT_EQ(app->GetWorld().ActiveScene().FindRoot("StartupThing"), nullptr);
 }
 
+TEST_F(SceneManagerTest, ALoadActivatesWhateverTheNumberOfThingsItWaitsFor) {
+    // The loaded mark is 0.9 of the way; some counts (3, 6, 9...) do not divide back to it exactly.
+    for (int count = 1; count <= 6; ++count) {
+        SCOPED_TRACE(testing::Message() << count << " clips");
+        ScenePreload preload;
+        for (int i = 0; i < count; ++i) {
+            const std::string clip = "Clip" + std::to_string(count) + "." + std::to_string(i);
+            app->Clips().AddRecipe(clip, [] {
+                AudioClip c;
+                c.samples.assign(480, 0.0f);
+                return c;
+            });
+            preload.clips.push_back(clip);
+        }
+        const int index = app->Scenes().Register("Waits" + std::to_string(count), {}, preload);
+        SceneLoadOperation* op = app->Scenes().LoadSceneAsync(index);
+        for (int frame = 0; frame < 100 && !op->IsDone(); ++frame) {
+            app->RunFrame();
+            app->Jobs().WaitIdle();
+        }
+        EXPECT_TRUE(op->IsDone());
+    }
+}
+
 TEST_F(SceneManagerTest, SceneLoadedListenersRunBeforeTheCompletion) {
     std::vector<std::string> order;
     app->Scenes().SubscribeLoaded([&](Scene& s) { order.push_back("loaded " + s.Name()); });
