@@ -2,7 +2,7 @@
 
 namespace game {
 
-EventData::EventData(std::string eventId) { Data[EVENT_ID_KEY] = std::move(eventId); }
+EventData::EventData(std::string eventId) : keys{EVENT_ID_KEY} { Data[EVENT_ID_KEY] = std::move(eventId); }
 
 const EventValue& EventData::operator[](const std::string& key) const {
     const auto it = Data.find(key);
@@ -13,6 +13,7 @@ const EventValue& EventData::operator[](const std::string& key) const {
 void EventData::Add(const std::string& key, EventValue value) {
     if (!Data.emplace(key, std::move(value)).second)
         throw std::invalid_argument("EventData already has the key \"" + key + "\"");
+    keys.push_back(key);
 }
 
 }  // namespace game

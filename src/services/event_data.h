@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <variant>
+#include <vector>
 
 namespace game {
 
@@ -25,6 +26,11 @@ public:
         if (type != std::type_index(typeid(T))) throw std::bad_cast();
         return static_cast<T*>(pointer);
     }
+    /// The object as a T; nullptr for a null pointer or an object of another type.
+    template <class T>
+    T* TryAs() const {
+        return type == std::type_index(typeid(T)) ? static_cast<T*>(pointer) : nullptr;
+    }
     bool operator==(const EventObject&) const = default;
 
 private:
@@ -32,8 +38,9 @@ private:
     std::type_index type = typeid(void);
 };
 
-/// One value: null, a 32-bit integer, a bool, a text, or an object.
-using EventValue = std::variant<std::monostate, int, bool, std::string, EventObject>;
+/// One value: null, a 32-bit integer, a bool, a float, a text, or an object. No payload of the
+/// game carries a float; a handler that expects another type must still be able to meet one.
+using EventValue = std::variant<std::monostate, int, bool, float, std::string, EventObject>;
 
 /// Thrown by the indexer for a key that is not present.
 class EventKeyNotFound : public std::out_of_range {
@@ -65,9 +72,13 @@ public:
     void Add(const std::string& key, const char* text) { Add(key, EventValue(std::string(text))); }
     /// The event id (the text under "EventId").
     const std::string& EventId() const { return Get<std::string>(EVENT_ID_KEY); }
+    /// The keys in the order they were added, "EventId" first (entries written into Data directly
+    /// are not listed).
+    const std::vector<std::string>& Keys() const { return keys; }
 
 private:
     static constexpr const char* EVENT_ID_KEY = "EventId";
+    std::vector<std::string> keys;
 };
 
 }  // namespace game

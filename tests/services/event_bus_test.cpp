@@ -36,6 +36,13 @@ TEST(EventData, HoldsItsEventIdAndFailsForMissingKeys) {
     data.Add("loader", EventObject(&target));
     EXPECT_EQ(data.Get<EventObject>("loader").As<int>(), &target);
     EXPECT_THROW(data.Get<EventObject>("loader").As<float>(), std::bad_cast);
+    EXPECT_EQ(data.Get<EventObject>("loader").TryAs<int>(), &target);
+    EXPECT_EQ(data.Get<EventObject>("loader").TryAs<float>(), nullptr) << "another type reads as none";
+
+    data.Add("ratio", 0.5f);
+    EXPECT_FALSE(std::holds_alternative<int>(data["ratio"])) << "a float never reads as an integer";
+    EXPECT_EQ(data.Keys(), (std::vector<std::string>{"EventId", "id", "needUI", "name", "nothing", "loader", "ratio"}))
+        << "in the order added, whatever the dictionary's own order";
 }
 
 /// Records every call it gets, in order, into a shared journal.
