@@ -5,6 +5,7 @@
 #include "scenes/team_scene.h"
 #include "services/audio_manager.h"
 #include "services/game_manager.h"
+#include "services/scene_loader.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterGame(engine::Application& app) {
     // GameManager first: it owns the bus the later services subscribe to.
     app.AddService<GameManager>();
     app.AddService<AudioManager>();
+    app.AddService<SceneLoader>();
 
     app.Clips().AddRecipes(GameSounds());
     app.Clips().PrefetchAll();
