@@ -14,6 +14,7 @@
 //   app.AddService<GameManager>();
 //   app.AddService<SceneLoader>();
 #include <string>
+#include <vector>
 
 #include "platform/app/service.h"
 
@@ -49,12 +50,18 @@ public:
     /// one. Owned by the engine for the whole run.
     engine::SceneLoadOperation* Loader() const { return loader; }
 
+    /// Names of the objects MoveToDontDestroyOnload has made persistent. They stay claimed as
+    /// long as the game runs; kept here rather than in static storage so that a fresh
+    /// application (every test) starts with none.
+    std::vector<std::string>& PersistentNames() { return persistentNames; }
+
 private:
     void OnSceneNeedLoad(const EventData* data);
     /// Announces a load whose operation is `operation` (null when refused) and waits for its end.
     void Begin(int id, engine::SceneLoadOperation* operation, bool needUI, bool uiNeedDelay);
 
     engine::SceneLoadOperation* loader = nullptr;
+    std::vector<std::string> persistentNames;
 };
 
 }  // namespace game
