@@ -9,6 +9,7 @@ const char* WIDTH_KEY = "Window.Width";
 const char* HEIGHT_KEY = "Window.Height";
 const char* FULLSCREEN_KEY = "Window.Fullscreen";
 constexpr int MIN_SIDE = 320;
+constexpr int HEADLESS_REFRESH_RATE = 60;  // the virtual clock's default frame rate
 }  // namespace
 
 bool Screen::Remembered(int& width, int& height, bool& fullscreen) const {
@@ -20,9 +21,11 @@ bool Screen::Remembered(int& width, int& height, bool& fullscreen) const {
     return true;
 }
 
-std::vector<PixelSize> Screen::Resolutions() const {
+std::vector<DisplayMode> Screen::Resolutions() const {
     if (RenderDevice* d = app.GetGraphics().Device(); d && !d->IsHeadless()) return d->FullscreenModes();
-    return {CurrentResolution()};
+    if (headlessResolutions) return *headlessResolutions;
+    const PixelSize size = CurrentResolution();
+    return {{size.width, size.height, HEADLESS_REFRESH_RATE}};
 }
 
 PixelSize Screen::CurrentResolution() const {

@@ -2,8 +2,11 @@
 // The screen as the game sees it: supported full-screen resolutions (smallest first), the current
 // resolution, and switching size and full screen. The window's size and mode are remembered between
 // runs in window.json in the profile folder (the game's own settings stay in settings.json).
-// Headless there is no window: the picture size stands in for the one resolution.
+// Headless there is no window: the picture size at 60 Hz stands in for the one resolution, unless
+// a list was handed in (SetHeadlessResolutions) to stand in for a display's.
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/render/render_device.h"
@@ -22,18 +25,22 @@ public:
     /// The remembered window size and mode, if any.
     bool Remembered(int& width, int& height, bool& fullscreen) const;
 
-    std::vector<PixelSize> Resolutions() const;
+    /// The supported full-screen modes, smallest first.
+    std::vector<DisplayMode> Resolutions() const;
     PixelSize CurrentResolution() const;
     bool IsFullscreen() const;
     /// Applies a size (0 x 0 keeps the present size) and the full-screen state, and remembers them.
     void SetResolution(int width, int height, bool fullscreen);
     /// Remembers a size the player gave the window by dragging its border.
     void RememberWindow();
+    /// What Resolutions() reports headless, as given (may be empty); windowed runs ignore it.
+    void SetHeadlessResolutions(std::vector<DisplayMode> modes) { headlessResolutions = std::move(modes); }
 
 private:
     Application& app;
     SettingsStore store;
     bool headlessFullscreen = false;
+    std::optional<std::vector<DisplayMode>> headlessResolutions;
 };
 
 }  // namespace engine

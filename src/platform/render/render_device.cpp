@@ -18,11 +18,12 @@ std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lroun
 
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-void SortUnique(std::vector<PixelSize>& sizes) {
-    std::sort(sizes.begin(), sizes.end(), [](PixelSize a, PixelSize b) {
-        return a.width != b.width ? a.width < b.width : a.height < b.height;
+void SortUnique(std::vector<DisplayMode>& modes) {
+    std::sort(modes.begin(), modes.end(), [](DisplayMode a, DisplayMode b) {
+        if (a.width != b.width) return a.width < b.width;
+        return a.height != b.height ? a.height < b.height : a.refreshRate < b.refreshRate;
     });
-    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    modes.erase(std::unique(modes.begin(), modes.end()), modes.end());
 }
 
 }  // namespace
@@ -355,14 +356,15 @@ bool RenderDevice::ConsumeResize() {
     return true;
 }
 
-std::vector<PixelSize> RenderDevice::FullscreenModes() const {
+std::vector<DisplayMode> RenderDevice::FullscreenModes() const {
     if (headless) return headlessModes;
-    std::vector<PixelSize> modes;
+    std::vector<DisplayMode> modes;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
     const int count = SDL_GetNumDisplayModes(display);
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode mode{};
-        if (SDL_GetDisplayMode(display, i, &mode) == 0 && mode.w > 0 && mode.h > 0) modes.push_back({mode.w, mode.h});
+        if (SDL_GetDisplayMode(display, i, &mode) == 0 && mode.w > 0 && mode.h > 0)
+            modes.push_back({mode.w, mode.h, std::max(0, mode.refresh_rate)});
     }
     SortUnique(modes);
     return modes;

@@ -35,6 +35,14 @@ struct PixelSize {
     constexpr bool operator==(const PixelSize&) const = default;
 };
 
+/// A full-screen display mode: its size and refresh rate (0 when the system does not say).
+struct DisplayMode {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 0;
+    constexpr bool operator==(const DisplayMode&) const = default;
+};
+
 /// A texture owned by a RenderDevice; the default value is no texture.
 struct TextureHandle {
     std::uint32_t index = 0;
@@ -58,7 +66,7 @@ struct RenderDeviceOptions {
     bool vsync = true;
     bool preferSoftware = false;       // skip the hardware renderer (benchmarks, broken drivers)
     std::string title = {};            // the window's title (the game's, from its GameInfo)
-    std::vector<PixelSize> headlessModes = {};  // what FullscreenModes() reports headless
+    std::vector<DisplayMode> headlessModes = {};  // what FullscreenModes() reports headless
 };
 
 /// Work done since the frame began, to check batching and to watch costs.
@@ -126,8 +134,9 @@ public:
     /// True once after the output size changed (window resized, fullscreen toggled, SetResolution).
     bool ConsumeResize();
 
-    /// Full-screen display modes of the window's display, unique sizes, smallest first.
-    std::vector<PixelSize> FullscreenModes() const;
+    /// Full-screen display modes of the window's display, each once, smallest first (by width,
+    /// height, then refresh rate).
+    std::vector<DisplayMode> FullscreenModes() const;
     /// The window's size (the display mode's size in full screen); the target's size headless.
     PixelSize CurrentResolution() const;
     /// True in full screen.
@@ -172,7 +181,7 @@ private:
     SDL_Surface* headlessSurface = nullptr;
     SDL_Texture* headlessTarget = nullptr;
     PixelSize headlessSize;
-    std::vector<PixelSize> headlessModes;
+    std::vector<DisplayMode> headlessModes;
     PixelSize reportedSize;
 
     std::vector<TextureSlot> slots;

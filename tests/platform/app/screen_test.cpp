@@ -31,4 +31,16 @@ TEST(Screen, HeadlessResolutionChangesTheViewportAndIsRemembered) {
     EXPECT_FALSE(fullscreen);
 }
 
+TEST(Screen, HeadlessListsThePictureSizeUnlessADisplaysListIsGiven) {
+    auto app = testing_support::MakeTestApp();
+    Screen& screen = app->GetScreen();
+    EXPECT_EQ(screen.Resolutions(), (std::vector<DisplayMode>{{1280, 720, 60}}));
+    for (const std::vector<DisplayMode>& given :
+         {std::vector<DisplayMode>{}, std::vector<DisplayMode>{{800, 600, 60}, {1920, 1080, 50}, {1920, 1080, 60}}}) {
+        screen.SetHeadlessResolutions(given);
+        EXPECT_EQ(screen.Resolutions(), given);
+        EXPECT_EQ(screen.CurrentResolution(), (PixelSize{1280, 720})) << "the list does not change the picture";
+    }
+}
+
 }  // namespace

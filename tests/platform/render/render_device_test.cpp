@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/render/image_loader.h"
 #include "platform/render/render_test_support.h"
 
@@ -220,11 +222,15 @@ TEST_F(HeadlessDevice, ChangingTheResolutionResizesOutputAndKeepsTextures) {
 
 TEST(HeadlessDeviceModes, ReportsTheGivenModesSmallestFirstWithoutRepeats) {
     test::QuietLog log;
-    auto device = RenderDevice::Create(
-        {.headless = true, .width = 32, .height = 32, .headlessModes = {{1920, 1080}, {800, 600}, {1920, 1080}, {1280, 720}, {800, 480}}},
-        log);
+    auto device = RenderDevice::Create({.headless = true,
+                                        .width = 32,
+                                        .height = 32,
+                                        .headlessModes = {{1920, 1080, 60}, {800, 600, 60}, {1920, 1080, 60}, {1280, 720, 60},
+                                                          {1920, 1080, 50}, {800, 480, 60}}},
+                                       log);
     ASSERT_NE(device, nullptr);
-    EXPECT_EQ(device->FullscreenModes(), (std::vector<PixelSize>{{800, 480}, {800, 600}, {1280, 720}, {1920, 1080}}));
+    EXPECT_EQ(device->FullscreenModes(), (std::vector<DisplayMode>{{800, 480, 60}, {800, 600, 60}, {1280, 720, 60},
+                                                                   {1920, 1080, 50}, {1920, 1080, 60}}));
 }
 
 TEST(HeadlessDeviceModes, AnImpossibleSizeIsAnErrorNotADevice) {
@@ -270,10 +276,10 @@ TEST_F(DummyWindow, FallsBackToTheSoftwareRendererAndSaysSoOnce) {
 }
 
 TEST_F(DummyWindow, ListsDisplayModesAndResizesTheWindow) {
-    const std::vector<PixelSize> modes = device->FullscreenModes();
+    const std::vector<DisplayMode> modes = device->FullscreenModes();
     ASSERT_FALSE(modes.empty());
-    for (std::size_t i = 1; i < modes.size(); ++i)
-        EXPECT_TRUE(modes[i - 1].width < modes[i].width || (modes[i - 1].width == modes[i].width && modes[i - 1].height < modes[i].height));
+    const auto key = [](const DisplayMode& m) { return std::tuple(m.width, m.height, m.refreshRate); };
+    for (std::size_t i = 1; i < modes.size(); ++i) EXPECT_LT(key(modes[i - 1]), key(modes[i]));
 
     ASSERT_TRUE(device->SetResolution(400, 300, false));
     EXPECT_EQ(device->CurrentResolution(), (PixelSize{400, 300}));
