@@ -14,14 +14,18 @@ void PlayOnClick::PlayNoise() {
 
 engine::Button& AddClickButton(engine::SceneObject& o, engine::Image& image, std::function<void()> onClick) {
     engine::Button& button = ui::AddButton(o, image, std::move(onClick));
+    AddClickNoise(o, button);
+    return button;
+}
+
+void AddClickNoise(engine::SceneObject& o, engine::Selectable& control) {
     auto& click = o.AddComponent<PlayOnClick>();
     click.noise = o.App().Clips().Get("Click");
     auto& press = o.AddComponent<engine::PointerEvents>();
     press.onDown = [clickRef = engine::Ref<PlayOnClick>(&click),
-                    buttonRef = engine::Ref<engine::Button>(&button)](const engine::PointerEvent&) {
-        if (clickRef && buttonRef && buttonRef->IsInteractable()) clickRef->PlayNoise();
+                    controlRef = engine::Ref<engine::Selectable>(&control)](const engine::PointerEvent&) {
+        if (clickRef && controlRef && controlRef->IsInteractable()) clickRef->PlayNoise();
     };
-    return button;
 }
 
 }  // namespace game

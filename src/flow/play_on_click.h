@@ -10,6 +10,7 @@ struct AudioClip;
 class Button;
 class Image;
 class SceneObject;
+class Selectable;
 }  // namespace engine
 
 namespace game {
@@ -25,5 +26,7 @@ public:
 /// A button on the element's Image in the game's colours that clicks on press (while it is
 /// interactable) and runs `onClick`.
 engine::Button& AddClickButton(engine::SceneObject& o, engine::Image& image, std::function<void()> onClick);
+/// The same click for any control on `o` (toggles, sliders): on press, while it is interactable.
+void AddClickNoise(engine::SceneObject& o, engine::Selectable& control);
 
 }  // namespace game

@@ -1,0 +1,106 @@
+#include "menus/settings_menu.h"
+
+#include "platform/app/application.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
+#include "services/audio_manager.h"
+
+namespace game {
+
+namespace {
+
+/// Runs `Handler` on the menu whenever the control's value changes, while the menu exists.
+template <auto Handler, class Control>
+void Wire(const engine::Ref<Control>& control, SettingsMenu& menu) {
+    Control* c = control.Get();
+    if (!c) return;
+    c->onValueChanged.AddListener([menu = engine::Ref<SettingsMenu>(&menu)](auto value) {
+        if (SettingsMenu* m = menu.Get()) (m->*Handler)(value);
+    });
+}
+
+/// Shows a switch's state on both of its toggles, silently. Turning the on toggle off alone would
+/// leave neither toggle lit, so the off toggle is lit for it.
+void ShowSwitch(engine::Toggle* on, engine::Toggle* off, bool value) {
+    if (on) on->SetIsOnWithoutNotify(value);
+    if (off) off->SetIsOnWithoutNotify(!value);
+}
+
+void ShowVolume(engine::Slider* slider, AudioChannel channel) {
+    if (slider) slider->SetValueWithoutNotify(AudioManager::Instance().GetVolume(channel));
+}
+
+}  // namespace
+
+void SettingsMenu::Awake() {
+    PopupMenuBase::Awake();
+    Wire<&SettingsMenu::OnToggleOnAudio>(enableAudioOnToggle, *this);
+    Wire<&SettingsMenu::OnMainVolumeSliderChange>(mainVolumeSlider, *this);
+    Wire<&SettingsMenu::OnMusicVolumeSliderChange>(musicVolumeSlider, *this);
+    Wire<&SettingsMenu::OnSoundVolumeSliderChange>(soundVolumeSlider, *this);
+    Wire<&SettingsMenu::OnToggleOnFullscreen>(fullscreenOnToggle, *this);
+    Wire<&SettingsMenu::OnResolutionChanged>(resolutionDropdown, *this);
+    Wire<&SettingsMenu::OnGraphicsChanged>(graphicsDropdown, *this);
+    videoOptionsData.Load(App());
+    ListResolutions();
+}
+
+void SettingsMenu::Show(bool isForce) {
+    PopupMenuBase::Show(isForce, nullptr, nullptr);
+    const AudioManager& audio = AudioManager::Instance();
+    ShowSwitch(enableAudioOnToggle.Get(), enableAudioOffToggle.Get(), audio.IsEnabled());
+    ShowVolume(mainVolumeSlider.Get(), AudioChannel::Master);
+    ShowVolume(musicVolumeSlider.Get(), AudioChannel::Music);
+    ShowVolume(soundVolumeSlider.Get(), AudioChannel::Sound);
+
+    videoOptionsData.Load(App());  // the store may have changed since the menu was created
+    // The display may list other modes by now (another monitor); the options must name what picking them applies.
+    ListResolutions();
+    ShowSwitch(fullscreenOnToggle.Get(), fullscreenOffToggle.Get(), videoOptionsData.isFullscreen);
+    const engine::PixelSize screen = App().GetScreen().CurrentResolution();
+    const auto& modes = videoOptionsData.avaliableResolutions;
+    for (size_t i = 0; i < modes.size(); ++i) {
+        if (modes[i].height != screen.height || modes[i].width != screen.width) continue;
+        if (engine::Dropdown* dropdown = resolutionDropdown.Get()) dropdown->SetValueWithoutNotify(static_cast<int>(i));
+        videoOptionsData.resolution = modes[i];
+        break;
+    }
+}
+
+void SettingsMenu::Hide(bool isForce) {
+    PopupMenuBase::Hide(isForce, nullptr, nullptr);
+    videoOptionsData.Save(App());
+}
+
+void SettingsMenu::OnToggleOnAudio(bool value) { AudioManager::Instance().SetEnabled(value); }
+void SettingsMenu::OnMainVolumeSliderChange(float value) { AudioManager::Instance().SetVolume(AudioChannel::Master, value); }
+void SettingsMenu::OnMusicVolumeSliderChange(float value) { AudioManager::Instance().SetVolume(AudioChannel::Music, value); }
+void SettingsMenu::OnSoundVolumeSliderChange(float value) { AudioManager::Instance().SetVolume(AudioChannel::Sound, value); }
+
+void SettingsMenu::OnToggleOnFullscreen(bool value) {
+    videoOptionsData.isFullscreen = value;
+    videoOptionsData.ApplyResolutionSettings(App());
+}
+
+void SettingsMenu::OnResolutionChanged(int id) {
+    const auto& modes = videoOptionsData.avaliableResolutions;
+    if (id < 0 || static_cast<size_t>(id) >= modes.size()) {
+        App().GetLog().Error("SettingsMenu: resolution " + std::to_string(id) + " is not among the " +
+                             std::to_string(modes.size()) + " listed");
+        return;
+    }
+    videoOptionsData.resolution = modes[static_cast<size_t>(id)];
+    videoOptionsData.ApplyResolutionSettings(App());
+}
+
+void SettingsMenu::OnGraphicsChanged(int) {}
+
+void SettingsMenu::ListResolutions() {
+    engine::Dropdown* dropdown = resolutionDropdown.Get();
+    if (!dropdown || dropdown->options == videoOptionsData.avaliableResolutionsStr) return;
+    dropdown->options = videoOptionsData.avaliableResolutionsStr;
+    dropdown->SetValueWithoutNotify(dropdown->Value());  // kept inside the new list, and shown
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+// The settings popup: the three volumes and the sound switch of the audio service (stored by the
+// service at once), and the video options, applied at once and stored when the popup is hidden.
+// Opening it shows the stored values without running any handler, so opening changes nothing.
+//
+// Each switch is a pair of toggles in a toggle group; the menu reacts only to the on toggle, which
+// the group turns off when the player picks the off toggle.
+//
+// Lifetimes: the controls are the popup's own children (set by its builder before it is created);
+// any of them may be left empty.
+#include "menus/popup_menu_base.h"
+#include "menus/video_options_data.h"
+
+namespace engine {
+class Dropdown;
+class Slider;
+class Toggle;
+class ToggleGroup;
+}  // namespace engine
+
+namespace game {
+
+class SettingsMenu : public PopupMenuBase {
+public:
+    engine::Ref<engine::ToggleGroup> enableAudioToggles;
+    engine::Ref<engine::Toggle> enableAudioOnToggle;
+    engine::Ref<engine::Toggle> enableAudioOffToggle;
+    engine::Ref<engine::Slider> mainVolumeSlider;
+    engine::Ref<engine::Slider> musicVolumeSlider;
+    engine::Ref<engine::Slider> soundVolumeSlider;
+    engine::Ref<engine::ToggleGroup> fullscreenToggles;
+    engine::Ref<engine::Toggle> fullscreenOnToggle;
+    engine::Ref<engine::Toggle> fullscreenOffToggle;
+    engine::Ref<engine::Dropdown> resolutionDropdown;
+    engine::Ref<engine::Dropdown> graphicsDropdown;
+    VideoOptionsData videoOptionsData;
+
+    using PopupMenuBase::Hide;
+    using PopupMenuBase::Show;
+    /// Slides in showing the stored audio values and video options, and the screen's present mode.
+    void Show(bool isForce) override;
+    /// Slides out, then stores the video options.
+    void Hide(bool isForce) override;
+
+    /// The sound switch := value.
+    void OnToggleOnAudio(bool value);
+    void OnMainVolumeSliderChange(float value);
+    void OnMusicVolumeSliderChange(float value);
+    void OnSoundVolumeSliderChange(float value);
+    /// Full screen := value, applied at once.
+    void OnToggleOnFullscreen(bool value);
+    /// The id-th listed resolution, applied at once; an id past the list is logged and ignored.
+    void OnResolutionChanged(int id);
+    /// Graphics levels change nothing (yet).
+    void OnGraphicsChanged(int id);
+
+protected:
+    /// Wires the handlers, loads the video options and lists the resolutions.
+    void Awake() override;
+
+private:
+    void ListResolutions();
+};
+
+}  // namespace game

@@ -1,0 +1,214 @@
+#include "scenes/settings_popup.h"
+
+#include <string>
+
+#include "flow/play_on_click.h"
+#include "menus/menu_manager.h"
+#include "menus/settings_menu.h"
+#include "platform/app/application.h"
+#include "platform/core/world.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "presentation/palette.h"
+#include "presentation/ui_kit.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vec2;
+
+// Pictures. Stand-ins from the shared UI set until the popup's own are drawn (slider track, fill
+// and knob, full-screen icons, dropdown): each swaps in by changing its line.
+constexpr const char* PANEL_SPRITE = "ui/panel";
+constexpr const char* SLIDER_TRACK_SPRITE = "ui/hint_pill";
+constexpr const char* SLIDER_FILL_SPRITE = "ui/dialog_box";
+constexpr const char* SLIDER_KNOB_SPRITE = "ui/button_round";
+constexpr const char* TOGGLE_CHOSEN_SPRITE = "ui/bubble";
+constexpr const char* SOUND_ON_SPRITE = "menu/icon_sound_on";
+constexpr const char* SOUND_OFF_SPRITE = "menu/icon_sound_off";
+constexpr const char* FULLSCREEN_ON_SPRITE = "ui/button_round";
+constexpr const char* FULLSCREEN_OFF_SPRITE = "ui/button_round";
+constexpr const char* DROPDOWN_SPRITE = "ui/dialog_box";
+constexpr const char* BACK_SPRITE = "menu/icon_back";
+// Words on the stand-in full-screen faces; empty once the icons say it.
+constexpr const char* FULLSCREEN_ON_CAPTION = "On";
+constexpr const char* FULLSCREEN_OFF_CAPTION = "Off";
+
+// Layout of the 1920 x 1080 reference screen (y up); rows measured from the panel's top-left.
+constexpr Vec2 OPEN_AT{960, 540};
+constexpr Vec2 PANEL_SIZE{1600, 1040};
+constexpr Vec2 CLOSED_AT{960, -PANEL_SIZE.y * 0.5f - 40};  // wholly below the screen
+constexpr Vec2 ANCHOR_SIZE{10, 10};
+constexpr Vec2 HEADING_CENTRE{0, -85};  // from the panel's top middle
+constexpr Vec2 HEADING_SIZE{900, 110};
+constexpr float HEADING_FONT = 80;
+constexpr Vec2 BACK_CENTRE{140, -110};
+constexpr float BACK_SIZE = 130;
+constexpr float FIRST_ROW_Y = -205;
+constexpr float ROW_PITCH = 140;
+constexpr float LABEL_X = 300;
+constexpr Vec2 LABEL_SIZE{400, 120};
+constexpr float LABEL_FONT = 52;
+constexpr float CONTROL_X = 1040;
+constexpr Vec2 WIDE_CONTROL_SIZE{860, 120};  // sliders and the resolution list: a finger-high strip
+constexpr float TRACK_INSET = 40;            // the track is drawn thinner than the strip it reacts in
+constexpr float KNOB_SIZE = 110;
+constexpr float TOGGLE_SIZE = 130;
+constexpr float TOGGLE_GAP = 220;  // between the centres of a switch's two toggles
+constexpr float CHOSEN_MARGIN = 4;  // rows are only just taller than a toggle
+constexpr float CAPTION_FONT = 48;
+constexpr float DROPDOWN_ITEM_HEIGHT = 120;
+
+float RowY(int row) { return FIRST_ROW_Y - ROW_PITCH * static_cast<float>(row); }
+
+engine::Sprite Picture(engine::SceneObject& o, const char* name) { return o.App().GetGraphics().Sprites().Get(name); }
+
+engine::SceneObject& RowElement(engine::SceneObject& panel, const std::string& name, float x, int row, Vec2 size) {
+    return ui::Element(panel, name, {0, 1}, {x, RowY(row)}, size);
+}
+
+void RowLabel(engine::SceneObject& panel, const std::string& name, int row, const char* text) {
+    engine::SceneObject& label = RowElement(panel, name + "Label", LABEL_X, row, LABEL_SIZE);
+    ui::AddText(label, text, LABEL_FONT, palette::INK, engine::TextAlign::Left);
+}
+
+engine::Slider& VolumeSlider(engine::SceneObject& panel, const char* name, int row, const char* label) {
+    RowLabel(panel, name, row, label);
+    engine::SceneObject& o = RowElement(panel, name, CONTROL_X, row, WIDE_CONTROL_SIZE);
+    ui::AddImage(o, {}, {0, 0, 0, 0});  // the whole strip takes the finger, not only the thin track
+    engine::SceneObject& track = o.CreateChild("Track");
+    track.AddComponent<engine::RectTransform>().Stretch(0, TRACK_INSET, 0, TRACK_INSET);
+    ui::AddImage(track, Picture(o, SLIDER_TRACK_SPRITE)).raycastTarget = false;
+    engine::SceneObject& fill = ui::Fill(track, "Fill");
+    ui::AddImage(fill, Picture(o, SLIDER_FILL_SPRITE), palette::SUN).raycastTarget = false;
+    engine::SceneObject& knob = ui::Element(o, "Knob", {0, 0.5f}, {0, 0}, {KNOB_SIZE, KNOB_SIZE});
+    engine::Image& knobImage = ui::AddImage(knob, Picture(o, SLIDER_KNOB_SPRITE));
+    auto& slider = o.AddComponent<engine::Slider>();
+    slider.fillRect = engine::Ref<engine::RectTransform>(fill.GetComponent<engine::RectTransform>());
+    slider.handleRect = engine::Ref<engine::RectTransform>(knob.GetComponent<engine::RectTransform>());
+    slider.targetGraphic = engine::Ref<engine::Graphic>(&knobImage);
+    return slider;
+}
+
+/// One toggle of a switch, at `x` from the switch's centre: its face, lit from behind while chosen.
+engine::Toggle& SwitchToggle(engine::SceneObject& holder, const std::string& name, float x, const char* sprite,
+                             const char* caption, engine::ToggleGroup& group) {
+    engine::SceneObject& o = ui::Element(holder, name, {0.5f, 0.5f}, {x, 0}, {TOGGLE_SIZE, TOGGLE_SIZE});
+    engine::SceneObject& chosen = o.CreateChild("Chosen");
+    chosen.AddComponent<engine::RectTransform>().Stretch(-CHOSEN_MARGIN, -CHOSEN_MARGIN, -CHOSEN_MARGIN, -CHOSEN_MARGIN);
+    ui::AddImage(chosen, Picture(o, TOGGLE_CHOSEN_SPRITE), palette::SUN).raycastTarget = false;
+    engine::SceneObject& face = ui::Fill(o, "Face");
+    engine::Image& faceImage = ui::AddImage(face, Picture(o, sprite));
+    if (caption[0] != '\0') ui::AddText(ui::Fill(face, "Caption"), caption, CAPTION_FONT, palette::INK);
+    auto& toggle = o.AddComponent<engine::Toggle>();
+    toggle.graphic = engine::Ref<engine::SceneObject>(&chosen);
+    toggle.targetGraphic = engine::Ref<engine::Graphic>(&faceImage);
+    toggle.SetGroup(&group);
+    AddClickNoise(o, toggle);
+    return toggle;
+}
+
+struct SwitchLook {
+    const char* name;  // the toggles are <name>On and <name>Off
+    const char* label;
+    const char* onSprite;
+    const char* offSprite;
+    const char* onCaption;
+    const char* offCaption;
+};
+
+struct Switch {
+    engine::ToggleGroup* group;
+    engine::Toggle* on;
+    engine::Toggle* off;
+};
+
+/// A row with an on toggle and an off toggle of which exactly one is chosen.
+Switch OnOffSwitch(engine::SceneObject& panel, int row, const SwitchLook& look) {
+    const std::string name = look.name;
+    RowLabel(panel, name, row, look.label);
+    engine::SceneObject& holder =
+        RowElement(panel, name + "Switch", CONTROL_X - TOGGLE_GAP * 0.5f, row, {TOGGLE_GAP + TOGGLE_SIZE, TOGGLE_SIZE});
+    auto& group = holder.AddComponent<engine::ToggleGroup>();
+    engine::Toggle& on = SwitchToggle(holder, name + "On", -TOGGLE_GAP * 0.5f, look.onSprite, look.onCaption, group);
+    engine::Toggle& off = SwitchToggle(holder, name + "Off", TOGGLE_GAP * 0.5f, look.offSprite, look.offCaption, group);
+    return {&group, &on, &off};
+}
+
+engine::Dropdown& ResolutionList(engine::SceneObject& panel, int row) {
+    RowLabel(panel, "Resolution", row, "Screen size");
+    engine::SceneObject& o = RowElement(panel, "Resolution", CONTROL_X, row, WIDE_CONTROL_SIZE);
+    engine::Image& image = ui::AddImage(o, Picture(o, DROPDOWN_SPRITE));
+    engine::SceneObject& caption = o.CreateChild("Caption");
+    caption.AddComponent<engine::RectTransform>().Stretch(30, 0, 30, 0);
+    engine::Text& text = ui::AddText(caption, "", CAPTION_FONT, palette::INK);
+    auto& dropdown = o.AddComponent<engine::Dropdown>();
+    dropdown.captionText = engine::Ref<engine::Text>(&text);
+    dropdown.targetGraphic = engine::Ref<engine::Graphic>(&image);
+    dropdown.itemHeight = DROPDOWN_ITEM_HEIGHT;
+    dropdown.fontSize = CAPTION_FONT;
+    AddClickNoise(o, dropdown);
+    return dropdown;
+}
+
+template <class T>
+engine::Ref<T> RefTo(T* target) {
+    return engine::Ref<T>(target);
+}
+
+engine::Ref<engine::RectTransform> RectOf(engine::SceneObject& o) { return RefTo(o.GetComponent<engine::RectTransform>()); }
+
+}  // namespace
+
+SettingsMenu& BuildSettingsPopup(engine::SceneObject& canvas) {
+    engine::World::Batch batch(canvas.GetWorld());  // the menu is created once its controls are set
+    engine::SceneObject& root = ui::Fill(canvas, "SettingsMenu");
+    ui::AddGroup(root, 1, true);
+    engine::SceneObject& openPos = ui::At(root, "OpenPos", OPEN_AT, ANCHOR_SIZE);
+    engine::SceneObject& closePos = ui::At(root, "ClosePos", CLOSED_AT, ANCHOR_SIZE);
+    engine::SceneObject& panel = ui::At(root, "Panel", OPEN_AT, PANEL_SIZE);
+    ui::AddImage(panel, Picture(root, PANEL_SPRITE));
+    ui::AddText(ui::Element(panel, "Heading", {0.5f, 1}, HEADING_CENTRE, HEADING_SIZE), "Settings", HEADING_FONT,
+                palette::LEAF);
+
+    engine::Slider& master = VolumeSlider(panel, "MasterVolume", 0, "Volume");
+    engine::Slider& music = VolumeSlider(panel, "MusicVolume", 1, "Music");
+    engine::Slider& sound = VolumeSlider(panel, "SoundVolume", 2, "Sounds");
+    const Switch audio = OnOffSwitch(panel, 3, {"Sound", "Sound", SOUND_ON_SPRITE, SOUND_OFF_SPRITE, "", ""});
+    const Switch fullscreen = OnOffSwitch(panel, 4, {"Fullscreen", "Full screen", FULLSCREEN_ON_SPRITE, FULLSCREEN_OFF_SPRITE,
+                                                     FULLSCREEN_ON_CAPTION, FULLSCREEN_OFF_CAPTION});
+    engine::Dropdown& resolution = ResolutionList(panel, 5);
+
+    auto& menu = root.AddComponent<SettingsMenu>();
+    menu.popupTransform = RectOf(panel);
+    menu.openPos = RectOf(openPos);
+    menu.closePos = RectOf(closePos);
+    menu.enableAudioToggles = RefTo(audio.group);
+    menu.enableAudioOnToggle = RefTo(audio.on);
+    menu.enableAudioOffToggle = RefTo(audio.off);
+    menu.mainVolumeSlider = RefTo(&master);
+    menu.musicVolumeSlider = RefTo(&music);
+    menu.soundVolumeSlider = RefTo(&sound);
+    menu.fullscreenToggles = RefTo(fullscreen.group);
+    menu.fullscreenOnToggle = RefTo(fullscreen.on);
+    menu.fullscreenOffToggle = RefTo(fullscreen.off);
+    menu.resolutionDropdown = RefTo(&resolution);
+
+    engine::SceneObject& back = ui::Element(panel, "BackButton", {0, 1}, BACK_CENTRE, {BACK_SIZE, BACK_SIZE});
+    AddClickButton(back, ui::AddImage(back, Picture(back, BACK_SPRITE)), [self = engine::Ref<SettingsMenu>(&menu)] {
+        SettingsMenu* m = self.Get();
+        if (!m) return;
+        if (MenuManager* manager = m->menuManager.Get())
+            manager->HideTopMenu(false);
+        else
+            m->Hide(false);  // not yet handed to a manager: still let the player out
+    });
+    return menu;
+}
+
+}  // namespace game

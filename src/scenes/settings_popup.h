@@ -1,0 +1,21 @@
+#pragma once
+// The settings popup of the main menu scene: a panel that slides up from below the screen with the
+// heading "Settings", sliders for the three volumes, the sound switch, the full-screen switch, the
+// resolution list and a back button that closes the popup through its menu manager.
+//
+// Automation names: SettingsMenu (the popup), MasterVolume, MusicVolume, SoundVolume, SoundOn,
+// SoundOff, FullscreenOn, FullscreenOff, Resolution, BackButton.
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class SettingsMenu;
+
+/// Builds the popup on `canvas`, active and open, and returns its menu. Hand the menu to the
+/// scene's MenuManager (Menus), whose Start hides it and sets its manager; until then the back
+/// button only hides the popup.
+SettingsMenu& BuildSettingsPopup(engine::SceneObject& canvas);
+
+}  // namespace game
