@@ -16,16 +16,11 @@ namespace {
 constexpr const char* FULLSCREEN_MEMBER = "isFullscreen";
 constexpr const char* RESOLUTIONS_MEMBER = "avaliableResolutionsStr";
 
-/// The stored text, or none when nothing usable is stored; a value that is not text is reported.
-std::optional<std::string> ReadStoredText(const engine::SettingsStore& store, engine::Log& log) {
+/// The stored text, or none when nothing usable is stored (the store reports a value that is not text).
+std::optional<std::string> ReadStoredText(const engine::SettingsStore& store) {
     const char* key = VideoOptionsData::VIDEO_OPTIONS_SAVE_KEY;
     if (!store.HasKey(key)) return std::nullopt;
-    // The store hands back the fallback for a value of another kind; two fallbacks tell it apart.
     const std::string text = store.GetString(key, "");
-    if (text.empty() && store.GetString(key, "?") == "?") {
-        log.Warning(std::string("Stored ") + key + " is not text; using the defaults");
-        return std::nullopt;
-    }
     if (text.empty()) return std::nullopt;
     return text;
 }
@@ -34,7 +29,7 @@ std::optional<std::string> ReadStoredText(const engine::SettingsStore& store, en
 
 void VideoOptionsData::Load(engine::Application& app) {
     std::optional<VideoOptionsData> stored;
-    if (const std::optional<std::string> text = ReadStoredText(app.Settings(), app.GetLog())) {
+    if (const std::optional<std::string> text = ReadStoredText(app.Settings())) {
         std::string error;
         stored = FromJson(*text, error);
         if (!stored)

@@ -149,7 +149,7 @@ TEST_F(VideoOptionsTest, UnreadableStoredTextIsNamedAndCountsAsNothingStoredLosi
     app->GetLog().ClearCaptured();
     EXPECT_TRUE(Loaded(TWO_MODES).isFullscreen);
     EXPECT_EQ(LogTexts(*app),
-              (std::vector<std::string>{"Stored VideoOptionsData is not text; using the defaults",
+              (std::vector<std::string>{"Setting \"VideoOptionsData\" holds 7 where a text belongs; using \"\"",
                                         VideoOptionsData::NO_SAVED_DATA_WARNING}));
 }
 
