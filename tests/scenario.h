@@ -132,6 +132,15 @@ private:
     int status = -1;
 };
 
+/// From the start into the game scene, as a player goes: the main menu's Play, then the loading
+/// screen's random 0.5 to 1.5 s and the load itself. The main menu is up after the first frame.
+inline constexpr const char* ENTER_GAME = "frames 2\nclick **/PlayButton\nwait 2.5\n";
+inline void EnterGame(GameProcess& game) {
+    game.Send("frames 2");
+    game.Send("click **/PlayButton");
+    game.Send("wait 2.5");
+}
+
 /// Steps the game in quarter seconds until the bird waits for the first note of its first song,
 /// read from the tree (its state line asks to repeat, its debug line names the note). Returns that
 /// note, or -1 if the bird is not waiting within `seconds`.

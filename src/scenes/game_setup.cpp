@@ -2,6 +2,7 @@
 
 #include "minigames/minigame_catalog.h"
 #include "platform/app/application.h"
+#include "scenes/main_menu_scene.h"
 #include "scenes/team_scene.h"
 #include "services/audio_manager.h"
 #include "services/game_manager.h"
@@ -18,8 +19,11 @@ void RegisterGame(engine::Application& app) {
     app.Clips().AddRecipes(GameSounds());
     app.Clips().PrefetchAll();
 
-    // Until the main menu scene exists the game starts straight into the game scene.
-    app.Scenes().Register(TEAM_SCENE_NAME, BuildTeamScene);
+    // Build indices 0, 1, 2. The game scene's own pictures are made ready while the loading screen
+    // shows; the minigames' come as each one starts.
+    app.Scenes().Register(STARTUP_SCENE_NAME, BuildStartupScene);
+    app.Scenes().Register(MAIN_MENU_SCENE_NAME, BuildMainMenuScene);
+    app.Scenes().Register(TEAM_SCENE_NAME, BuildTeamScene, {.spriteFolders = {"menu", "launchers", "logo", "story", "ui"}, .clips = {}});
 }
 
 }  // namespace game

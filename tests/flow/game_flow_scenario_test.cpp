@@ -8,6 +8,8 @@
 using testing_support::RunGame;
 using testing_support::TempDir;
 
+using testing_support::ENTER_GAME;
+
 namespace {
 
 size_t Find(const std::string& text, const std::string& what, size_t from = 0) { return text.find(what, from); }
@@ -17,8 +19,7 @@ TEST(GameFlowScenario, FirstRunShowsLogoAndIntroLaterRunsGoStraightToTheMenu) {
     const std::string args = "--headless --seed 7 --profile " + profile.path.string() + " --script -";
 
     // First run: the logo blocks the menu, then the intro types, any key skips to the menu.
-    const auto first = RunGame(args,
-                               "frames 2\n"
+    const auto first = RunGame(args, std::string(ENTER_GAME) +
                                "click **/PlayButton\n"
                                "wait 4\n"
                                "tree\n"
@@ -30,7 +31,7 @@ TEST(GameFlowScenario, FirstRunShowsLogoAndIntroLaterRunsGoStraightToTheMenu) {
                                "frames 3\n"
                                "quit\n");
     ASSERT_EQ(first.status, 0) << first.out;
-    const size_t blockedClick = Find(first.out, "done: click **/PlayButton");
+    const size_t blockedClick = Find(first.out, "done: click **/PlayButton", Find(first.out, "done: wait 2.5"));
     const size_t skip = Find(first.out, "done: key space");
     const size_t start = Find(first.out, "Start new minigame. Id: 0");
     ASSERT_NE(blockedClick, std::string::npos);
@@ -49,7 +50,7 @@ TEST(GameFlowScenario, FirstRunShowsLogoAndIntroLaterRunsGoStraightToTheMenu) {
     EXPECT_LT(Find(first.out, "Uninit minigame ", init), escape) << first.out;
 
     // Second run: no logo and no intro, the first click starts a sequence.
-    const auto second = RunGame(args, "frames 2\nclick **/PlayButton\nframes 2\nquit\n");
+    const auto second = RunGame(args, std::string(ENTER_GAME) + "click **/PlayButton\nframes 2\nquit\n");
     ASSERT_EQ(second.status, 0) << second.out;
     EXPECT_NE(Find(second.out, "Start new minigame. Id: 0"), std::string::npos) << second.out;
 }
@@ -65,7 +66,7 @@ TEST(GameFlowScenario, DeveloperControlsShowOnlyWithTheirOptionAndChangeTheStore
         TempDir profile("developer");
         std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 3})";
         const auto run = RunGame("--headless --profile " + profile.path.string() + c.options + " --script -",
-                                 "frames 2\nclick **/ClearDifficultyButton\nclick **/AddDifficultyButton\nframes 2\nquit\n");
+                                 std::string(ENTER_GAME) + "click **/ClearDifficultyButton\nclick **/AddDifficultyButton\nframes 2\nquit\n");
         EXPECT_EQ(run.status, c.status) << run.out;  // 2: a player has no such button to click
         std::stringstream settings;
         settings << std::ifstream(profile.path / "settings.json").rdbuf();

@@ -13,6 +13,8 @@ using testing_support::FirstNoteTheBirdWaitsFor;
 using testing_support::GameProcess;
 using testing_support::TempDir;
 
+using testing_support::EnterGame;
+
 namespace {
 
 constexpr size_t NOT_FOUND = std::string::npos;
@@ -33,7 +35,7 @@ TEST(SequenceScenario, FirstSequencePlaysEveryMinigameOnceAndRaisesTheLevel) {
     // Nobody plays well here: the timed minigames run out of time, and the bird hears a wrong
     // first note, whatever its song.
     GameProcess game("--headless --seed 3 --profile " + profile.path.string() + " --script -");
-    game.Send("frames 3");
+    EnterGame(game);
     game.Send("click **/PlayButton");
     const int note = FirstNoteTheBirdWaitsFor(game, 40);
     ASSERT_NE(note, -1) << game.All();

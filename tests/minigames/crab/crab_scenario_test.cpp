@@ -14,6 +14,8 @@
 using testing_support::GameProcess;
 using testing_support::TempDir;
 
+using testing_support::EnterGame;
+
 namespace {
 
 constexpr size_t NOT_FOUND = std::string::npos;
@@ -77,7 +79,7 @@ TEST(CrabScenario, DodgingToTheEndWinsAndWalkingIntoAnObstacleLoses) {
     // Level 7 opens the crab's launcher (at its hardest level) and skips the intro.
     std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 7})";
     GameProcess game("--headless --seed 5 --profile " + profile.path.string() + " --script -");
-    game.Send("wait 2");
+    EnterGame(game);
     game.Send("click **/LauncherCrabRun");
     game.Send("wait 1.2");
     Play(game, true);

@@ -12,6 +12,8 @@
 using testing_support::GameProcess;
 using testing_support::TempDir;
 
+using testing_support::EnterGame;
+
 namespace {
 
 constexpr size_t NOT_FOUND = std::string::npos;
@@ -31,7 +33,7 @@ TEST(CrocoScenario, ScrubbingEverySpotWinsAndLeavingThemLoses) {
     // Level 8 opens the crocodile's launcher and skips the intro.
     std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 8})";
     GameProcess game("--headless --seed 5 --profile " + profile.path.string() + " --script -");
-    game.Send("wait 2");
+    EnterGame(game);
     game.Send("click **/LauncherAligator");
     game.Send("wait 1.6");
     game.Send("down **/Toothbrush/Grip");

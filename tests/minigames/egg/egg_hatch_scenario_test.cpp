@@ -10,13 +10,15 @@
 using testing_support::RunGame;
 using testing_support::TempDir;
 
+using testing_support::ENTER_GAME;
+
 namespace {
 
 TEST(EggHatchScenario, ScriptedRubbingHatchesTheEggAndWaitingLosesIt) {
     TempDir profile("egg");
     // Level 3 opens the egg's launcher and skips the intro.
     std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 3})";
-    std::string script = "wait 2\nclick **/LauncherEggHatch\nwait 0.3\n";
+    std::string script = std::string(ENTER_GAME) + "click **/LauncherEggHatch\nwait 0.3\n";
     // Level 3 needs 5400 px; at 1280x720 each stroke after the first counts 220 (the jump back to
     // the egg's centre and the stroke itself). The last strokes start on the nest, which stays when
     // the hatched egg goes, so strokes after the win do nothing instead of ending the script.

@@ -11,6 +11,8 @@
 using testing_support::GameProcess;
 using testing_support::TempDir;
 
+using testing_support::EnterGame;
+
 namespace {
 
 constexpr size_t NOT_FOUND = std::string::npos;
@@ -20,7 +22,7 @@ TEST(OwlScenario, PushingAgainstTheLeanWinsAndLeavingItAloneLoses) {
     // Level 6 opens the owl's launcher (at its hardest level) and skips the intro.
     std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 6})";
     GameProcess game("--headless --seed 5 --profile " + profile.path.string() + " --script -");
-    game.Send("wait 2");
+    EnterGame(game);
     game.Send("click **/LauncherOwl");
     game.Send("wait 1.6");
     static const std::regex angle(R"re(OwlMinigame/Canvas/DebugText \[.*"Angle: (-?\d+)/)re");

@@ -14,6 +14,10 @@
 using testing_support::GameProcess;
 using testing_support::TempDir;
 
+using testing_support::ENTER_GAME;
+
+using testing_support::EnterGame;
+
 namespace {
 
 struct Trio {
@@ -46,7 +50,7 @@ TEST(PandaScenario, WonAndLostByClickingTheStumpsInTheRealGame) {
         TempDir profile(win ? "panda-win" : "panda-lose");
         std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 1})";
         GameProcess game("--headless --seed 11 --profile " + profile.path.string() + " --script -");
-        game.Send("frames 2");
+        EnterGame(game);
         game.Send("click **/LauncherPandas");
         game.Send("wait 0.3");
         game.Send("click **/Help");  // the first press only clears the help card
@@ -73,7 +77,7 @@ TEST(PandaScenario, WaitingOutTheSunLoses) {
     TempDir profile("panda-timer");
     std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 1})";
     const auto run = testing_support::RunGame("--headless --seed 3 --profile " + profile.path.string() + " --script -",
-                                              "frames 2\nclick **/LauncherPandas\nwait 9\ntree\nwait 6\nquit\n");
+                                              std::string(ENTER_GAME) + "click **/LauncherPandas\nwait 9\ntree\nwait 6\nquit\n");
     ASSERT_EQ(run.status, 0) << run.out;
     // Help for a second, ten seconds of sun, then the lose picture's two and a half.
     const size_t tree = run.out.find("done: wait 9");

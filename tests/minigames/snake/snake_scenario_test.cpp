@@ -10,14 +10,16 @@
 using testing_support::RunGame;
 using testing_support::TempDir;
 
+using testing_support::ENTER_GAME;
+
 namespace {
 
 TEST(SnakeScenario, DraggingTheSnakeToItsTreatWinsAndWaitingLosesIt) {
     TempDir profile("snake");
     // Level 4 opens the snake's launcher and skips the intro.
     std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 4})";
-    const std::string script =
-        "wait 2\nclick **/LauncherSnake\nwait 1.5\n"
+    const std::string script = std::string(ENTER_GAME) +
+        "click **/LauncherSnake\nwait 1.5\n"
         // Hold the snake and point at the treat until it gets there.
         "down **/Snake\nmove **/Target\nwait 3\nup\nwait 4\n"
         "click **/LauncherSnake\nwait 14\nquit\n";

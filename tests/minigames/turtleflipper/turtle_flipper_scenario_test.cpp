@@ -15,6 +15,8 @@ using testing_support::FirstNoteTheBirdWaitsFor;
 using testing_support::GameProcess;
 using testing_support::TempDir;
 
+using testing_support::EnterGame;
+
 namespace {
 
 constexpr size_t NOT_FOUND = std::string::npos;
@@ -37,7 +39,7 @@ std::string PlaySequence(bool winFlipper) {
     TempDir profile(winFlipper ? "flipper-win" : "flipper-lose");
     std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1})";
     GameProcess game("--headless --seed 9 --profile " + profile.path.string() + " --script -");
-    game.Send("frames 3");
+    EnterGame(game);
     game.Send("click **/PlayButton");
     const int note = FirstNoteTheBirdWaitsFor(game, 60);
     if (note >= 0) game.Send("click **/Note" + std::to_string(note == 0 ? 1 : 0));

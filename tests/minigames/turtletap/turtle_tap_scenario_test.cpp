@@ -10,13 +10,15 @@
 using testing_support::RunGame;
 using testing_support::TempDir;
 
+using testing_support::ENTER_GAME;
+
 namespace {
 
 TEST(TurtleTapScenario, TappingEveryTurtleWinsAndWaitingLoses) {
     TempDir profile("turtletap");
     // Level 5 opens the turtles' launcher (and wakes ten of them) and skips the intro.
     std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 5})";
-    std::string script = "wait 2\nclick **/LauncherTurtleTap\nwait 1.5\n";
+    std::string script = std::string(ENTER_GAME) + "click **/LauncherTurtleTap\nwait 1.5\n";
     for (int id = 0; id < 10; ++id) script += "click **/Turtle" + std::to_string(id) + "\n";
     script += "wait 4\nclick **/LauncherTurtleTap\nwait 12\nquit\n";
     const auto run = RunGame("--headless --seed 3 --profile " + profile.path.string() + " --script -", script);

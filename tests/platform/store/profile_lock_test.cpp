@@ -12,6 +12,8 @@ using testing_support::GameProcess;
 using testing_support::RunGame;
 using testing_support::TempDir;
 
+using testing_support::ENTER_GAME;
+
 namespace {
 
 TEST(ProfileLock, OneHolderAtATimeAndFreeAgainWhenItGoes) {
@@ -38,7 +40,7 @@ TEST(ProfileLock, ASecondCopyOnOneProfileSaysSoAndSavesNothing) {
     first.Send("frames 5");
     const std::string saved = Read(dir.path / "settings.json");
 
-    const auto second = RunGame("--script -" + profile, "click **/SoundButton\nframes 5\nquit\n");
+    const auto second = RunGame("--script -" + profile, std::string(testing_support::ENTER_GAME) + "click **/SoundButton\nframes 5\nquit\n");
     EXPECT_EQ(second.status, 0);
     EXPECT_NE(second.out.find("Another copy of the game is using the profile"), std::string::npos) << second.out;
     EXPECT_EQ(Read(dir.path / "settings.json"), saved) << "the first copy's file is untouched";
