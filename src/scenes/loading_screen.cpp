@@ -21,14 +21,14 @@ using engine::Vec2;
 /// Over every other canvas, dropdown lists included: nothing of the old scene shows through.
 constexpr int LOADING_SCREEN_ORDER = 32000;
 // Layout of the 1920 x 1080 reference screen (y up).
-constexpr Vec2 CARD_CENTRE{960, 540};
-constexpr Vec2 CARD_SIZE{1400, 640};
-constexpr Vec2 TIP_CENTRE{700, 400};  // inside the card, from its bottom-left corner
-constexpr Vec2 TIP_SIZE{1160, 260};
-constexpr float TIP_FONT_SIZE = 56;
-constexpr Vec2 BAR_CENTRE{700, 170};
-constexpr Vec2 BAR_SIZE{1100, 70};
-constexpr float BAR_BORDER = 8;
+// The picture keeps plain ground along its bottom for the tip and the bar.
+constexpr Vec2 TIP_CENTRE{960, 225};
+constexpr Vec2 TIP_SIZE{1500, 130};
+constexpr float TIP_FONT_SIZE = 46;
+constexpr Vec2 BAR_CENTRE{960, 95};
+constexpr Vec2 BAR_SIZE{1200, 80};
+// The fill covers the frame's inner slot (18, 16, 1164 x 46 of the 1200 x 80 frame).
+constexpr float BAR_INSET_X = 18, BAR_INSET_BOTTOM = 18, BAR_INSET_TOP = 16;
 
 }  // namespace
 
@@ -41,21 +41,18 @@ engine::SceneObject& BuildLoadingScreen(engine::World& world) {
     root.AddComponent<MoveToDontDestroyOnload>();
     engine::UiGroup& group = ui::AddGroup(root, 0, false);
 
-    // The loading art ("loading/background", "loading/bar_frame", "loading/bar_fill") replaces the
-    // plain panels below once it is drawn.
-    engine::SceneObject& background = ui::Fill(root, "Background");
-    ui::AddImage(background, {}, palette::SKY);
-    engine::SceneObject& card = ui::At(root, "Card", CARD_CENTRE, CARD_SIZE);
-    ui::AddImage(card, sprites.Get("ui/panel")).raycastTarget = false;
+    ui::AddImage(ui::Fill(root, "Background"), sprites.Get("loading/background"));
+    engine::SceneObject& card = ui::Fill(root, "Card");
 
-    engine::SceneObject& tip = ui::At(card, "Tip", TIP_CENTRE, TIP_SIZE);
-    engine::Text& tipText = ui::AddText(tip, "", TIP_FONT_SIZE, palette::INK);
+    // White on a dark pill reads over any part of the picture.
+    ui::AddImage(ui::At(card, "TipPill", TIP_CENTRE, TIP_SIZE), sprites.Get("ui/hint_pill")).raycastTarget = false;
+    engine::Text& tipText = ui::AddText(ui::At(card, "Tip", TIP_CENTRE, TIP_SIZE), "", TIP_FONT_SIZE, palette::WHITE);
 
     engine::SceneObject& frame = ui::At(card, "BarFrame", BAR_CENTRE, BAR_SIZE);
-    ui::AddImage(frame, {}, palette::INK).raycastTarget = false;
+    ui::AddImage(frame, sprites.Get("loading/bar_frame")).raycastTarget = false;
     engine::SceneObject& fill = ui::Fill(frame, "LoadingBar");
-    fill.GetComponent<engine::RectTransform>()->Stretch(BAR_BORDER, BAR_BORDER, BAR_BORDER, BAR_BORDER);
-    engine::Image& bar = ui::AddImage(fill, {}, palette::SUN);
+    fill.GetComponent<engine::RectTransform>()->Stretch(BAR_INSET_X, BAR_INSET_BOTTOM, BAR_INSET_X, BAR_INSET_TOP);
+    engine::Image& bar = ui::AddImage(fill, sprites.Get("loading/bar_fill"));
     bar.raycastTarget = false;
     bar.fillAmount = 0;
 

@@ -22,22 +22,21 @@ namespace {
 
 using engine::Vec2;
 
-// Pictures. Stand-ins from the shared UI set until the popup's own are drawn (slider track, fill
-// and knob, full-screen icons, dropdown): each swaps in by changing its line.
+// Pictures.
 constexpr const char* PANEL_SPRITE = "ui/panel";
-constexpr const char* SLIDER_TRACK_SPRITE = "ui/hint_pill";
-constexpr const char* SLIDER_FILL_SPRITE = "ui/dialog_box";
-constexpr const char* SLIDER_KNOB_SPRITE = "ui/button_round";
+constexpr const char* SLIDER_TRACK_SPRITE = "ui/slider_track";
+constexpr const char* SLIDER_FILL_SPRITE = "ui/slider_fill";
+constexpr const char* SLIDER_KNOB_SPRITE = "ui/slider_knob";
 constexpr const char* TOGGLE_CHOSEN_SPRITE = "ui/bubble";
 constexpr const char* SOUND_ON_SPRITE = "menu/icon_sound_on";
 constexpr const char* SOUND_OFF_SPRITE = "menu/icon_sound_off";
-constexpr const char* FULLSCREEN_ON_SPRITE = "ui/button_round";
-constexpr const char* FULLSCREEN_OFF_SPRITE = "ui/button_round";
-constexpr const char* DROPDOWN_SPRITE = "ui/dialog_box";
+constexpr const char* FULLSCREEN_ON_SPRITE = "ui/icon_fullscreen_on";
+constexpr const char* FULLSCREEN_OFF_SPRITE = "ui/icon_fullscreen_off";
+constexpr const char* DROPDOWN_SPRITE = "ui/dropdown";
 constexpr const char* BACK_SPRITE = "menu/icon_back";
-// Words on the stand-in full-screen faces; empty once the icons say it.
-constexpr const char* FULLSCREEN_ON_CAPTION = "On";
-constexpr const char* FULLSCREEN_OFF_CAPTION = "Off";
+// The full-screen icons say it without words.
+constexpr const char* FULLSCREEN_ON_CAPTION = "";
+constexpr const char* FULLSCREEN_OFF_CAPTION = "";
 
 // Layout of the 1920 x 1080 reference screen (y up); rows measured from the panel's top-left.
 constexpr Vec2 OPEN_AT{960, 540};
@@ -85,7 +84,7 @@ engine::Slider& VolumeSlider(engine::SceneObject& panel, const char* name, int r
     track.AddComponent<engine::RectTransform>().Stretch(0, TRACK_INSET, 0, TRACK_INSET);
     ui::AddImage(track, Picture(o, SLIDER_TRACK_SPRITE)).raycastTarget = false;
     engine::SceneObject& fill = ui::Fill(track, "Fill");
-    ui::AddImage(fill, Picture(o, SLIDER_FILL_SPRITE), palette::SUN).raycastTarget = false;
+    ui::AddImage(fill, Picture(o, SLIDER_FILL_SPRITE)).raycastTarget = false;
     engine::SceneObject& knob = ui::Element(o, "Knob", {0, 0.5f}, {0, 0}, {KNOB_SIZE, KNOB_SIZE});
     engine::Image& knobImage = ui::AddImage(knob, Picture(o, SLIDER_KNOB_SPRITE));
     auto& slider = o.AddComponent<engine::Slider>();

@@ -49,11 +49,10 @@ constexpr Vec2 ANCHOR_SIZE{10, 10};
 constexpr Vec2 PANEL_SIZE{1240, 960};
 constexpr float ARROW_SIZE = 170;         // on the panel's side edges, half outside
 constexpr float ARROW_Y = -40;            // from the panel's middle, level with the picture and title
-constexpr float ARROW_GLYPH_SIZE = 130;
 constexpr float BACK_SIZE = 150;
 constexpr Vec2 BACK_CENTRE{105, -105};    // from the panel's top-left corner
 constexpr Vec2 PICTURE_CENTRE{0, -320};   // from the panel's top
-constexpr Vec2 PICTURE_SIZE{460, 460};
+constexpr Vec2 PICTURE_SIZE{600, 450};  // the how-to cards are 4:3; square pictures keep their shape
 constexpr Vec2 TITLE_CENTRE{0, -630};
 constexpr Vec2 TITLE_SIZE{900, 110};
 constexpr Vec2 TEXT_CENTRE{0, 190};       // from the panel's bottom
@@ -63,8 +62,6 @@ constexpr Vec2 BARE_TEXT_CENTRE{0, -60};    // from the panel's middle
 constexpr Vec2 BARE_TEXT_SIZE{960, 520};
 constexpr float TITLE_FONT = 76;
 constexpr float TEXT_FONT = 46;
-/// The round arrows until their own pictures arrive (ARROW_LEFT_SPRITE, ARROW_RIGHT_SPRITE).
-constexpr const char* ARROW_BUTTON_SPRITE = "ui/button_round";
 
 engine::SpriteLibrary& Sprites(engine::SceneObject& o) { return o.App().GetGraphics().Sprites(); }
 
@@ -91,12 +88,10 @@ engine::UiGroup& AddPage(engine::SceneObject& pages, size_t index, const TabPage
     return group;
 }
 
-engine::Button& AddArrow(engine::SceneObject& panel, const char* name, float side, const char* glyph,
+engine::Button& AddArrow(engine::SceneObject& panel, const char* name, float side, const char* sprite,
                          std::function<void()> onClick) {
     engine::SceneObject& o = ui::Element(panel, name, {side, 0.5f}, {0, ARROW_Y}, {ARROW_SIZE, ARROW_SIZE});
-    engine::Button& button = AddClickButton(o, ui::AddImage(o, Sprites(o).Get(ARROW_BUTTON_SPRITE)), std::move(onClick));
-    ui::AddText(ui::Fill(o, "Glyph"), glyph, ARROW_GLYPH_SIZE, palette::WHITE);
-    return button;
+    return AddClickButton(o, ui::AddImage(o, Sprites(o).Get(sprite)), std::move(onClick));
 }
 
 /// The panel with its anchors, pages, arrows and back button, wired to `menu`.
@@ -113,10 +108,10 @@ void BuildTabPopupParts(TabMenuBase& menu, std::span<const TabPage> pages) {
     for (size_t i = 0; i < pages.size(); ++i) menu.Tabs.emplace_back(&AddPage(pageRoot, i, pages[i]));
 
     const engine::Ref<TabMenuBase> m(&menu);
-    menu.ArrowLeft = engine::Ref<engine::Button>(&AddArrow(panel, "ArrowLeft", 0, "<", [m] {
+    menu.ArrowLeft = engine::Ref<engine::Button>(&AddArrow(panel, "ArrowLeft", 0, ARROW_LEFT_SPRITE, [m] {
         if (m) m->TabLeft();
     }));
-    menu.ArrowRight = engine::Ref<engine::Button>(&AddArrow(panel, "ArrowRight", 1, ">", [m] {
+    menu.ArrowRight = engine::Ref<engine::Button>(&AddArrow(panel, "ArrowRight", 1, ARROW_RIGHT_SPRITE, [m] {
         if (m) m->TabRight();
     }));
 

@@ -20,8 +20,7 @@ class CreditsMenu;
 class HowToPlayMenu;
 struct HowToPlayPage;
 
-/// The arrows' own pictures, being drawn; until they exist the arrows are round buttons with a
-/// glyph, since a missing picture is an error.
+/// The round page arrows.
 inline constexpr const char* ARROW_LEFT_SPRITE = "ui/arrow_left";
 inline constexpr const char* ARROW_RIGHT_SPRITE = "ui/arrow_right";
 
