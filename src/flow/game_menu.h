@@ -55,9 +55,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    /// Keeps the sound icon in step with the switch, which the audio service applies a moment after
-    /// start-up, possibly after this menu has first shown.
-    void Update() override { ShowSoundIcon(); }
 
 private:
     void SetScreenState(int state);

@@ -2,6 +2,7 @@
 
 #include "platform/app/object_query.h"
 #include "scenes/game_setup.h"
+#include "services/audio_manager.h"
 #include "scenes/team_scene.h"
 
 namespace testing_support {
@@ -20,6 +21,9 @@ GameSceneFixture::GameSceneFixture(int storedLevel, int cinematicShowed, int min
     if (cinematicShowed >= 0) app->Settings().SetInt("GameMenu.isCinematicShowed", cinematicShowed);
     game::RegisterGame(*app);
     app->Start();
+    // As in the game, the stored sound switch is applied (a moment after the first scene) before
+    // the game scene comes up.
+    RunFor(*app, game::AudioManager::INIT_AFTER_LOAD_DELAY + 0.05);
     const int index = app->Scenes().IndexOf(game::TEAM_SCENE_NAME);
     app->Scenes().LoadImmediately(index);
     player = app->GetWorld().ActiveScene().FindRoot("Player")->GetComponent<game::Player>();
