@@ -87,14 +87,31 @@ bool RenderDevice::MakeHeadlessTarget(int width, int height) {
     return true;
 }
 
+PixelSize FitWindowToDisplay(PixelSize asked, PixelSize usable) {
+    if (usable.width <= 0 || usable.height <= 0 || (asked.width <= usable.width && asked.height <= usable.height))
+        return asked;
+    const double scale = std::min(static_cast<double>(usable.width) / asked.width, static_cast<double>(usable.height) / asked.height);
+    return {std::max(1, static_cast<int>(asked.width * scale)), std::max(1, static_cast<int>(asked.height * scale))};
+}
+
 bool RenderDevice::OpenWindowed(const RenderDeviceOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log.Error(std::string("cannot start SDL video: ") + SDL_GetError());
         return false;
     }
     videoStarted = true;
-    const int width = options.width > 0 ? options.width : 1280;
-    const int height = options.height > 0 ? options.height : 720;
+    PixelSize size{options.width > 0 ? options.width : 1280, options.height > 0 ? options.height : 720};
+    // A size remembered from a larger display (or asked for) would stop the start: fit it instead.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const PixelSize fitted = FitWindowToDisplay(size, {usable.w, usable.h});
+        if (!(fitted == size))
+            log.Warning("The window size " + std::to_string(size.width) + "x" + std::to_string(size.height) +
+                        " does not fit the display (" + std::to_string(usable.w) + "x" + std::to_string(usable.h) +
+                        "); opening " + std::to_string(fitted.width) + "x" + std::to_string(fitted.height));
+        size = fitted;
+    }
+    const int width = size.width, height = size.height;
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {

@@ -35,6 +35,10 @@ struct PixelSize {
     constexpr bool operator==(const PixelSize&) const = default;
 };
 
+/// `asked` scaled down, keeping its shape, to fit inside `usable` (a remembered window from a larger
+/// display); unchanged when it fits or nothing usable is known.
+PixelSize FitWindowToDisplay(PixelSize asked, PixelSize usable);
+
 /// A full-screen display mode: its size and refresh rate (0 when the system does not say).
 struct DisplayMode {
     int width = 0;

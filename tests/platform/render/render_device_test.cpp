@@ -288,3 +288,20 @@ TEST_F(DummyWindow, ListsDisplayModesAndResizesTheWindow) {
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+
+TEST(WindowFit, ARememberedWindowLargerThanTheDisplayShrinksKeepingItsShape) {
+    struct Case {
+        engine::PixelSize asked, usable, expected;
+    } cases[] = {
+        {{1280, 720}, {1920, 1040}, {1280, 720}},    // fits: unchanged
+        {{7680, 4320}, {1920, 1040}, {1848, 1040}},  // from a larger display: scaled to the height
+        {{4000, 500}, {1920, 1040}, {1920, 240}},    // too wide: scaled to the width
+        {{1280, 720}, {0, 0}, {1280, 720}},          // no display known: left alone
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::FitWindowToDisplay(c.asked, c.usable), c.expected) << c.asked.width << "x" << c.asked.height;
+}
+
+}  // namespace
