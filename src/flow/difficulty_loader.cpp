@@ -1,6 +1,7 @@
 #include "flow/difficulty_loader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -60,12 +61,19 @@ std::string WholeNumberProblem(const json& value, int64_t lo, int64_t hi) {
     if (value.is_number()) return "expected a whole number, found " + value.dump();
     return "expected a whole number, " + Found(value);
 }
+
+/// Why `value` is no float a record can use (1e99 would become infinity), or empty.
+std::string FloatProblem(const json& value) {
+    if (!value.is_number()) return "expected a number, " + Found(value);
+    if (std::fabs(value.get<double>()) > std::numeric_limits<float>::max()) return "the number " + value.dump() + " is too large";
+    return {};
+}
 }  // namespace
 
 void DifficultyReader::Field(std::string_view name, float& value) {
     const json* v = Find(name);
     if (!v) return;
-    if (!v->is_number()) return Fail(name, "expected a number, " + Found(*v));
+    if (std::string problem = FloatProblem(*v); !problem.empty()) return Fail(name, std::move(problem));
     value = v->get<float>();
 }
 
@@ -118,8 +126,8 @@ void DifficultyReader::Field(std::string_view name, std::vector<float>& value) {
     if (!v->is_array()) return Fail(name, "expected an array of numbers, " + Found(*v));
     std::vector<float> out;
     for (size_t i = 0; i < v->size(); ++i) {
-        if (!(*v)[i].is_number())
-            return Fail(name, "element " + std::to_string(i) + ": expected a number, " + Found((*v)[i]));
+        if (std::string problem = FloatProblem((*v)[i]); !problem.empty())
+            return Fail(name, "element " + std::to_string(i) + ": " + problem);
         out.push_back((*v)[i].get<float>());
     }
     value = std::move(out);
