@@ -1,7 +1,8 @@
 #pragma once
 // A drop-down list. Clicking it opens its options in a list that shows over everything (its own
 // top canvas, with a full-screen catcher that closes it when clicked outside); picking an option
-// sets the value and closes the list.
+// sets the value and closes the list. The list stays on the canvas: one too long for the canvas's
+// height folds into columns (a display may offer dozens of screen modes).
 #include <string>
 #include <vector>
 

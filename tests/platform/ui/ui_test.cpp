@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/app/object_query.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
@@ -234,6 +235,39 @@ TEST_F(UiTest, DropdownListOpensOverEverythingAndPicks) {
     Click({100, 1000});  // outside the list: closes without a change
     EXPECT_FALSE(dropdown.IsOpen());
     EXPECT_EQ(dropdown.Value(), 2);
+}
+
+TEST_F(UiTest, ALongDropdownListFoldsIntoColumnsThatStayOnTheCanvas) {
+    // Near the bottom right, as a settings panel puts its screen modes.
+    struct Case {
+        size_t options;
+        float itemHeight;
+    } cases[] = {{40, 72}, {200, 100}};
+    for (const Case& c : cases) {
+        SceneObject& o = canvas.CreateChild("Modes");
+        o.AddComponent<RectTransform>().Place({0, 0}, {1500, 200}, {640, 110});
+        o.AddComponent<Image>();
+        auto& dropdown = o.AddComponent<Dropdown>();
+        dropdown.itemHeight = c.itemHeight;
+        for (size_t i = 0; i < c.options; ++i) dropdown.options.push_back("Mode " + std::to_string(i));
+        app->RunFrame();
+        Click({1500, 200});
+        ASSERT_TRUE(dropdown.IsOpen());
+
+        const Rect all{0, 0, Viewport::REFERENCE_WIDTH, Viewport::REFERENCE_HEIGHT};
+        SceneObject* last = nullptr;
+        for (size_t i = 0; i < c.options; ++i) {
+            last = FindObjectByPath(*app, "DropdownList/Options/Item" + std::to_string(i));
+            ASSERT_NE(last, nullptr);
+            const Rect r = last->GetComponent<RectTransform>()->CanvasRect();
+            ASSERT_TRUE(r.x >= all.x - 0.5f && r.y >= all.y - 0.5f && r.x + r.w <= all.w + 0.5f && r.y + r.h <= all.h + 0.5f)
+                << c.options << " options: item " << i << " leaves the canvas";
+        }
+        Click(last->GetComponent<RectTransform>()->CanvasRect().Center());
+        EXPECT_EQ(dropdown.Value(), static_cast<int>(c.options) - 1) << c.options << " options";
+        world.Destroy(o);
+        app->RunFrame();
+    }
 }
 
 TEST_F(UiTest, RectLayoutAnchorsAndPivot) {
