@@ -2,6 +2,7 @@
 // Runs the real game binary headless with a script and collects what it printed, for black-box
 // scenario tests: all at once (RunGame), or one command at a time (GameProcess).
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,7 +73,8 @@ public:
             dup2(null, 2);
             close(toChild[1]);
             close(fromChild[0]);
-            const std::string command = std::string(ZR_GAME_BINARY) + " " + args;
+            // exec: the pid is the game's own, so Kill() reaches the game and not a shell.
+            const std::string command = "exec " + std::string(ZR_GAME_BINARY) + " " + args;
             execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -101,6 +103,16 @@ public:
         std::free(line);
         all += out;
         return out;
+    }
+    /// Sends `command` without waiting for it to finish.
+    void Post(const std::string& command) {
+        if (!input) return;
+        std::fprintf(input, "%s\n", command.c_str());
+        std::fflush(input);
+    }
+    /// Ends the game at once, as a crash or a power cut would: no chance to tidy up.
+    void Kill() {
+        if (pid > 0) ::kill(pid, SIGKILL);
     }
     /// Everything printed so far.
     const std::string& All() const { return all; }
