@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 namespace engine {
 
@@ -148,6 +149,7 @@ bool Application::RunFrame(float seconds) {
 
     // 1. input
     if (platform && !platform->Poll(input)) Quit();
+    if (platform && platform->TakeRedrawRequest()) graphics->Invalidate();
     input.BeginFrame();
     jobs.Pump(JOB_BUDGET_SECONDS);
     if (graphics->RefreshOutputSize()) screen.RememberWindow();
@@ -195,17 +197,20 @@ int Application::Run() {
 }
 
 void Application::PaceFrame() {
-    // Without vsync (software drawing) frames would spin as fast as the CPU allows: sleep out the
-    // rest of a display refresh instead, so an idle menu costs little.
-    RenderDevice* device = graphics->Device();
-    if (options.headless || !device || device->HasVsync()) return;
-    int refresh = DEFAULT_REFRESH_HZ;
+    // Paced by the clock whatever the driver claims: an unchanged frame is not drawn, so nothing
+    // waits for the display then, and some drivers report vsync without waiting. Sleeping out the
+    // rest of the period keeps an idle menu from spinning; with a vsync that holds, the wait for the
+    // display has used the period up already.
+    if (options.headless || !graphics->Device()) return;
+    int rate = DEFAULT_REFRESH_HZ;
     SDL_DisplayMode mode;
-    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh = mode.refresh_rate;
-    const uint64_t frequency = SDL_GetPerformanceFrequency();
-    const uint64_t period = frequency / static_cast<uint64_t>(refresh);
-    const uint64_t elapsed = SDL_GetPerformanceCounter() - lastCounter;
-    if (elapsed < period) SDL_Delay(static_cast<uint32_t>((period - elapsed) * 1000 / frequency));
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(graphics->Device()->Window()));
+    if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) rate = mode.refresh_rate;
+    if (options.maxFps > 0) rate = std::min(rate, options.maxFps);
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    const double rest = 1.0 / rate - elapsed;
+    if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
 }
 
 void Application::Quit(int status) {

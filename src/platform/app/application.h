@@ -107,7 +107,7 @@ public:
     bool RunFrame(float seconds);
     /// Native driver: frames until quit; returns the process exit status.
     int Run();
-    /// Sleeps out the rest of the display refresh when drawing has no vsync (native drivers).
+    /// Sleeps out the rest of the frame period: the display refresh, or less with --fps (native drivers).
     void PaceFrame();
 
     /// Asks the application to end after the current frame (settings are flushed).

@@ -74,6 +74,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (!ParseSize(v, o.width, o.height))
                 return fail("--size needs WIDTHxHEIGHT with sides from 64 to 16384, not '" + v + "'");
             o.sizeGiven = true;
+        } else if (arg == "--fps") {
+            uint64_t fps;
+            if (!value(v)) return fail("--fps needs a number of frames a second");
+            if (!ParseUnsigned(v, fps) || fps < 1 || fps > 1000)
+                return fail("--fps needs a whole number of frames a second from 1 to 1000, not '" + v + "'");
+            o.maxFps = static_cast<int>(fps);
         } else {
             return fail("unknown option '" + arg + "'");
         }
@@ -90,6 +96,7 @@ std::string UsageText(const std::string& program, const std::string& description
            "  --log             also print the game's log to standard output\n"
            "  --script FILE     run automation commands from FILE, or from standard input with -\n"
            "  --size WxH        window size (headless: picture size), e.g. 1920x1080\n"
+           "  --fps N           draw at most N frames a second (weak machines; default: the display's rate)\n"
            "  --developer       show the developer controls (for testers; not for players)\n"
            "  --help            show this help and exit\n"
            "  --version         show the version and exit\n";

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/input/input_state.h"
 
 namespace engine {
@@ -70,10 +72,22 @@ bool EventPump::Poll(InputState& input) {
                 input.Feed(k);
                 break;
             }
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: redrawRequested = true; break;
+                    default: break;
+                }
+                break;
+            case SDL_RENDER_TARGETS_RESET: redrawRequested = true; break;
             default: break;
         }
     }
     return keepRunning;
 }
+
+bool EventPump::TakeRedrawRequest() { return std::exchange(redrawRequested, false); }
 
 }  // namespace engine

@@ -135,6 +135,10 @@ void Graphics::DrawFrame() {
     sprites->EndFrame();
 }
 
+void Graphics::Invalidate() {
+    if (device) device->Invalidate();
+}
+
 bool Graphics::Screenshot(const std::filesystem::path& file, std::string& error) {
     if (!device) {
         error = "no renderer is open";

@@ -93,8 +93,10 @@ public:
     /// Shows the background colour at once, before anything is loaded, so a new window is never
     /// blank while the first scene builds.
     void PresentBackground();
-    /// Draws the frame and shows it (windowed).
+    /// Draws the frame and shows it (windowed); a frame equal to the one on screen is not drawn.
     void DrawFrame();
+    /// The window needs drawing again although the frame did not change (exposed, reset).
+    void Invalidate();
     /// Draws the frame with every picture loaded and writes it as a PNG.
     bool Screenshot(const std::filesystem::path& file, std::string& error);
 

@@ -79,4 +79,11 @@ void PixelImage::BleedEdgeColours() {
     }
 }
 
+bool PixelImage::IsOpaque() const {
+    if (Empty()) return false;
+    for (std::size_t i = 3; i < pixels.size(); i += 4)
+        if (pixels[i] != 255) return false;
+    return true;
+}
+
 }  // namespace engine

@@ -45,6 +45,9 @@ public:
     /// Sets the pixel at (x, y); both must be inside the picture.
     void Set(int x, int y, Rgba8 colour);
 
+    /// True when every pixel is fully opaque (what is drawn under it cannot show through).
+    bool IsOpaque() const;
+
     /// Gives fully transparent pixels next to visible ones the colour of their visible neighbours.
     /// Invisible by itself, it stops linear filtering from pulling dark fringes into edges.
     void BleedEdgeColours();

@@ -162,6 +162,7 @@ RenderDevice::~RenderDevice() {
     for (TextureSlot& slot : slots)
         if (slot.texture) SDL_DestroyTexture(slot.texture);
     if (headlessTarget) SDL_DestroyTexture(headlessTarget);
+    if (prefixPicture) SDL_DestroyTexture(prefixPicture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (headlessSurface) SDL_FreeSurface(headlessSurface);
     if (window) SDL_DestroyWindow(window);
@@ -217,6 +218,8 @@ TextureHandle RenderDevice::CreateTexture(const PixelImage& image) {
     slot.texture = texture;
     slot.width = width;
     slot.height = height;
+    slot.opaque = image.IsOpaque() && width == image.Width();
+    mustDraw = true;  // a new texture may sit where a freed one was
     return {index, slot.generation};
 }
 
@@ -237,7 +240,8 @@ bool RenderDevice::UpdateTexture(TextureHandle texture, const PixelImage& image)
     if (!Slot(texture)) return false;
     TextureSlot& slot = slots[texture.index];
     if (image.Empty()) return false;
-    if (slot.texture == batchTexture) Flush();  // queued quads must show the old pixels
+    BeforeTextureChange(slot.texture);
+    slot.opaque = image.IsOpaque();
     if (slot.width == image.Width() && slot.height == image.Height()) {
         return SDL_UpdateTexture(slot.texture, nullptr, UploadPixels(image), image.Pitch()) == 0;
     }
@@ -257,7 +261,7 @@ bool RenderDevice::UpdateTexture(TextureHandle texture, const PixelImage& image)
 void RenderDevice::DestroyTexture(TextureHandle texture) {
     if (!Slot(texture)) return;
     TextureSlot& slot = slots[texture.index];
-    if (slot.texture == batchTexture) Flush();
+    BeforeTextureChange(slot.texture);
     SDL_DestroyTexture(slot.texture);
     slot.texture = nullptr;
     if (++slot.generation == 0) slot.generation = 1;  // 0 is reserved for "no texture"
@@ -266,34 +270,121 @@ void RenderDevice::DestroyTexture(TextureHandle texture) {
 
 // --- drawing ---
 
-void RenderDevice::BeginFrame(Color clear) {
-    vertices.clear();
-    indices.clear();
-    batchTexture = nullptr;
-    stats = {};
-    SDL_RenderSetClipRect(renderer, nullptr);
-    const SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer);
+namespace {
+
+/// Cached beginnings must save at least this many output-sized fills to be worth their copy.
+constexpr double PREFIX_WORTH_SCREENS = 1.5;
+
+ClipRect ClipOf(Rect r) {
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0), true};
 }
 
-void RenderDevice::Batch(SDL_Texture* texture, const QuadCorners& corners, Rect uv, Color tint) {
-    if (texture != batchTexture) {
-        Flush();
-        batchTexture = texture;
-    }
-    const SDL_Color colour = ToSdl(tint);
+}  // namespace
+
+void RenderDevice::BeginFrame(Color clear) {
+    const SDL_Color c = ToSdl(clear);
+    frame.Begin({c.r, c.g, c.b, 255});
+    clip = {};
+    sent = 0;
+    sending = false;
+    stats = {};
+}
+
+void RenderDevice::Record(SDL_Texture* texture, bool opaque, const QuadCorners& corners, Rect uv, Color tint) {
+    const SDL_Color c = ToSdl(tint);
     const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
-    const SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    const int base = static_cast<int>(vertices.size());
-    for (int i = 0; i < 4; ++i) vertices.push_back({{corners[i].x, corners[i].y}, colour, uvs[i]});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    const Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    RecordedQuad quad;
+    quad.texture = texture;
+    quad.clip = clip;
+    for (int i = 0; i < 4; ++i) quad.corners[i] = {corners[i], {c.r, c.g, c.b, c.a}, uvs[i]};
+    frame.Add(quad, opaque, sent);
     ++stats.quads;
 }
 
-void RenderDevice::Flush() {
+void RenderDevice::DrawQuad(TextureHandle texture, const QuadCorners& corners, Rect uv, Color tint) {
+    const TextureSlot* slot = Slot(texture);
+    if (!slot || tint.a <= 0) return;
+    Record(slot->texture, slot->opaque, corners, uv, tint);
+}
+
+void RenderDevice::DrawSolidQuad(const QuadCorners& corners, Color color) {
+    if (color.a <= 0) return;
+    Record(nullptr, color.a >= 1, corners, {}, color);
+}
+
+void RenderDevice::SetClipRect(Rect screenRect) { clip = ClipOf(screenRect); }
+
+void RenderDevice::ClearClipRect() { clip = {}; }
+
+void RenderDevice::BeforeTextureChange(SDL_Texture* texture) {
+    mustDraw = true;
+    prefix = {};  // the cached picture may show the old pixels
+    lastSteady = 0;
+    const auto& quads = frame.Quads();
+    const bool waiting = std::any_of(quads.begin() + static_cast<std::ptrdiff_t>(sent), quads.end(),
+                                     [&](const RecordedQuad& q) { return q.texture == texture; });
+    if (waiting) SendRecorded();  // they must show the old pixels (and never a freed texture)
+}
+
+void RenderDevice::Invalidate() {
+    mustDraw = true;
+    prefix = {};  // a reset of the render targets loses the cached picture too
+}
+
+void RenderDevice::SendRecorded() {
+    if (!sending) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        sentClip = {};
+        const auto clear = frame.Clear();
+        SDL_SetRenderDrawColor(renderer, clear[0], clear[1], clear[2], 255);
+        SDL_RenderClear(renderer);
+        sending = true;
+    }
+    SendQuads(sent, frame.Quads().size());
+    sent = frame.Quads().size();
+}
+
+void RenderDevice::DrawRecorded() {
+    if (sending) return SendRecorded();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    sentClip = {};
+    const std::size_t cached = DrawCachedPrefix();
+    if (cached == 0) return SendRecorded();
+    sending = true;
+    stats.cachedQuads = static_cast<int>(cached);
+    SendQuads(cached, frame.Quads().size());
+    sent = frame.Quads().size();
+}
+
+void RenderDevice::SendQuads(std::size_t begin, std::size_t end) {
+    const auto& quads = frame.Quads();
+    SDL_Texture* runTexture = nullptr;
+    for (std::size_t i = begin; i < end; ++i) {
+        const RecordedQuad& q = quads[i];
+        auto* texture = static_cast<SDL_Texture*>(q.texture);
+        if (q.clip != sentClip) {
+            SendRun(runTexture);
+            const SDL_Rect r{q.clip.x, q.clip.y, q.clip.w, q.clip.h};
+            SDL_RenderSetClipRect(renderer, q.clip.on ? &r : nullptr);
+            sentClip = q.clip;
+        } else if (texture != runTexture) {
+            SendRun(runTexture);
+        }
+        runTexture = texture;
+        const int base = static_cast<int>(vertices.size());
+        for (const RecordedVertex& v : q.corners)
+            vertices.push_back({{v.position.x, v.position.y}, {v.rgba[0], v.rgba[1], v.rgba[2], v.rgba[3]}, {v.uv.x, v.uv.y}});
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+    }
+    SendRun(runTexture);
+}
+
+void RenderDevice::SendRun(SDL_Texture* texture) {
     if (!indices.empty()) {
-        SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
         ++stats.geometryCalls;
     }
@@ -301,33 +392,53 @@ void RenderDevice::Flush() {
     indices.clear();
 }
 
-void RenderDevice::DrawQuad(TextureHandle texture, const QuadCorners& corners, Rect uv, Color tint) {
-    const TextureSlot* slot = Slot(texture);
-    if (!slot || tint.a <= 0) return;
-    Batch(slot->texture, corners, uv, tint);
+std::size_t RenderDevice::DrawCachedPrefix() {
+    // A beginning counts as steady once the last three frames drawn shared it.
+    const std::size_t common = frame.CommonPrefix(shown);
+    const std::size_t steady = std::min(common, lastSteady);
+    lastSteady = common;
+    const PixelSize size = OutputSize();
+    const bool pictureHolds = !prefix.Quads().empty() && prefixSize == size &&
+                              frame.CommonPrefix(prefix) == prefix.Quads().size();
+    if (!pictureHolds) {
+        const double screen = double(size.width) * double(size.height);
+        if (prefixUnsupported || steady == 0 || frame.CoveredArea(steady) < PREFIX_WORTH_SCREENS * screen) return 0;
+        if (!PaintPrefix(steady)) return 0;
+    }
+    SDL_RenderCopy(renderer, prefixPicture, nullptr, nullptr);
+    return prefix.Quads().size();
 }
 
-void RenderDevice::DrawSolidQuad(const QuadCorners& corners, Color color) {
-    if (color.a <= 0) return;
-    Batch(nullptr, corners, {}, color);
-}
-
-void RenderDevice::SetClipRect(Rect screenRect) {
-    Flush();
-    const int x0 = static_cast<int>(std::lround(screenRect.x)), y0 = static_cast<int>(std::lround(screenRect.y));
-    const int x1 = static_cast<int>(std::lround(screenRect.x + screenRect.w));
-    const int y1 = static_cast<int>(std::lround(screenRect.y + screenRect.h));
-    const SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    SDL_RenderSetClipRect(renderer, &clip);
-}
-
-void RenderDevice::ClearClipRect() {
-    Flush();
+bool RenderDevice::PaintPrefix(std::size_t count) {
+    const PixelSize size = OutputSize();
+    if (!prefixPicture || !(prefixSize == size)) {
+        if (prefixPicture) SDL_DestroyTexture(prefixPicture);
+        prefixPicture = SDL_CreateTexture(renderer, textureFormat, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+        prefixSize = size;
+        if (!prefixPicture) {
+            // Drawing every quad every time is slower but shows the same frames.
+            log.Warning(std::string("cannot keep a picture of the still parts of the screen (") + SDL_GetError() +
+                        "); drawing all of every frame");
+            prefixUnsupported = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(prefixPicture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(prefixPicture, SDL_ScaleModeNearest);
+    }
+    prefix = frame.Prefix(count);
+    SDL_SetRenderTarget(renderer, prefixPicture);
+    const auto clear = frame.Clear();
+    SDL_SetRenderDrawColor(renderer, clear[0], clear[1], clear[2], 255);
+    SDL_RenderClear(renderer);
+    SendQuads(0, count);
     SDL_RenderSetClipRect(renderer, nullptr);
+    sentClip = {};
+    SDL_SetRenderTarget(renderer, ScreenTarget());
+    return true;
 }
 
 PixelImage RenderDevice::ReadFrame() {
-    Flush();
+    DrawRecorded();
     const PixelSize size = OutputSize();
     if (size.width <= 0 || size.height <= 0) return {};
     PixelImage frame(size.width, size.height);
@@ -350,7 +461,15 @@ bool RenderDevice::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 void RenderDevice::Present() {
-    Flush();
+    if (!sending && !mustDraw && frame == shown) {
+        stats.skipped = true;  // the screen already shows this frame
+        return;
+    }
+    DrawRecorded();
+    std::swap(shown, frame);
+    frame.Begin(shown.Clear());
+    mustDraw = false;
+    ++framesShown;
     if (headless)
         SDL_RenderFlush(renderer);  // nothing to show; just finish the drawing SDL has queued
     else
@@ -370,6 +489,7 @@ bool RenderDevice::ConsumeResize() {
     const PixelSize size = OutputSize();
     if (size == reportedSize) return false;
     reportedSize = size;
+    mustDraw = true;
     return true;
 }
 
@@ -404,7 +524,7 @@ bool RenderDevice::IsFullscreen() const {
 }
 
 bool RenderDevice::SetResolution(int width, int height, bool fullscreen) {
-    Flush();
+    mustDraw = true;
     const bool keepSize = width <= 0 || height <= 0;
     if (headless) {
         headlessFullscreen = fullscreen;

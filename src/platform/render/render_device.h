@@ -8,6 +8,11 @@
 // transform (rotation, non-uniform scale, mirror flips) is just a different set of corners.
 // Blending is straight alpha (what PixelImage holds): result = src * a + dst * (1 - a).
 //
+// A frame is recorded first (FrameRecord) and reaches the renderer at Present or ReadFrame: a frame
+// equal to the one on screen, with no texture changed and nothing invalidated since, is not drawn
+// again; a beginning the last frames shared that costs more than a copy is drawn once into a
+// picture of its own and copied; quads hidden under a later opaque rectangle are dropped.
+//
 // Main thread only. Texture handles stay valid until DestroyTexture or the device's destruction; a
 // destroyed handle reads as no texture (drawing with it draws nothing), never as another texture.
 #include <array>
@@ -19,6 +24,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/math.h"
+#include "platform/render/frame_record.h"
 #include "platform/render/pixel_image.h"
 
 struct SDL_Window;
@@ -75,8 +81,10 @@ struct RenderDeviceOptions {
 
 /// Work done since the frame began, to check batching and to watch costs.
 struct RenderStats {
-    int quads = 0;
-    int geometryCalls = 0;
+    int quads = 0;          // asked for
+    int geometryCalls = 0;  // sent to the renderer
+    int cachedQuads = 0;    // drawn as part of the cached picture of the frame's steady beginning
+    bool skipped = false;   // the frame equalled the one on screen and was not drawn
 };
 
 class RenderDevice {
@@ -128,10 +136,16 @@ public:
     PixelImage ReadFrame();
     /// Writes ReadFrame() as a PNG; false, with an error logged, on failure.
     bool SaveScreenshot(const std::filesystem::path& file);
-    /// Ends the frame and shows it (waiting for vsync when on).
+    /// Ends the frame and shows it (waiting for vsync when on), unless it equals the frame on
+    /// screen and nothing was invalidated since: then nothing is drawn (Stats().skipped).
     void Present();
+    /// The window's pixels were lost or changed behind our back (exposed, shown, resized, render
+    /// targets reset): the next Present draws whatever it holds.
+    void Invalidate();
     /// Counts for the frame since BeginFrame().
     const RenderStats& Stats() const { return stats; }
+    /// Frames actually drawn and shown since the device opened.
+    std::uint64_t FramesShown() const { return framesShown; }
 
     /// Size of the drawing area in pixels (differs from the window size on high-DPI screens).
     PixelSize OutputSize() const;
@@ -155,6 +169,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        bool opaque = false;  // every pixel fully opaque: hides what it is drawn over
         std::uint32_t generation = 1;
     };
 
@@ -167,8 +182,22 @@ private:
     /// The image's pixels in the texture format (converted into a reused buffer when needed).
     const void* UploadPixels(const PixelImage& image);
     const TextureSlot* Slot(TextureHandle texture) const;
-    void Batch(SDL_Texture* texture, const QuadCorners& corners, Rect uv, Color tint);
-    void Flush();
+    void Record(SDL_Texture* texture, bool opaque, const QuadCorners& corners, Rect uv, Color tint);
+    /// A texture's pixels are about to change or go: quads recorded with it are sent first, and
+    /// nothing drawn from the old pixels may be taken as current.
+    void BeforeTextureChange(SDL_Texture* texture);
+    /// Sends the whole recorded frame, its steady beginning from the cached picture when it can.
+    void DrawRecorded();
+    /// Sends the quads recorded since the last send (starting the frame with a clear).
+    void SendRecorded();
+    /// Sends quads [begin, end) of the record, one geometry call per run of texture and clip.
+    void SendQuads(std::size_t begin, std::size_t end);
+    void SendRun(SDL_Texture* texture);
+    /// Copies the cached picture when the frame begins with it, making it first when a steady
+    /// beginning is worth it; how many quads it stood for (0: none).
+    std::size_t DrawCachedPrefix();
+    bool PaintPrefix(std::size_t count);
+    SDL_Texture* ScreenTarget() const { return headless ? headlessTarget : nullptr; }
 
     Log& log;
     bool headless = false;
@@ -192,9 +221,22 @@ private:
     std::vector<std::uint32_t> freeSlots;
     std::vector<std::uint8_t> convertScratch;
 
+    FrameRecord frame;   // being recorded
+    FrameRecord shown;   // last drawn and shown
+    ClipRect clip;       // applies to quads recorded from now on
+    ClipRect sentClip;   // what the renderer has
+    std::size_t sent = 0;           // quads of `frame` already sent
+    bool sending = false;           // this frame's picture has been started (cleared)
+    bool mustDraw = true;           // something changed that the records cannot see
+    std::size_t lastSteady = 0;     // quads the last drawn frame shared with the one before
+    SDL_Texture* prefixPicture = nullptr;  // the cached steady beginning, output-sized
+    PixelSize prefixSize;
+    FrameRecord prefix;             // what the cached picture shows; empty: no picture
+    bool prefixUnsupported = false;
+    std::uint64_t framesShown = 0;
+
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    SDL_Texture* batchTexture = nullptr;
     RenderStats stats;
 };
 
