@@ -70,26 +70,91 @@ void FrameRecord::Add(const RecordedQuad& quad, bool opaque, std::size_t keepFro
     quads.push_back(quad);
 }
 
-FrameRecord FrameRecord::Prefix(std::size_t count) const {
-    FrameRecord prefix;
-    prefix.clear = clear;
-    prefix.quads.assign(quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(std::min(count, quads.size())));
-    return prefix;
+namespace {
+
+/// The whole pixels a quad can touch, with a pixel to spare for rounding.
+Box PixelReach(const RecordedQuad& quad, int width, int height) {
+    const Box r = Reach(quad);
+    return {std::max(0.0f, std::floor(r.x0) - 1), std::max(0.0f, std::floor(r.y0) - 1),
+            std::min(float(width), std::ceil(r.x1) + 1), std::min(float(height), std::ceil(r.y1) + 1)};
 }
 
-std::size_t FrameRecord::CommonPrefix(const FrameRecord& other) const {
-    if (clear != other.clear) return 0;
-    const auto [mine, theirs] = std::mismatch(quads.begin(), quads.end(), other.quads.begin(), other.quads.end());
-    return static_cast<std::size_t>(mine - quads.begin());
-}
+Box Union(const Box& a, const Box& b) { return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)}; }
+float Area(const Box& b) { return b.Empty() ? 0 : (b.x1 - b.x0) * (b.y1 - b.y0); }
+bool Overlap(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
 
-double FrameRecord::CoveredArea(std::size_t count) const {
-    double area = 0;
-    for (std::size_t i = 0; i < std::min(count, quads.size()); ++i) {
-        const Box b = Reach(quads[i]);
-        if (!b.Empty()) area += double(b.x1 - b.x0) * double(b.y1 - b.y0);
+/// Damaged rectangles kept few: a box joins one it overlaps; past the limit, the pair whose union
+/// adds the least area is joined.
+class DamageList {
+public:
+    void Add(Box box) {
+        if (box.Empty()) return;
+        for (;;) {
+            auto touching = std::find_if(boxes.begin(), boxes.end(), [&](const Box& b) { return Overlap(b, box); });
+            if (touching == boxes.end()) break;
+            box = Union(box, *touching);
+            boxes.erase(touching);
+        }
+        boxes.push_back(box);
+        while (boxes.size() > FrameRecord::MAX_DAMAGE) JoinCheapestPair();
     }
-    return area;
+    std::vector<ClipRect> Rects() const {
+        std::vector<ClipRect> rects;
+        for (const Box& b : boxes)
+            rects.push_back({int(b.x0), int(b.y0), int(b.x1 - b.x0), int(b.y1 - b.y0), true});
+        return rects;
+    }
+
+private:
+    void JoinCheapestPair() {
+        std::size_t bestA = 0, bestB = 1;
+        float bestCost = -1;
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                const float cost = Area(Union(boxes[a], boxes[b])) - Area(boxes[a]) - Area(boxes[b]);
+                if (bestCost < 0 || cost < bestCost) bestA = a, bestB = b, bestCost = cost;
+            }
+        const Box joined = Union(boxes[bestA], boxes[bestB]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestB));
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestA));
+        Add(joined);
+    }
+    std::vector<Box> boxes;
+};
+
+}  // namespace
+
+std::vector<ClipRect> FrameRecord::Damage(const FrameRecord& before, const FrameRecord& after,
+                                          const std::vector<void*>& changedTextures, int width, int height) {
+    if (before.clear != after.clear) return {{0, 0, width, height, true}};
+    const auto& a = before.quads;
+    const auto& b = after.quads;
+    // Outside every changed quad the same quads are drawn in the same order: the same pixels.
+    const std::size_t shorter = std::min(a.size(), b.size());
+    std::size_t head = 0, tail = 0;
+    while (head < shorter && a[head] == b[head]) ++head;
+    while (tail < shorter - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+    DamageList damage;
+    const bool paired = a.size() == b.size();  // the middles line up quad for quad
+    for (std::size_t i = head; i < a.size() - tail; ++i)
+        if (!paired || a[i] != b[i]) damage.Add(PixelReach(a[i], width, height));
+    for (std::size_t i = head; i < b.size() - tail; ++i)
+        if (!paired || a[i] != b[i]) damage.Add(PixelReach(b[i], width, height));
+    if (!changedTextures.empty()) {
+        const auto changed = [&](const RecordedQuad& q) {
+            return std::find(changedTextures.begin(), changedTextures.end(), q.texture) != changedTextures.end();
+        };
+        for (const auto* quads : {&a, &b})
+            for (const RecordedQuad& q : *quads)
+                if (changed(q)) damage.Add(PixelReach(q, width, height));
+    }
+    return damage.Rects();
+}
+
+bool FrameRecord::Touches(const RecordedQuad& quad, const ClipRect& area) {
+    const Box r = Reach(quad);
+    return !r.Empty() && r.x0 < float(area.x + area.w) && r.x1 > float(area.x) && r.y0 < float(area.y + area.h) &&
+           r.y1 > float(area.y);
 }
 
 }  // namespace engine

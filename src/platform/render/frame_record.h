@@ -3,7 +3,7 @@
 // every quad in order, each with its texture, clip rectangle, corners, texture coordinates and
 // tint. The frame on screen is a function of this record and of the textures' pixels, so
 //   - a record equal to the one last shown (with no texture changed since) need not be drawn;
-//   - a beginning shared with recent frames can come from a picture of it drawn once;
+//   - only the pixels where two records differ need drawing again (Damage);
 //   - a quad hidden under a later opaque one can be dropped before it costs any pixels.
 // Plain data, no renderer: the device replays it (render_device.cpp).
 #include <array>
@@ -46,13 +46,14 @@ public:
     const std::vector<RecordedQuad>& Quads() const { return quads; }
     std::array<std::uint8_t, 4> Clear() const { return clear; }
 
-    /// A record of this frame's clear and first `count` quads.
-    FrameRecord Prefix(std::size_t count) const;
-    /// How many quads from the start the two frames share (0 when their clears differ).
-    std::size_t CommonPrefix(const FrameRecord& other) const;
-    /// Output pixels the first `count` quads cover, counted by their bounds within their clips:
-    /// what drawing them costs, roughly.
-    double CoveredArea(std::size_t count) const;
+    /// The rectangles of a width x height output (at most MAX_DAMAGE, in whole pixels) outside
+    /// which `after` draws the same pixels as `before`, counting quads drawn with any of
+    /// `changedTextures` as changed. Empty when the two frames draw the same picture.
+    static std::vector<ClipRect> Damage(const FrameRecord& before, const FrameRecord& after,
+                                        const std::vector<void*>& changedTextures, int width, int height);
+    static constexpr std::size_t MAX_DAMAGE = 4;
+    /// True when the quad can touch pixels inside `area`.
+    static bool Touches(const RecordedQuad& quad, const ClipRect& area);
 
     bool operator==(const FrameRecord&) const = default;
 

@@ -26,6 +26,19 @@ void SortUnique(std::vector<DisplayMode>& modes) {
     modes.erase(std::unique(modes.begin(), modes.end()), modes.end());
 }
 
+/// True when the current GL context is a software rasteriser (Mesa's llvmpipe, softpipe, swrast).
+bool DrawsOnTheCpu(const std::string& rendererName) {
+    if (rendererName.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    if (!name) return false;
+    const std::string text(reinterpret_cast<const char*>(name));
+    return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
+           text.find("Software Rasterizer") != std::string::npos || text.find("swrast") != std::string::npos;
+}
+
 }  // namespace
 
 QuadCorners TransformRect(const Affine2& transform, Rect rect) {
@@ -67,6 +80,7 @@ bool RenderDevice::OpenHeadless(const RenderDeviceOptions& options) {
     }
     ReadRendererInfo();
     software = true;
+    keepsPixels = true;  // the target texture holds the last frame
     if (!MakeHeadlessTarget(options.width, options.height)) return false;
     headlessFullscreen = options.fullscreen;
     return true;
@@ -82,6 +96,7 @@ bool RenderDevice::MakeHeadlessTarget(int width, int height) {
     }
     if (headlessTarget) SDL_DestroyTexture(headlessTarget);
     headlessTarget = target;
+    pictureValid = false;
     headlessSize = {width, height};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return true;
@@ -134,6 +149,21 @@ bool RenderDevice::OpenWindowed(const RenderDeviceOptions& options) {
         if (!options.preferSoftware) log.Warning("no hardware renderer (" + hardwareFailure + "); drawing with the software renderer");
     }
     ReadRendererInfo();
+    if (!software && DrawsOnTheCpu(rendererName)) {
+        // A GL that rasterises on the CPU costs more than SDL's own software renderer, which keeps
+        // the window's pixels between frames, so only what changed is drawn: take that instead.
+        log.Info("the system's GL draws on the CPU; drawing with the software renderer instead");
+        SDL_DestroyRenderer(renderer);
+        // Show the window's pixels straight (X shared memory), not through a GL texture again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) {
+            log.Error(std::string("cannot open the software renderer: ") + SDL_GetError());
+            return false;
+        }
+        ReadRendererInfo();
+    }
+    keepsPixels = software;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     if (options.fullscreen) SetResolution(width, height, true);
     return true;
@@ -162,7 +192,7 @@ RenderDevice::~RenderDevice() {
     for (TextureSlot& slot : slots)
         if (slot.texture) SDL_DestroyTexture(slot.texture);
     if (headlessTarget) SDL_DestroyTexture(headlessTarget);
-    if (prefixPicture) SDL_DestroyTexture(prefixPicture);
+    if (picture) SDL_DestroyTexture(picture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (headlessSurface) SDL_FreeSurface(headlessSurface);
     if (window) SDL_DestroyWindow(window);
@@ -219,7 +249,7 @@ TextureHandle RenderDevice::CreateTexture(const PixelImage& image) {
     slot.width = width;
     slot.height = height;
     slot.opaque = image.IsOpaque() && width == image.Width();
-    mustDraw = true;  // a new texture may sit where a freed one was
+    NoteTextureChange(texture);  // a new texture may sit where a freed one was
     return {index, slot.generation};
 }
 
@@ -272,23 +302,28 @@ void RenderDevice::DestroyTexture(TextureHandle texture) {
 
 namespace {
 
-/// Cached beginnings must save at least this many output-sized fills to be worth their copy.
-constexpr double PREFIX_WORTH_SCREENS = 1.5;
-
 ClipRect ClipOf(Rect r) {
     const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
     const int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0), true};
 }
 
+ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0), true};
+}
+
 }  // namespace
 
 void RenderDevice::BeginFrame(Color clear) {
+    if (sending && sent < frame.Quads().size()) pictureValid = false;  // left half drawn
     const SDL_Color c = ToSdl(clear);
     frame.Begin({c.r, c.g, c.b, 255});
     clip = {};
     sent = 0;
     sending = false;
+    recording = true;
     stats = {};
 }
 
@@ -319,59 +354,112 @@ void RenderDevice::SetClipRect(Rect screenRect) { clip = ClipOf(screenRect); }
 
 void RenderDevice::ClearClipRect() { clip = {}; }
 
+void RenderDevice::NoteTextureChange(SDL_Texture* texture) {
+    // Headless runs draw only for screenshots: past a few changes a whole redraw is cheaper to note.
+    constexpr std::size_t MANY_CHANGES = 64;
+    if (changedTextures.size() >= MANY_CHANGES) {
+        changedTextures.clear();
+        pictureValid = false;
+        screenValid = false;
+    }
+    changedTextures.push_back(texture);
+}
+
 void RenderDevice::BeforeTextureChange(SDL_Texture* texture) {
-    mustDraw = true;
-    prefix = {};  // the cached picture may show the old pixels
-    lastSteady = 0;
     const auto& quads = frame.Quads();
-    const bool waiting = std::any_of(quads.begin() + static_cast<std::ptrdiff_t>(sent), quads.end(),
-                                     [&](const RecordedQuad& q) { return q.texture == texture; });
+    const bool waiting = recording && std::any_of(quads.begin() + static_cast<std::ptrdiff_t>(sent), quads.end(),
+                                                  [&](const RecordedQuad& q) { return q.texture == texture; });
     if (waiting) SendRecorded();  // they must show the old pixels (and never a freed texture)
+    NoteTextureChange(texture);   // after: what was just sent shows pixels about to go
 }
 
 void RenderDevice::Invalidate() {
-    mustDraw = true;
-    prefix = {};  // a reset of the render targets loses the cached picture too
+    screenValid = false;
+    pictureValid = false;  // a reset of the render targets loses the picture too
 }
 
 void RenderDevice::SendRecorded() {
-    if (!sending) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        sentClip = {};
-        const auto clear = frame.Clear();
-        SDL_SetRenderDrawColor(renderer, clear[0], clear[1], clear[2], 255);
-        SDL_RenderClear(renderer);
-        sending = true;
-    }
-    SendQuads(sent, frame.Quads().size());
-    sent = frame.Quads().size();
+    // Mid-frame the damage cannot be known yet: the whole picture is drawn.
+    if (!sending) StartPicture(false);
+    SendPending();
 }
 
 void RenderDevice::DrawRecorded() {
-    if (sending) return SendRecorded();
+    if (!sending) StartPicture(true);
+    SendPending();
+    pictured = frame;
+    pictureValid = keepsPixels || picture;
+    if (!picture) return;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+}
+
+void RenderDevice::StartPicture(bool frameComplete) {
+    const PixelSize size = OutputSize();
+    if (!keepsPixels) EnsurePicture(size);
+    const ClipRect whole{0, 0, size.width, size.height, true};
+    damage = frameComplete && pictureValid
+                 ? FrameRecord::Damage(pictured, frame, changedTextures, size.width, size.height)
+                 : std::vector<ClipRect>{whole};
+    changedTextures.clear();
+    sending = true;
+    if (picture) SDL_SetRenderTarget(renderer, picture);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const auto clear = frame.Clear();
+    SDL_SetRenderDrawColor(renderer, clear[0], clear[1], clear[2], 255);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    for (const ClipRect& r : damage) {
+        const SDL_Rect area{r.x, r.y, r.w, r.h};
+        SDL_RenderFillRect(renderer, &area);
+        stats.redrawnPixels += r.w * r.h;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (picture) SDL_SetRenderTarget(renderer, ScreenTarget());
+}
+
+void RenderDevice::EnsurePicture(PixelSize size) {
+    if (picturesUnsupported || (picture && pictureSize == size)) return;
+    if (picture) SDL_DestroyTexture(picture);
+    pictureValid = false;
+    pictureSize = size;
+    picture = SDL_CreateTexture(renderer, textureFormat, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+    if (!picture) {
+        // Without it every frame that changed is drawn whole: slower, the same pictures.
+        log.Warning(std::string("cannot keep a picture of the screen (") + SDL_GetError() + "); drawing every changed frame whole");
+        picturesUnsupported = true;
+        return;
+    }
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+}
+
+void RenderDevice::SendPending() {
+    if (picture) SDL_SetRenderTarget(renderer, picture);
+    for (const ClipRect& area : damage) SendQuads(sent, frame.Quads().size(), area);
     SDL_RenderSetClipRect(renderer, nullptr);
     sentClip = {};
-    const std::size_t cached = DrawCachedPrefix();
-    if (cached == 0) return SendRecorded();
-    sending = true;
-    stats.cachedQuads = static_cast<int>(cached);
-    SendQuads(cached, frame.Quads().size());
+    if (picture) SDL_SetRenderTarget(renderer, ScreenTarget());
     sent = frame.Quads().size();
 }
 
-void RenderDevice::SendQuads(std::size_t begin, std::size_t end) {
+void RenderDevice::SendQuads(std::size_t begin, std::size_t end, const ClipRect& area) {
     const auto& quads = frame.Quads();
     SDL_Texture* runTexture = nullptr;
+    ClipRect runClip = sentClip;
     for (std::size_t i = begin; i < end; ++i) {
         const RecordedQuad& q = quads[i];
+        if (!FrameRecord::Touches(q, area)) continue;
+        const ClipRect quadClip = q.clip.on ? Intersect(q.clip, area) : area;
+        if (quadClip.w == 0 || quadClip.h == 0) continue;
         auto* texture = static_cast<SDL_Texture*>(q.texture);
-        if (q.clip != sentClip) {
+        if (quadClip != runClip || texture != runTexture) {
             SendRun(runTexture);
-            const SDL_Rect r{q.clip.x, q.clip.y, q.clip.w, q.clip.h};
-            SDL_RenderSetClipRect(renderer, q.clip.on ? &r : nullptr);
-            sentClip = q.clip;
-        } else if (texture != runTexture) {
-            SendRun(runTexture);
+            if (quadClip != sentClip) {
+                const SDL_Rect r{quadClip.x, quadClip.y, quadClip.w, quadClip.h};
+                SDL_RenderSetClipRect(renderer, &r);
+                sentClip = quadClip;
+            }
+            runClip = quadClip;
         }
         runTexture = texture;
         const int base = static_cast<int>(vertices.size());
@@ -392,83 +480,38 @@ void RenderDevice::SendRun(SDL_Texture* texture) {
     indices.clear();
 }
 
-std::size_t RenderDevice::DrawCachedPrefix() {
-    // A beginning counts as steady once the last three frames drawn shared it.
-    const std::size_t common = frame.CommonPrefix(shown);
-    const std::size_t steady = std::min(common, lastSteady);
-    lastSteady = common;
-    const PixelSize size = OutputSize();
-    const bool pictureHolds = !prefix.Quads().empty() && prefixSize == size &&
-                              frame.CommonPrefix(prefix) == prefix.Quads().size();
-    if (!pictureHolds) {
-        const double screen = double(size.width) * double(size.height);
-        if (prefixUnsupported || steady == 0 || frame.CoveredArea(steady) < PREFIX_WORTH_SCREENS * screen) return 0;
-        if (!PaintPrefix(steady)) return 0;
-    }
-    SDL_RenderCopy(renderer, prefixPicture, nullptr, nullptr);
-    return prefix.Quads().size();
-}
-
-bool RenderDevice::PaintPrefix(std::size_t count) {
-    const PixelSize size = OutputSize();
-    if (!prefixPicture || !(prefixSize == size)) {
-        if (prefixPicture) SDL_DestroyTexture(prefixPicture);
-        prefixPicture = SDL_CreateTexture(renderer, textureFormat, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
-        prefixSize = size;
-        if (!prefixPicture) {
-            // Drawing every quad every time is slower but shows the same frames.
-            log.Warning(std::string("cannot keep a picture of the still parts of the screen (") + SDL_GetError() +
-                        "); drawing all of every frame");
-            prefixUnsupported = true;
-            return false;
-        }
-        SDL_SetTextureBlendMode(prefixPicture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(prefixPicture, SDL_ScaleModeNearest);
-    }
-    prefix = frame.Prefix(count);
-    SDL_SetRenderTarget(renderer, prefixPicture);
-    const auto clear = frame.Clear();
-    SDL_SetRenderDrawColor(renderer, clear[0], clear[1], clear[2], 255);
-    SDL_RenderClear(renderer);
-    SendQuads(0, count);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    sentClip = {};
-    SDL_SetRenderTarget(renderer, ScreenTarget());
-    return true;
-}
-
 PixelImage RenderDevice::ReadFrame() {
     DrawRecorded();
     const PixelSize size = OutputSize();
     if (size.width <= 0 || size.height <= 0) return {};
-    PixelImage frame(size.width, size.height);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.Data(), frame.Pitch()) != 0) {
+    PixelImage image(size.width, size.height);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch()) != 0) {
         log.Error(std::string("cannot read the frame back: ") + SDL_GetError());
         return {};
     }
     // What is on screen is opaque whatever alpha the blending left in the target.
-    std::uint8_t* p = frame.Data();
-    for (std::size_t i = 3; i < frame.SizeBytes(); i += 4) p[i] = 255;
-    return frame;
+    std::uint8_t* p = image.Data();
+    for (std::size_t i = 3; i < image.SizeBytes(); i += 4) p[i] = 255;
+    return image;
 }
 
 bool RenderDevice::SaveScreenshot(const std::filesystem::path& file) {
-    const PixelImage frame = ReadFrame();
+    const PixelImage image = ReadFrame();
     std::string error = "the frame could not be read";
-    if (!frame.Empty() && SavePng(frame, file, &error)) return true;
+    if (!image.Empty() && SavePng(image, file, &error)) return true;
     log.Error("cannot save screenshot '" + file.string() + "': " + error);
     return false;
 }
 
 void RenderDevice::Present() {
-    if (!sending && !mustDraw && frame == shown) {
+    recording = false;
+    if (!sending && screenValid && changedTextures.empty() && frame == shown) {
         stats.skipped = true;  // the screen already shows this frame
         return;
     }
     DrawRecorded();
-    std::swap(shown, frame);
-    frame.Begin(shown.Clear());
-    mustDraw = false;
+    shown = frame;
+    screenValid = true;
     ++framesShown;
     if (headless)
         SDL_RenderFlush(renderer);  // nothing to show; just finish the drawing SDL has queued
@@ -489,7 +532,7 @@ bool RenderDevice::ConsumeResize() {
     const PixelSize size = OutputSize();
     if (size == reportedSize) return false;
     reportedSize = size;
-    mustDraw = true;
+    screenValid = false;
     return true;
 }
 
@@ -524,7 +567,7 @@ bool RenderDevice::IsFullscreen() const {
 }
 
 bool RenderDevice::SetResolution(int width, int height, bool fullscreen) {
-    mustDraw = true;
+    screenValid = false;
     const bool keepSize = width <= 0 || height <= 0;
     if (headless) {
         headlessFullscreen = fullscreen;

@@ -8,10 +8,12 @@
 // transform (rotation, non-uniform scale, mirror flips) is just a different set of corners.
 // Blending is straight alpha (what PixelImage holds): result = src * a + dst * (1 - a).
 //
-// A frame is recorded first (FrameRecord) and reaches the renderer at Present or ReadFrame: a frame
-// equal to the one on screen, with no texture changed and nothing invalidated since, is not drawn
-// again; a beginning the last frames shared that costs more than a copy is drawn once into a
-// picture of its own and copied; quads hidden under a later opaque rectangle are dropped.
+// A frame is recorded first (FrameRecord) and reaches the renderer at Present or ReadFrame. The
+// device keeps a picture of the last frame drawn (an output-sized target texture) and redraws only
+// the rectangles where the new frame differs from it, then copies the picture to the screen; a
+// frame equal to the one on screen, with no texture changed and nothing invalidated since, is not
+// drawn at all; quads hidden under a later opaque rectangle are dropped. Where the renderer has no
+// target textures every changed frame is drawn whole, to the same pixels.
 //
 // Main thread only. Texture handles stay valid until DestroyTexture or the device's destruction; a
 // destroyed handle reads as no texture (drawing with it draws nothing), never as another texture.
@@ -83,7 +85,7 @@ struct RenderDeviceOptions {
 struct RenderStats {
     int quads = 0;          // asked for
     int geometryCalls = 0;  // sent to the renderer
-    int cachedQuads = 0;    // drawn as part of the cached picture of the frame's steady beginning
+    int redrawnPixels = 0;  // pixels of the kept picture drawn again (the damage)
     bool skipped = false;   // the frame equalled the one on screen and was not drawn
 };
 
@@ -186,17 +188,22 @@ private:
     /// A texture's pixels are about to change or go: quads recorded with it are sent first, and
     /// nothing drawn from the old pixels may be taken as current.
     void BeforeTextureChange(SDL_Texture* texture);
-    /// Sends the whole recorded frame, its steady beginning from the cached picture when it can.
+    void NoteTextureChange(SDL_Texture* texture);
+    /// Finishes the recorded frame in the picture (redrawing only its damage) and copies the
+    /// picture to the screen target.
     void DrawRecorded();
-    /// Sends the quads recorded since the last send (starting the frame with a clear).
+    /// Sends the quads recorded so far (mid-frame: the whole picture is redrawn).
     void SendRecorded();
-    /// Sends quads [begin, end) of the record, one geometry call per run of texture and clip.
-    void SendQuads(std::size_t begin, std::size_t end);
+    /// Chooses the damage (the whole picture unless the frame is complete and the picture valid)
+    /// and clears it.
+    void StartPicture(bool frameComplete);
+    void EnsurePicture(PixelSize size);
+    /// Sends the quads recorded since the last send into every damaged rectangle.
+    void SendPending();
+    /// Sends quads [begin, end) of the record clipped to `area`, one geometry call per run of
+    /// texture and clip.
+    void SendQuads(std::size_t begin, std::size_t end, const ClipRect& area);
     void SendRun(SDL_Texture* texture);
-    /// Copies the cached picture when the frame begins with it, making it first when a steady
-    /// beginning is worth it; how many quads it stood for (0: none).
-    std::size_t DrawCachedPrefix();
-    bool PaintPrefix(std::size_t count);
     SDL_Texture* ScreenTarget() const { return headless ? headlessTarget : nullptr; }
 
     Log& log;
@@ -221,18 +228,22 @@ private:
     std::vector<std::uint32_t> freeSlots;
     std::vector<std::uint8_t> convertScratch;
 
-    FrameRecord frame;   // being recorded
-    FrameRecord shown;   // last drawn and shown
-    ClipRect clip;       // applies to quads recorded from now on
-    ClipRect sentClip;   // what the renderer has
-    std::size_t sent = 0;           // quads of `frame` already sent
-    bool sending = false;           // this frame's picture has been started (cleared)
-    bool mustDraw = true;           // something changed that the records cannot see
-    std::size_t lastSteady = 0;     // quads the last drawn frame shared with the one before
-    SDL_Texture* prefixPicture = nullptr;  // the cached steady beginning, output-sized
-    PixelSize prefixSize;
-    FrameRecord prefix;             // what the cached picture shows; empty: no picture
-    bool prefixUnsupported = false;
+    FrameRecord frame;     // being recorded
+    FrameRecord shown;     // on screen
+    FrameRecord pictured;  // in the picture
+    ClipRect clip;         // applies to quads recorded from now on
+    ClipRect sentClip;     // what the renderer has
+    std::size_t sent = 0;  // quads of `frame` already sent
+    bool recording = false;  // between BeginFrame and Present
+    bool sending = false;    // this frame's damage is chosen and cleared
+    bool screenValid = false;   // the screen shows `shown`
+    bool pictureValid = false;  // the picture shows `pictured`, with the textures' present pixels
+    std::vector<void*> changedTextures;  // since the picture was last started
+    std::vector<ClipRect> damage;        // this frame's
+    SDL_Texture* picture = nullptr;
+    PixelSize pictureSize;
+    bool picturesUnsupported = false;
+    bool keepsPixels = false;  // the screen target holds the last frame (software, off screen): no picture needed
     std::uint64_t framesShown = 0;
 
     std::vector<SDL_Vertex> vertices;

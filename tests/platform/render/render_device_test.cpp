@@ -220,6 +220,110 @@ TEST_F(HeadlessDevice, ChangingTheResolutionResizesOutputAndKeepsTextures) {
     ExpectPixel(frame, 90, 40, GREEN);
 }
 
+// Frames drawn one after another redraw only where they differ; each must still equal the same
+// frame drawn whole on a fresh device.
+struct FramePair {
+    const char* name;
+    // Draws frame 0 or frame 1 with the two textures (a: opaque red, b: half-transparent green).
+    void (*draw)(RenderDevice& device, int which, TextureHandle a, TextureHandle b);
+    bool wholeRedraw = false;  // a texture changed mid-frame: the damage cannot be known in time
+};
+
+class DamageRedraw : public ::testing::TestWithParam<FramePair> {};
+
+TEST_P(DamageRedraw, GivesThePixelsOfAWholeRedraw) {
+    test::QuietLog log;
+    auto incremental = RenderDevice::Create({.headless = true, .width = SIDE, .height = SIDE}, log);
+    auto whole = RenderDevice::Create({.headless = true, .width = SIDE, .height = SIDE}, log);
+    const auto textures = [](RenderDevice& device) {
+        return std::pair{device.CreateTexture(PixelImage(4, 4, {255, 0, 0, 255})), device.CreateTexture(PixelImage(4, 4, {0, 255, 0, 128}))};
+    };
+    const auto [a, b] = textures(*incremental);
+    const auto [wholeA, wholeB] = textures(*whole);
+    for (int which : {0, 1}) {
+        incremental->BeginFrame(BACKGROUND);
+        GetParam().draw(*incremental, which, a, b);
+        incremental->Present();
+    }
+    whole->BeginFrame(BACKGROUND);
+    GetParam().draw(*whole, 1, wholeA, wholeB);
+    if (!GetParam().wholeRedraw) {
+        EXPECT_LT(incremental->Stats().redrawnPixels, SIDE * SIDE) << "only the damage is redrawn";
+    }
+    EXPECT_TRUE(incremental->ReadFrame() == whole->ReadFrame());
+}
+
+QuadCorners Box(float x, float y, float w, float h) { return TransformRect({}, {x, y, w, h}); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamageRedraw,
+    ::testing::Values(
+        FramePair{"Moved", [](RenderDevice& d, int which, TextureHandle a, TextureHandle) { d.DrawQuad(a, Box(4.5f + which * 9, 4, 10, 10)); }},
+        FramePair{"UnderATranslucentQuadThatStays",
+                  [](RenderDevice& d, int which, TextureHandle a, TextureHandle b) {
+                      d.DrawQuad(a, Box(10, 10 + which * 3, 12, 12));
+                      d.DrawQuad(b, Box(8, 8, 20, 20));
+                  }},
+        FramePair{"OrderSwapped",
+                  [](RenderDevice& d, int which, TextureHandle a, TextureHandle b) {
+                      d.DrawQuad(which ? b : a, Box(10, 10, 12, 12));
+                      d.DrawQuad(which ? a : b, Box(14, 14, 12, 12));
+                  }},
+        FramePair{"Removed",
+                  [](RenderDevice& d, int which, TextureHandle a, TextureHandle b) {
+                      d.DrawQuad(a, Box(40, 40, 8, 8));
+                      if (which == 0) d.DrawQuad(b, Box(2, 2, 10, 10));
+                  }},
+        FramePair{"TurnedAndTinted",
+                  [](RenderDevice& d, int which, TextureHandle a, TextureHandle) {
+                      const auto corners = TransformRect(Affine2::Translate({32, 32}) * Affine2::RotateDegrees(which * 30.0f), {-8, -8, 16, 16});
+                      d.DrawQuad(a, corners, {0, 0, 1, 1}, {1, 1, 1, which ? 0.5f : 1});
+                  }},
+        FramePair{"ClipChanged",
+                  [](RenderDevice& d, int which, TextureHandle, TextureHandle b) {
+                      d.SetClipRect({0, 0, 20.0f + which * 10, 64});
+                      d.DrawQuad(b, Box(4, 4, 40, 20));
+                      d.ClearClipRect();
+                  }},
+        FramePair{"HiddenUnderAnOpaqueQuad",
+                  [](RenderDevice& d, int which, TextureHandle a, TextureHandle b) {
+                      d.DrawQuad(b, Box(12 + which * 2.0f, 12, 8, 8));
+                      d.DrawQuad(a, Box(8, 8, 20, 20));
+                      d.DrawSolidQuad(Box(50, 50, 6, 6), {1, 1, 1, which ? 1.0f : 0.5f});
+                  }},
+        FramePair{"TextureRepaintedBetweenFrames",
+                  [](RenderDevice& d, int which, TextureHandle a, TextureHandle) {
+                      if (which) d.UpdateTexture(a, PixelImage(4, 4, {0, 0, 0, 255}));
+                      d.DrawQuad(a, Box(20, 20, 10, 10));
+                      d.DrawSolidQuad(Box(0, 0, 4, 4), {1, 1, 1, which ? 1.0f : 0.0f});  // a small change elsewhere
+                  }},
+        FramePair{"TextureRepaintedMidFrame",
+                  [](RenderDevice& d, int which, TextureHandle a, TextureHandle) {
+                      d.DrawQuad(a, Box(2, 2, 10, 10));
+                      if (which) d.UpdateTexture(a, PixelImage(4, 4, {0, 0, 255, 255}));
+                      d.DrawQuad(a, Box(30, 30, 10, 10));
+                  },
+                  true}),
+    [](const ::testing::TestParamInfo<FramePair>& info) { return std::string(info.param.name); });
+
+TEST_F(HeadlessDevice, AnUnchangedFrameIsNotDrawnUntilTheScreenIsInvalidated) {
+    const TextureHandle texture = device->CreateTexture(PixelImage(4, 4, {255, 0, 0, 255}));
+    const auto frame = [&] {
+        device->BeginFrame(BACKGROUND);
+        device->DrawQuad(texture, Square(20, 10));
+        device->Present();
+        return !device->Stats().skipped;
+    };
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
+    device->Invalidate();
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
+    device->UpdateTexture(texture, PixelImage(4, 4, {0, 255, 0, 255}));
+    EXPECT_TRUE(frame()) << "new pixels in a texture on screen";
+    EXPECT_EQ(device->FramesShown(), 3u);
+}
+
 TEST(HeadlessDeviceModes, ReportsTheGivenModesSmallestFirstWithoutRepeats) {
     test::QuietLog log;
     auto device = RenderDevice::Create({.headless = true,
