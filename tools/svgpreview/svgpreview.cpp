@@ -19,11 +19,19 @@ static SDL_Surface* Load(const char* path, int w, int h) {
     return s;
 }
 
+/// Writes and frees the picture; the build runs this under the sanitizers, which count a leak.
+static int Save(SDL_Surface* s, const char* path) {
+    const bool saved = IMG_SavePNG(s, path) == 0;
+    if (!saved) std::fprintf(stderr, "cannot write %s: %s\n", path, IMG_GetError());
+    SDL_FreeSurface(s);
+    return saved ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     if (argc >= 5 && std::strcmp(argv[1], "--sheet") != 0) {
         SDL_Surface* s = Load(argv[4], std::atoi(argv[2]), std::atoi(argv[3]));
         if (!s) return 1;
-        return IMG_SavePNG(s, argv[1]) == 0 ? 0 : 1;
+        return Save(s, argv[1]);
     }
     if (argc >= 5) {
         const int cell = std::atoi(argv[3]);
@@ -39,7 +47,7 @@ int main(int argc, char** argv) {
             SDL_BlitSurface(s, nullptr, sheet, &dst);
             SDL_FreeSurface(s);
         }
-        return IMG_SavePNG(sheet, argv[2]) == 0 ? 0 : 1;
+        return Save(sheet, argv[2]);
     }
     std::fprintf(stderr, "usage: svgpreview OUT.png W H IN.svg | svgpreview --sheet OUT.png CELL IN.svg...\n");
     return 2;
