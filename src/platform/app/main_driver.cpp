@@ -1,6 +1,9 @@
 #include "platform/app/main_driver.h"
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -30,9 +33,20 @@ int RunScripted(Application& app, std::istream& commands, bool fromStdin) {
     return app.ExitStatus();
 }
 
+/// Pictures are loaded in bursts of a few megabytes each on worker threads and freed once
+/// uploaded. glibc would raise its threshold for mapping large blocks after the first few are
+/// freed and then keep the freed memory in its heaps; a fixed threshold hands it back at once.
+void ReturnFreedPicturesToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
+
 }  // namespace
 
 int RunMain(int argc, char** argv, const GameInfo& game, const std::function<void(Application&)>& registerGame) {
+    ReturnFreedPicturesToTheSystem();
     if (const std::string problem = game.Problem(); !problem.empty()) {
         std::fprintf(stderr, "error: the game's start-up facts are unusable: %s\n", problem.c_str());
         return 1;

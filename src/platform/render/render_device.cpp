@@ -225,9 +225,17 @@ SDL_Texture* RenderDevice::MakeSdlTexture(const PixelImage& image) {
     return texture;
 }
 
+void RenderDevice::ReleaseLargeScratch() {
+    // Backgrounds are uploaded once; keeping their conversion buffer would hold megabytes for
+    // nothing, while text lines, re-uploaded often, are small.
+    constexpr std::size_t KEEP_BYTES = 256 * 1024;
+    if (convertScratch.capacity() > KEEP_BYTES) convertScratch = {};
+}
+
 TextureHandle RenderDevice::CreateTexture(const PixelImage& image) {
     if (image.Empty()) return {};
     SDL_Texture* texture = MakeSdlTexture(image);
+    ReleaseLargeScratch();
     int width = image.Width(), height = image.Height();
     if (!texture) {
         log.Error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " texture (" + SDL_GetError() +
@@ -273,9 +281,12 @@ bool RenderDevice::UpdateTexture(TextureHandle texture, const PixelImage& image)
     BeforeTextureChange(slot.texture);
     slot.opaque = image.IsOpaque();
     if (slot.width == image.Width() && slot.height == image.Height()) {
-        return SDL_UpdateTexture(slot.texture, nullptr, UploadPixels(image), image.Pitch()) == 0;
+        const bool updated = SDL_UpdateTexture(slot.texture, nullptr, UploadPixels(image), image.Pitch()) == 0;
+        ReleaseLargeScratch();
+        return updated;
     }
     SDL_Texture* replacement = MakeSdlTexture(image);
+    ReleaseLargeScratch();
     if (!replacement) {
         log.Error("cannot remake a texture at " + std::to_string(image.Width()) + "x" + std::to_string(image.Height()) + " (" +
                   SDL_GetError() + "); keeping the old pixels");

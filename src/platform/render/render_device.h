@@ -183,6 +183,7 @@ private:
     SDL_Texture* MakeSdlTexture(const PixelImage& image);
     /// The image's pixels in the texture format (converted into a reused buffer when needed).
     const void* UploadPixels(const PixelImage& image);
+    void ReleaseLargeScratch();
     const TextureSlot* Slot(TextureHandle texture) const;
     void Record(SDL_Texture* texture, bool opaque, const QuadCorners& corners, Rect uv, Color tint);
     /// A texture's pixels are about to change or go: quads recorded with it are sent first, and

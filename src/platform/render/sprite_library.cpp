@@ -163,17 +163,31 @@ void SpriteLibrary::Request(SpriteAsset& sprite, int height) {
             if (target->texture.IsSet()) device->DestroyTexture(target->texture);
             target->texture = device->CreateTexture(result->image);
             target->textureHeight = result->image.Height();
+            target->lastDrawn = frame;  // fresh (a preload for the next scene): not to be swept at once
         });
 }
 
 void SpriteLibrary::FinishLoads() { jobs.WaitIdle(); }
 
+void SpriteLibrary::SceneChanged() {
+    sceneStart = frame;
+    sceneSettling = true;
+}
+
 void SpriteLibrary::EndFrame() {
     ++frame;
     constexpr uint64_t SWEEP_EVERY = 60;
-    if (!device || frame % SWEEP_EVERY != 0) return;
+    if (sceneSettling && frame - sceneStart >= SCENE_SETTLE_FRAMES) {
+        sceneSettling = false;
+        DropUnusedSince(sceneStart);
+    }
+    if (frame % SWEEP_EVERY == 0 && frame > KEEP_UNDRAWN_FRAMES) DropUnusedSince(frame - KEEP_UNDRAWN_FRAMES);
+}
+
+void SpriteLibrary::DropUnusedSince(uint64_t since) {
+    if (!device) return;
     for (SpriteAsset& a : assets) {
-        if (!a.texture.IsSet() || a.loadingHeight > 0 || frame - a.lastDrawn < KEEP_UNDRAWN_FRAMES) continue;
+        if (!a.texture.IsSet() || a.loadingHeight > 0 || a.lastDrawn >= since) continue;
         device->DestroyTexture(a.texture);
         a.texture = {};
         a.textureHeight = 0;

@@ -48,8 +48,14 @@ public:
     /// so memory holds what is on screen, not every picture the run has shown.
     void EndFrame();
 
+    /// A new scene is up: rasters neither drawn nor loaded since are dropped once it has settled,
+    /// rather than after the usual while, as the last scene's backgrounds are large.
+    void SceneChanged();
+
     /// Frames a raster may go undrawn before it is dropped (about 10 s at 60 frames a second).
     static constexpr uint64_t KEEP_UNDRAWN_FRAMES = 600;
+    /// Frames a new scene has to draw what it shows before the last scene's rasters go (about 2 s).
+    static constexpr uint64_t SCENE_SETTLE_FRAMES = 120;
 
     const std::filesystem::path& Folder() const { return folder; }
 
@@ -64,8 +70,12 @@ private:
     RenderDevice* device = nullptr;
     std::deque<SpriteAsset> assets;  // stable addresses for Sprite values
     std::unordered_map<std::string, SpriteAsset*> byName;
+    void DropUnusedSince(uint64_t since);
+
     int pending = 0;
     uint64_t frame = 0;
+    uint64_t sceneStart = 0;
+    bool sceneSettling = false;
 };
 
 }  // namespace engine

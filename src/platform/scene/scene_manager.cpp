@@ -128,6 +128,7 @@ void SceneManager::LoadImmediately(int buildIndex) {
 void SceneManager::Activate(int buildIndex) {
     World& world = app.GetWorld();
     world.ReplaceActiveScene(scenes[buildIndex].name, buildIndex);
+    app.GetGraphics().Sprites().SceneChanged();
     const std::string& name = scenes[buildIndex].name;
     {
         World::Batch batch(world);
