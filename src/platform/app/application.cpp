@@ -125,7 +125,6 @@ void Application::Start() {
             return;
         }
         platform = std::make_unique<EventPump>(graphics->Device()->Window());
-        graphics->PresentBackground();
         lastCounter = SDL_GetPerformanceCounter();
     }
     for (auto& s : services) s->Initialize();

@@ -6,6 +6,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/font_library.h"
+#include "platform/render/renderer_memory.h"
 #include "platform/render/text_rasterizer.h"
 
 namespace engine {
@@ -23,18 +24,28 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
 Graphics::Graphics(Log& l, JobSystem& jobs, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder,
                    Color background_, std::vector<std::string> fontFamilies_)
     : log(l),
+      rendererMemory(cacheFolder.empty() ? std::filesystem::path() : cacheFolder.parent_path() / "gl-draws-on-cpu"),
       background(background_),
       fontFamilies(std::move(fontFamilies_)),
       sprites(std::make_unique<SpriteLibrary>(l, jobs, std::move(spritesFolder), std::move(cacheFolder))) {}
 
 Graphics::~Graphics() { Close(); }
 
-bool Graphics::Open(const RenderDeviceOptions& options) {
+bool Graphics::Open(const RenderDeviceOptions& asked) {
+    RenderDeviceOptions options = asked;
+    if (!options.headless && rendererMemory.SoftwareKnownBetter()) options.preferSoftware = true;
     device = RenderDevice::Create(options, log);
     if (!device) return false;
-    sprites->SetDevice(device.get());
     const PixelSize size = device->OutputSize();
     SetOutputSize(static_cast<float>(size.width), static_cast<float>(size.height));
+    // The first frame shows at once, whatever renderer ends up drawing the rest, so a new window
+    // is never blank while the first scene builds.
+    if (!device->IsHeadless()) PresentBackground();
+    if (device->PreferSoftwareOverCpuGl()) {
+        rendererMemory.RememberSoftwareBetter();
+        PresentBackground();
+    }
+    sprites->SetDevice(device.get());
     return true;
 }
 

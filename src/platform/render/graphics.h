@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/render_device.h"
+#include "platform/render/renderer_memory.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/viewport.h"
 
@@ -104,6 +105,7 @@ private:
     void Compose();
 
     Log& log;
+    RendererMemory rendererMemory;
     Color background;
     std::vector<std::string> fontFamilies;
     std::unique_ptr<SpriteLibrary> sprites;

@@ -134,6 +134,9 @@ bool RenderDevice::OpenWindowed(const RenderDeviceOptions& options) {
         return false;
     }
     const Uint32 vsyncFlag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    // A software renderer shows the window's pixels straight (X shared memory), not through a GL
+    // texture that would start the GL driver after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::string hardwareFailure = "skipped";
     if (!options.preferSoftware) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
@@ -149,20 +152,6 @@ bool RenderDevice::OpenWindowed(const RenderDeviceOptions& options) {
         if (!options.preferSoftware) log.Warning("no hardware renderer (" + hardwareFailure + "); drawing with the software renderer");
     }
     ReadRendererInfo();
-    if (!software && DrawsOnTheCpu(rendererName)) {
-        // A GL that rasterises on the CPU costs more than SDL's own software renderer, which keeps
-        // the window's pixels between frames, so only what changed is drawn: take that instead.
-        log.Info("the system's GL draws on the CPU; drawing with the software renderer instead");
-        SDL_DestroyRenderer(renderer);
-        // Show the window's pixels straight (X shared memory), not through a GL texture again.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer) {
-            log.Error(std::string("cannot open the software renderer: ") + SDL_GetError());
-            return false;
-        }
-        ReadRendererInfo();
-    }
     keepsPixels = software;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     if (options.fullscreen) SetResolution(width, height, true);
@@ -197,6 +186,27 @@ RenderDevice::~RenderDevice() {
     if (headlessSurface) SDL_FreeSurface(headlessSurface);
     if (window) SDL_DestroyWindow(window);
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool RenderDevice::PreferSoftwareOverCpuGl() {
+    if (headless || software || !slots.empty() || !DrawsOnTheCpu(rendererName)) return false;
+    // A GL that rasterises on the CPU costs more than SDL's own software renderer, which keeps the
+    // window's pixels between frames, so that only what changed is drawn: take that instead.
+    SDL_Renderer* replacement = nullptr;
+    SDL_DestroyRenderer(renderer);
+    replacement = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!replacement) replacement = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    renderer = replacement;
+    if (!renderer) {
+        log.Error(std::string("cannot reopen a renderer: ") + SDL_GetError());
+        return false;
+    }
+    ReadRendererInfo();
+    keepsPixels = software;
+    screenValid = pictureValid = false;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    log.Info("the system's GL draws on the CPU: drawing with the " + rendererName + " renderer instead");
+    return true;
 }
 
 // --- textures ---

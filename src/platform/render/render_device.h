@@ -110,6 +110,11 @@ public:
     /// The window, for input and window events; nullptr headless. Owned by the device.
     SDL_Window* Window() const { return window; }
 
+    /// When the hardware renderer turns out to be a GL that rasterises on the CPU, switches to SDL's
+    /// software renderer (cheaper there, and it keeps the window's pixels). Only before the first
+    /// texture is made; true when it switched.
+    bool PreferSoftwareOverCpuGl();
+
     /// Makes a texture from a picture (linear filtering, alpha blending). An empty picture gives no
     /// texture; one the renderer cannot take (too large) is logged and replaced by a placeholder.
     TextureHandle CreateTexture(const PixelImage& image);
