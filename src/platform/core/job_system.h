@@ -62,7 +62,8 @@ public:
     JobSystem(const JobSystem&) = delete;
     JobSystem& operator=(const JobSystem&) = delete;
 
-    /// A worker count that suits this machine: the cores left beside the main thread, 1 to 4.
+    /// A worker count that suits this machine: the cores left beside the main thread, 1 to 4; 0
+    /// in a browser build without threads.
     static int DefaultWorkerCount();
 
     /// Queues work; onDone (may be empty) runs on the main thread after the work has returned,

@@ -21,10 +21,10 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
 }  // namespace
 
 Graphics::Graphics(Log& l, JobSystem& jobs, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder,
-                   Color background_, std::vector<std::string> fontFamilies_)
+                   Color background_, FontChoice font)
     : log(l),
       background(background_),
-      fontFamilies(std::move(fontFamilies_)),
+      fontChoice(std::move(font)),
       sprites(std::make_unique<SpriteLibrary>(l, jobs, std::move(spritesFolder), std::move(cacheFolder))) {}
 
 Graphics::~Graphics() { Close(); }
@@ -49,7 +49,7 @@ TextRasterizer& Graphics::Text() {
 }
 
 FontLibrary& Graphics::Fonts() {
-    if (!fonts) fonts = std::make_unique<FontLibrary>(log, FontChoice{.families = fontFamilies});
+    if (!fonts) fonts = std::make_unique<FontLibrary>(log, fontChoice);
     return *fonts;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/font_choice.h"
 #include "platform/render/render_device.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/viewport.h"
@@ -48,9 +49,9 @@ public:
 class Graphics {
 public:
     /// background: shown before any camera and behind a camera without its own colour;
-    /// fontFamilies: by preference, for the font library made on first text.
+    /// font: for the font library made on first text.
     Graphics(Log& log, JobSystem& jobs, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder,
-             Color background, std::vector<std::string> fontFamilies);
+             Color background, FontChoice font);
     ~Graphics();
 
     /// Opens the window (or the off-screen target headless). False when nothing could be opened.
@@ -103,7 +104,7 @@ private:
 
     Log& log;
     Color background;
-    std::vector<std::string> fontFamilies;
+    FontChoice fontChoice;
     std::unique_ptr<SpriteLibrary> sprites;
     std::unique_ptr<FontLibrary> fonts;
     std::unique_ptr<TextRasterizer> text;
