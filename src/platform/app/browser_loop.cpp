@@ -15,6 +15,10 @@
 EM_JS(void, zr_page_frame, (int frame, double milliseconds), {
     if (Module.onGameFrame) Module.onGameFrame(frame, milliseconds);
 });
+// A page cannot close itself: when the game ends (its exit button) the page offers to start again.
+EM_JS(void, zr_page_game_ended, (int status), {
+    if (Module.onGameEnd) Module.onGameEnd(status);
+});
 // Commands go in through zr_command; their answers come back on standard output ("done: ..."
 // or an error line), which the page's print hook matches to the waiting caller.
 EM_JS(void, zr_page_accept_commands, (void* loop), {
@@ -75,7 +79,10 @@ void StepLoop(void* data) {
     const double begin = emscripten_get_now();
     const bool goOn = loop->Step();
     if (loop->started) zr_page_frame(loop->frame++, emscripten_get_now() - begin);
-    if (!goOn) emscripten_cancel_main_loop();
+    if (!goOn) {
+        emscripten_cancel_main_loop();
+        zr_page_game_ended(loop->app ? loop->app->ExitStatus() : 1);
+    }
 }
 
 }  // namespace

@@ -177,6 +177,12 @@ async function main() {
     check(/"Difficulty: 1"/.test(kept), `the progress (one more animal open) is kept over the reload (${kept.replace(/^.* "/, '"')})`);
 
     report("after the reload", await page.evaluate(() => Module.zrStats));
+
+    // The exit button ends the game; the page cannot close, so it offers to start again.
+    await page.evaluate(() => { Module.zrCommand("click **/ExitButton").catch(() => {}); });
+    const ended = await page.waitForFunction(() => /Tap to play again/.test(document.getElementById("status").textContent),
+                                             null, { timeout: 10_000 }).then(() => true, () => false);
+    check(ended, "the exit button ends the game and the page offers to play again");
     check(errors.length === 0, `no console errors${errors.length ? ": " + errors.slice(0, 5).join(" | ") : ""}`);
     writeFileSync(join(modules, "game.log"), log.join("\n") + "\n");
   } finally {
