@@ -88,7 +88,10 @@ void StepLoop(void* data) {
 }  // namespace
 
 int RunInBrowser(const AppOptions& options, const GameInfo& game, std::function<void(Application&)> registerGame) {
-    auto* loop = new BrowserLoop{options, game, std::move(registerGame)};  // lives as long as the page
+    auto* loop = new BrowserLoop();  // lives as long as the page
+    loop->options = options;
+    loop->game = game;
+    loop->registerGame = std::move(registerGame);
     // The profile goes where the saved copy is mounted, unless the page names a folder itself.
     if (loop->options.profileDir.empty()) loop->options.profileDir = "/persistent/" + game.id;
     BrowserStorage::Mount(loop->options.profileDir);

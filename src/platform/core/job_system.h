@@ -76,6 +76,9 @@ public:
     /// Main thread: blocks until every submitted job, including those submitted by completions,
     /// has run its work and its completion.
     void WaitIdle();
+    /// False when the work runs on the main thread inside Pump(): long work should then be split
+    /// into jobs of a few milliseconds each, so the frames between them stay on time.
+    bool HasWorkers() const { return !workers.empty(); }
     /// Jobs submitted whose completion has not run yet (for loading progress). Main thread.
     std::size_t Pending() const { return pending.load(); }
 

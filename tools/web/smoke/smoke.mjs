@@ -132,6 +132,7 @@ async function main() {
       return r.width / r.height;
     });
     check(Math.abs(box - 16 / 9) < 0.01, `the canvas keeps 16:9 in a 1024x700 window (${box.toFixed(3)})`);
+    await command(page, "wait 2");  // the pictures come in a band at a time
     await page.screenshot({ path: join(modules, "menu.png") });
 
     // A setting first: the music volume pulled down in the settings popup.
@@ -141,14 +142,20 @@ async function main() {
     await command(page, "click **/SettingsMenu/**/BackButton");
     await command(page, "wait 0.5");
 
-    // The first tap (a real touch) starts the game; the first run's intro is skipped.
+    // Taps (real touches) go into the game; on a first visit the zoo's Play tells the story first,
+    // which a key skips, and the next tap on Play starts the sequence.
     const mark = log.length;
     await tapAt(page, await centreOf(page, "Canvas/MainMenu/PlayButton"));
-    await command(page, "wait 4");
-    await command(page, "key space");
-    await command(page, "frames 20");
-    await tapAt(page, await centreOf(page, "**/PlayButton"));
-    const firstMinigame = await waitForLog(log, /Start new minigame\. Id: 0/, mark, 10_000);
+    await command(page, "wait 3");
+    let firstMinigame = -1;
+    for (let attempt = 0; attempt < 3 && firstMinigame < 0; ++attempt) {
+      await tapAt(page, await centreOf(page, "**/PlayButton"));
+      firstMinigame = await waitForLog(log, /Start new minigame\. Id: 0/, mark, 5_000);
+      if (firstMinigame < 0) {
+        await command(page, "key space");
+        await command(page, "frames 20");
+      }
+    }
     check(firstMinigame >= 0, "a tap on Play starts the first minigame");
     await page.screenshot({ path: join(modules, "minigame.png") });
 
