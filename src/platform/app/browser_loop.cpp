@@ -11,9 +11,10 @@
 #include "platform/store/browser_storage.h"
 
 // clang-format off
-// The page learns of every frame and what it cost (its loading bar, its frame statistics).
-EM_JS(void, zr_page_frame, (int frame, double milliseconds), {
-    if (Module.onGameFrame) Module.onGameFrame(frame, milliseconds);
+// The page learns of every frame, what it cost and how much background work (pictures) is still
+// queued: its loading screen stays until the first scene's pictures are in.
+EM_JS(void, zr_page_frame, (int frame, double milliseconds, int pendingJobs), {
+    if (Module.onGameFrame) Module.onGameFrame(frame, milliseconds, pendingJobs);
 });
 // A page cannot close itself: when the game ends (its exit button) the page offers to start again.
 EM_JS(void, zr_page_game_ended, (int status), {
@@ -78,7 +79,8 @@ void StepLoop(void* data) {
     auto* loop = static_cast<BrowserLoop*>(data);
     const double begin = emscripten_get_now();
     const bool goOn = loop->Step();
-    if (loop->started) zr_page_frame(loop->frame++, emscripten_get_now() - begin);
+    if (loop->started)
+        zr_page_frame(loop->frame++, emscripten_get_now() - begin, static_cast<int>(loop->app->Jobs().Pending()));
     if (!goOn) {
         emscripten_cancel_main_loop();
         zr_page_game_ended(loop->app ? loop->app->ExitStatus() : 1);

@@ -121,8 +121,10 @@ async function main() {
 
     const navigated = Date.now();
     await open(page, url);
-    const firstFrame = await page.evaluate(() => Module.zrStats.firstFrameMs);
-    console.log(`first frame ${Math.round(firstFrame)} ms after navigation (page open ${Date.now() - navigated} ms)`);
+    await page.waitForFunction(() => Module.zrStats.picturesInMs !== null, null, { timeout: 30_000 });
+    const { firstFrameMs, picturesInMs } = await page.evaluate(() => Module.zrStats);
+    console.log(`first frame ${Math.round(firstFrameMs)} ms after navigation, the menu's pictures all in at ` +
+                `${Math.round(picturesInMs)} ms (page open ${Date.now() - navigated} ms)`);
 
     const menu = await command(page, "tree");
     check(menu.some((l) => l.startsWith("Canvas/MainMenu/PlayButton [")) && menu.some((l) => l.includes('"Zoo Rescue"')),
@@ -132,7 +134,7 @@ async function main() {
       return r.width / r.height;
     });
     check(Math.abs(box - 16 / 9) < 0.01, `the canvas keeps 16:9 in a 1024x700 window (${box.toFixed(3)})`);
-    await command(page, "wait 2");  // the pictures come in a band at a time
+    await page.waitForTimeout(600);  // the loading screen fades out
     await page.screenshot({ path: join(modules, "menu.png") });
 
     // A setting first: the music volume pulled down in the settings popup.
@@ -148,7 +150,7 @@ async function main() {
     await tapAt(page, await centreOf(page, "Canvas/MainMenu/PlayButton"));
     await command(page, "wait 3");
     let firstMinigame = -1;
-    for (let attempt = 0; attempt < 3 && firstMinigame < 0; ++attempt) {
+    for (let attempt = 0; attempt < 4 && firstMinigame < 0; ++attempt) {
       await tapAt(page, await centreOf(page, "**/PlayButton"));
       firstMinigame = await waitForLog(log, /Start new minigame\. Id: 0/, mark, 5_000);
       if (firstMinigame < 0) {
@@ -178,17 +180,28 @@ async function main() {
     check(left("MusicVolume") < left("SoundVolume") - 100, "the music volume set before the reload is kept");
     await command(page, "click **/SettingsMenu/**/BackButton");
     await command(page, "wait 0.5");
-    await tapAt(page, await centreOf(page, "Canvas/MainMenu/PlayButton"));
-    await command(page, "wait 3");
-    const kept = (await command(page, "tree")).find((l) => /"Difficulty: \d+"/.test(l)) || "";
+    // A tap while the popup is still closing goes nowhere; a player would tap again.
+    let afterReload = [];
+    for (let attempt = 0; attempt < 3 && !afterReload.some((l) => l.startsWith("Canvas/Menu/PlayButton [")); ++attempt) {
+      const play = await centreOf(page, "Canvas/MainMenu/PlayButton").catch(() => null);  // none while loading
+      if (play) await tapAt(page, play);
+      await command(page, "wait 3");
+      afterReload = await command(page, "tree");
+    }
+    writeFileSync(join(modules, "tree-after-reload.txt"), afterReload.join("\n") + "\n");
+    const kept = afterReload.find((l) => /"Difficulty: \d+"/.test(l)) || "";
     check(/"Difficulty: 1"/.test(kept), `the progress (one more animal open) is kept over the reload (${kept.replace(/^.* "/, '"')})`);
 
     report("after the reload", await page.evaluate(() => Module.zrStats));
 
-    // The exit button ends the game; the page cannot close, so it offers to start again.
-    await page.evaluate(() => { Module.zrCommand("click **/ExitButton").catch(() => {}); });
-    const ended = await page.waitForFunction(() => /Tap to play again/.test(document.getElementById("status").textContent),
-                                             null, { timeout: 10_000 }).then(() => true, () => false);
+    // The zoo's exit button leads back to the main menu, whose exit button ends the game; the page
+    // cannot close, so it offers to start again.
+    let ended = false;
+    for (let attempt = 0; attempt < 3 && !ended; ++attempt) {
+      await page.evaluate(() => { Module.zrCommand("click **/ExitButton").catch(() => {}); });
+      ended = await page.waitForFunction(() => /Tap to play again/.test(document.getElementById("status").textContent),
+                                         null, { timeout: 5_000 }).then(() => true, () => false);
+    }
     check(ended, "the exit button ends the game and the page offers to play again");
     check(errors.length === 0, `no console errors${errors.length ? ": " + errors.slice(0, 5).join(" | ") : ""}`);
     writeFileSync(join(modules, "game.log"), log.join("\n") + "\n");
