@@ -39,6 +39,10 @@ std::filesystem::path FindAssetFolder(const std::string& gameId) {
     return candidates[0];
 }
 
+FontChoice ShippedFontFirst(const GameInfo& game, const std::filesystem::path& assetFolder) {
+    return {.families = game.fontFamilies, .file = game.fontFile.empty() ? std::filesystem::path() : assetFolder / game.fontFile};
+}
+
 std::filesystem::path ProfileFolder(const AppOptions& options, const std::string& gameId) {
     if (!options.profileDir.empty()) return options.profileDir;
     char* pref = SDL_GetPrefPath(nullptr, gameId.c_str());
@@ -72,7 +76,7 @@ Application::Application(AppOptions opts, GameInfo gameInfo)
         assert(false && "the game's start-up facts are unusable (the log says which)");
     }
     graphics = std::make_unique<Graphics>(log, jobs, assetFolder / "sprites", RasterCache::DefaultFolder(game.id),
-                                          game.background, game.fontFamilies);
+                                          game.background, ShippedFontFirst(game, assetFolder));
     graphics->SetOutputSize(static_cast<float>(options.width), static_cast<float>(options.height));
     audio = std::make_unique<AudioOutput>(log, options.headless);
     physics = std::make_unique<PhysicsSystem>(*this);
@@ -105,9 +109,9 @@ Application& Application::Current() {
 
 bool Application::HasCurrent() { return current != nullptr; }
 
-void Application::Start() {
-    if (started) return;
-    started = true;
+bool Application::OpenWindow() {
+    if (windowOpened) return options.headless || graphics->Device();
+    windowOpened = true;
     if (!options.headless) {
         RenderDeviceOptions device;
         device.title = game.title;
@@ -122,11 +126,18 @@ void Application::Start() {
         }
         if (!graphics->Open(device)) {
             Quit(1);
-            return;
+            return false;
         }
         platform = std::make_unique<EventPump>(graphics->Device()->Window());
         lastCounter = SDL_GetPerformanceCounter();
     }
+    return true;
+}
+
+void Application::Start() {
+    if (started) return;
+    started = true;
+    if (!OpenWindow()) return;
     for (auto& s : services) s->Initialize();
     if (scenes.SceneCount() > 0) scenes.LoadImmediately(0);
 }

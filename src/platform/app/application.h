@@ -99,7 +99,12 @@ public:
         return ref;
     }
 
-    /// Initialises the services and loads scene 0. Call once, after registering scenes and services.
+    /// Opens the window and shows the background colour (Start does it too). A page calls it on
+    /// its own and returns to the browser once, so something shows before Start's heavy work.
+    /// False (and quit with status 1) when no window could be opened.
+    bool OpenWindow();
+    /// Opens the window when not yet open, initialises the services and loads scene 0. Call once,
+    /// after registering scenes and services.
     void Start();
     /// Runs one frame; returns false once the application wants to end.
     bool RunFrame();
@@ -162,6 +167,7 @@ private:
     SceneManager scenes;
     std::vector<std::unique_ptr<Service>> services;
     std::unique_ptr<EventPump> platform;
+    bool windowOpened = false;
     bool started = false;
     bool shutDown = false;
     bool quitRequested = false;

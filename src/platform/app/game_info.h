@@ -5,6 +5,7 @@
 // says, while these facts are fixed when the game is built.
 //
 // Every default is neutral, so an engine-only program runs without posing as any game.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,11 @@ struct GameInfo {
     std::string description = {};
     /// Shown before any camera exists, and behind a camera that sets no colour of its own.
     Color background = Color::FromHex(0x000000);
-    /// Font families by preference, found through fontconfig; the first installed one is used.
+    /// The font file the game ships, relative to the asset folder: used by path when it is there
+    /// (always in the browser, which has no fontconfig); empty ships none.
+    std::filesystem::path fontFile = {};
+    /// Font families by preference, found through fontconfig when fontFile is absent; the first
+    /// installed one is used.
     std::vector<std::string> fontFamilies = {"DejaVu Sans"};
 
     /// What makes these facts unusable, naming the field; empty when they are fine.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/app/application.h"
+#include "platform/app/browser_loop.h"
 #include "platform/app/script_runner.h"
 
 namespace engine {
@@ -62,6 +63,10 @@ int RunMain(int argc, char** argv, const GameInfo& game, const std::function<voi
             return 2;
         case ParsedOptions::Action::Run: break;
     }
+#ifdef __EMSCRIPTEN__
+    // A page has no script files or standard input; it sends commands itself (browser_loop.h).
+    return RunInBrowser(parsed.options, game, registerGame);
+#endif
 
     std::unique_ptr<std::ifstream> scriptFile;
     if (!parsed.options.script.empty() && parsed.options.script != "-") {

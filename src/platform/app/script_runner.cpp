@@ -101,6 +101,10 @@ bool ScriptRunner::ResolveCentre(const std::string& path, Vec2& out) {
 bool ScriptRunner::BeforeFrame() {
     if (failed || app.QuitRequested()) return false;
     while (kind == Kind::None) {
+        if (waitAtEnd && input.peek() == std::istream::traits_type::eof()) {
+            input.clear();
+            return true;
+        }
         if (!StartNext()) return false;
     }
     using T = InputEvent::Type;

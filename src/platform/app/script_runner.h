@@ -18,6 +18,10 @@ public:
     /// prints "done: " and the command as given, so another program can drive the game.
     ScriptRunner(Application& app, std::istream& input, bool announceDone);
 
+    /// For input that is a queue fed later (a page's commands): at its end the runner idles, and
+    /// frames run as without a script, until more lines arrive.
+    void WaitAtEndOfInput() { waitAtEnd = true; }
+
     /// Prepares the next frame; false when the run is over (script ended, quit, or an error).
     bool BeforeFrame();
     /// Accounts for the frame that just ran.
@@ -39,6 +43,7 @@ private:
     Application& app;
     std::istream& input;
     bool announceDone;
+    bool waitAtEnd = false;
     bool failed = false;
     bool ended = false;
 

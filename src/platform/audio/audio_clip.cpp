@@ -3,7 +3,9 @@
 #include "platform/core/log.h"
 
 #include <SDL.h>
+#ifdef ZR_HAVE_VORBIS
 #include <vorbis/vorbisfile.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +63,7 @@ bool ConvertToGameFormat(const Uint8* data, Uint32 bytes, SDL_AudioFormat format
     return true;
 }
 
+#ifdef ZR_HAVE_VORBIS
 // vorbisfile reads through SDL so that files inside packaged assets (Android) load the same way.
 size_t OggRead(void* ptr, size_t size, size_t count, void* source) {
     return SDL_RWread(static_cast<SDL_RWops*>(source), ptr, size, count);
@@ -81,6 +84,7 @@ const char* VorbisReason(int code) {
         default: return "undecodable data";
     }
 }
+#endif
 
 }  // namespace
 
@@ -113,6 +117,15 @@ std::optional<AudioClip> AudioClip::LoadWav(const std::string& path, Log& log) {
     return clip;
 }
 
+bool AudioClip::CanLoadOgg() {
+#ifdef ZR_HAVE_VORBIS
+    return true;
+#else
+    return false;
+#endif
+}
+
+#ifdef ZR_HAVE_VORBIS
 std::optional<AudioClip> AudioClip::LoadOgg(const std::string& path, Log& log) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) {
@@ -164,6 +177,13 @@ std::optional<AudioClip> AudioClip::LoadOgg(const std::string& path, Log& log) {
     }
     return clip;
 }
+#else
+// Built without libvorbisfile (the browser build, whose sounds are all synthesised).
+std::optional<AudioClip> AudioClip::LoadOgg(const std::string& path, Log& log) {
+    LogFailure(log, path, "this build reads no Ogg Vorbis files");
+    return std::nullopt;
+}
+#endif
 
 bool AudioClip::SaveWav(const std::string& path, Log& log) const {
     if (channels < 1 || channels > 2 || sampleRate <= 0) {

@@ -28,8 +28,11 @@ struct AudioClip {
     /// Loads a WAV file (any format SDL reads), converted to float at 48 kHz; more than two channels
     /// are mixed down to stereo. On failure logs an error naming the file and the reason.
     static std::optional<AudioClip> LoadWav(const std::string& path, Log& log);
-    /// Loads an Ogg Vorbis file, converted like LoadWav.
+    /// Loads an Ogg Vorbis file, converted like LoadWav. A build without Ogg support (see
+    /// CanLoadOgg) logs an error naming the file instead.
     static std::optional<AudioClip> LoadOgg(const std::string& path, Log& log);
+    /// Whether this build decodes Ogg Vorbis (libvorbisfile is optional).
+    static bool CanLoadOgg();
     /// Writes the clip as a 16-bit PCM WAV file (for listening and for tools); logs and returns false
     /// on failure.
     bool SaveWav(const std::string& path, Log& log) const;

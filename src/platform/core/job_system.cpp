@@ -35,6 +35,9 @@ JobSystem::~JobSystem() {
 }
 
 int JobSystem::DefaultWorkerCount() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 0;  // a browser build without threads: starting a worker would throw
+#endif
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 1, 4);
 }

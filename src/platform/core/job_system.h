@@ -62,7 +62,8 @@ public:
     JobSystem(const JobSystem&) = delete;
     JobSystem& operator=(const JobSystem&) = delete;
 
-    /// A worker count that suits this machine: the cores left beside the main thread, 1 to 4.
+    /// A worker count that suits this machine: the cores left beside the main thread, 1 to 4; 0
+    /// in a browser build without threads.
     static int DefaultWorkerCount();
 
     /// Queues work; onDone (may be empty) runs on the main thread after the work has returned,
@@ -75,6 +76,9 @@ public:
     /// Main thread: blocks until every submitted job, including those submitted by completions,
     /// has run its work and its completion.
     void WaitIdle();
+    /// False when the work runs on the main thread inside Pump(): long work should then be split
+    /// into jobs of a few milliseconds each, so the frames between them stay on time.
+    bool HasWorkers() const { return !workers.empty(); }
     /// Jobs submitted whose completion has not run yet (for loading progress). Main thread.
     std::size_t Pending() const { return pending.load(); }
 

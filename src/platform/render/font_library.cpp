@@ -71,30 +71,14 @@ public:
 std::optional<FontFile> FontLibrary::FindFamily(std::string_view family) { return FontConfig().Find(family); }
 
 FontLibrary::FontLibrary(Log& log_, FontChoice choice) : log(log_) {
-    if (!choice.file.empty()) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(choice.file, ec)) {
-            font = FontFile{choice.file, 0, choice.file.stem().string()};
-        } else {
-            log.Error("font file '" + choice.file.string() + "' not found; text will not be drawn");
-            return;
-        }
-    } else {
-        std::string tried;
-        const FontConfig fontConfig;
-        for (const std::string& family : choice.families) {
-            if (std::optional<FontFile> file = fontConfig.Find(family)) {
-                font = *file;
-                break;
-            }
-            tried += (tried.empty() ? "" : ", ") + family;
-        }
-        if (font.path.empty()) {
-            log.Error("no font found (looked for " + (tried.empty() ? std::string("nothing") : tried) +
-                      " through fontconfig); text will not be drawn");
-            return;
-        }
-        if (!tried.empty()) log.Warning("font " + tried + " not installed; using " + font.family);
+    std::error_code ec;
+    if (!choice.file.empty() && std::filesystem::is_regular_file(choice.file, ec)) {
+        font = FontFile{choice.file, 0, choice.file.stem().string()};
+    } else if (!choice.file.empty() && choice.families.empty()) {
+        log.Error("font file '" + choice.file.string() + "' not found; text will not be drawn");
+        return;
+    } else if (!FindInstalled(choice.families, choice.file)) {
+        return;
     }
     if (TTF_Init() != 0) {
         log.Error(std::string("cannot start SDL_ttf: ") + TTF_GetError() + "; text will not be drawn");
@@ -103,6 +87,26 @@ FontLibrary::FontLibrary(Log& log_, FontChoice choice) : log(log_) {
     ttfStarted = true;
     available = true;
     log.Info("font: " + font.family + " (" + font.path.string() + ")");
+}
+
+bool FontLibrary::FindInstalled(const std::vector<std::string>& families, const std::filesystem::path& missingFile) {
+    std::string tried;
+    const FontConfig fontConfig;
+    for (const std::string& family : families) {
+        if (std::optional<FontFile> file = fontConfig.Find(family)) {
+            font = *file;
+            break;
+        }
+        tried += (tried.empty() ? "" : ", ") + family;
+    }
+    if (font.path.empty()) {
+        log.Error("no font found (looked for " + (tried.empty() ? std::string("nothing") : tried) +
+                  " through fontconfig" + (missingFile.empty() ? "" : ", and for the file '" + missingFile.string() + "'") +
+                  "); text will not be drawn");
+        return false;
+    }
+    if (!tried.empty()) log.Warning("font " + tried + " not installed; using " + font.family);
+    return true;
 }
 
 FontLibrary::~FontLibrary() {

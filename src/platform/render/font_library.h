@@ -1,7 +1,8 @@
 #pragma once
-// The typeface, found once and opened per pixel size on demand: the first installed family of the
-// game's list (GameInfo::fontFamilies), found through fontconfig; with none installed an error is
-// logged once and text is simply not drawn.
+// The typeface, found once and opened per pixel size on demand: the font file the game ships
+// (GameInfo::fontFile) when it is there, which is the one way on every platform; otherwise the
+// first installed family of the game's list (GameInfo::fontFamilies), found through fontconfig
+// where there is one. With neither an error is logged once and text is simply not drawn.
 //
 // Main thread only: FreeType faces are not thread-safe, so all text is laid out and rendered on
 // the main thread.
@@ -15,14 +16,9 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/render/font_choice.h"
 
 namespace engine {
-
-/// Which font to use: the first installed family of families, or a given file.
-struct FontChoice {
-    std::vector<std::string> families = {"DejaVu Sans"};  // a common family; the game names its own
-    std::filesystem::path file = {};  // when set, used as is and nothing is searched (a shipped font, tests)
-};
 
 /// A font file as fontconfig reports it: the path and the face index inside it.
 struct FontFile {
@@ -56,6 +52,9 @@ public:
     static constexpr int MAX_PIXEL_SIZE = 1024;
 
 private:
+    /// Sets font to the first family fontconfig has; false (and the error logged) when none.
+    bool FindInstalled(const std::vector<std::string>& families, const std::filesystem::path& missingFile);
+
     Log& log;
     FontFile font;
     bool available = false;

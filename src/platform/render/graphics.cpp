@@ -22,11 +22,11 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
 }  // namespace
 
 Graphics::Graphics(Log& l, JobSystem& jobs, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder,
-                   Color background_, std::vector<std::string> fontFamilies_)
+                   Color background_, FontChoice font)
     : log(l),
       rendererMemory(cacheFolder.empty() ? std::filesystem::path() : cacheFolder.parent_path() / "gl-draws-on-cpu"),
       background(background_),
-      fontFamilies(std::move(fontFamilies_)),
+      fontChoice(std::move(font)),
       sprites(std::make_unique<SpriteLibrary>(l, jobs, std::move(spritesFolder), std::move(cacheFolder))) {}
 
 Graphics::~Graphics() { Close(); }
@@ -60,7 +60,7 @@ TextRasterizer& Graphics::Text() {
 }
 
 FontLibrary& Graphics::Fonts() {
-    if (!fonts) fonts = std::make_unique<FontLibrary>(log, FontChoice{.families = fontFamilies});
+    if (!fonts) fonts = std::make_unique<FontLibrary>(log, fontChoice);
     return *fonts;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/font_choice.h"
 #include "platform/render/render_device.h"
 #include "platform/render/renderer_memory.h"
 #include "platform/render/sprite_library.h"
@@ -49,9 +50,9 @@ public:
 class Graphics {
 public:
     /// background: shown before any camera and behind a camera without its own colour;
-    /// fontFamilies: by preference, for the font library made on first text.
+    /// font: for the font library made on first text.
     Graphics(Log& log, JobSystem& jobs, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder,
-             Color background, std::vector<std::string> fontFamilies);
+             Color background, FontChoice font);
     ~Graphics();
 
     /// Opens the window (or the off-screen target headless). False when nothing could be opened.
@@ -107,7 +108,7 @@ private:
     Log& log;
     RendererMemory rendererMemory;
     Color background;
-    std::vector<std::string> fontFamilies;
+    FontChoice fontChoice;
     std::unique_ptr<SpriteLibrary> sprites;
     std::unique_ptr<FontLibrary> fonts;
     std::unique_ptr<TextRasterizer> text;

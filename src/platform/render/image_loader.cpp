@@ -146,6 +146,11 @@ LoadedImage RasterizeSvg(std::span<const std::uint8_t> svg, int width, int heigh
     SDL_FreeSurface(surface);
     if (drawn.Empty()) return Failure("cannot convert rasterised " + Quote(name) + ": " + SDL_GetError(), width, height);
 
+    return FitRasterized(std::move(drawn), width, height);
+}
+
+LoadedImage FitRasterized(PixelImage drawn, int width, int height) {
+    if (drawn.Empty()) return Failure(std::string("cannot convert a rasterised drawing: ") + SDL_GetError(), width, height);
     LoadedImage result;
     result.ok = true;
     if (drawn.Width() == width && drawn.Height() == height) {

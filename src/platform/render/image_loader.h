@@ -49,6 +49,10 @@ LoadedImage RasterizeSvgFile(const std::filesystem::path& file, int width, int h
 /// Rasterises SVG text held in memory, as RasterizeSvgFile does; name appears in messages.
 LoadedImage RasterizeSvg(std::span<const std::uint8_t> svg, int width, int height, std::string_view name);
 
+/// A drawing as the SVG rasteriser made it, fitted onto exactly width x height: the rasteriser fits
+/// the drawing inside the box and rounds its size up, so it is centred on a transparent canvas.
+LoadedImage FitRasterized(PixelImage drawn, int width, int height);
+
 /// Writes a picture as a PNG file; false (and error set) on failure.
 bool SavePng(const PixelImage& image, const std::filesystem::path& file, std::string* error = nullptr);
 

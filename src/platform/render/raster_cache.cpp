@@ -45,9 +45,15 @@ std::filesystem::path EnvFolder(const char* name) {
 RasterCache::RasterCache(std::filesystem::path folder_) : folder(std::move(folder_)) {}
 
 std::filesystem::path RasterCache::DefaultFolder(const std::string& gameId) {
+#ifdef __EMSCRIPTEN__
+    // The browser's files live in memory and die with the page: a cache there would only cost
+    // the PNG encoding.
+    (void)gameId;
+    return {};
+#endif
     if (std::filesystem::path xdg = EnvFolder("XDG_CACHE_HOME"); !xdg.empty()) return xdg / gameId / RASTER_FOLDER;
     if (std::filesystem::path home = EnvFolder("HOME"); !home.empty()) return home / ".cache" / gameId / RASTER_FOLDER;
-    // Windows, Android and the browser have neither; SDL knows their per-user folder.
+    // Windows and Android have neither; SDL knows their per-user folder.
     if (char* pref = SDL_GetPrefPath("", gameId.c_str())) {
         std::filesystem::path result = std::filesystem::path(pref) / RASTER_FOLDER;
         SDL_free(pref);

@@ -28,7 +28,7 @@ public:
 
     /// The per-user default for the game with that id (GameInfo::id): $XDG_CACHE_HOME/ID/raster,
     /// else ~/.cache/ID/raster, else a "raster" folder in SDL's per-user folder; empty when none
-    /// of them is known.
+    /// of them is known, and always in the browser (off there).
     static std::filesystem::path DefaultFolder(const std::string& gameId);
 
     /// Rasterises an SVG file at exactly width x height, decoding the cached PNG when there is one.

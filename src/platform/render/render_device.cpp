@@ -13,6 +13,13 @@ namespace {
 
 // Off-screen pixels are kept in the software renderer's own format, so blending needs no conversion.
 constexpr std::uint32_t HEADLESS_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+#ifdef __EMSCRIPTEN__
+// The page sizes the canvas on screen (letterboxed) and picks its pixel size for the display, so
+// SDL must neither resize it to the browser window nor scale it again.
+constexpr std::uint32_t WINDOW_FLAGS = 0;
+#else
+constexpr std::uint32_t WINDOW_FLAGS = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
 
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
@@ -128,7 +135,7 @@ bool RenderDevice::OpenWindowed(const RenderDeviceOptions& options) {
     }
     const int width = size.width, height = size.height;
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                              WINDOW_FLAGS);
     if (!window) {
         log.Error(std::string("cannot open a window: ") + SDL_GetError());
         return false;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <fstream>
 #include <regex>
 
@@ -11,9 +13,59 @@
 #include "platform/render/image_loader.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/render_device.h"
+#include "platform/render/svg_bands.h"
 #include "platform/render/viewport.h"
 
 namespace engine {
+
+namespace {
+
+// A band of this many pixels costs the browser build about 10 ms; a full-screen drawing takes a
+// dozen of them, one or a few per frame.
+constexpr int BAND_PIXELS = 64 * 1024;
+
+/// A drawing being rasterised a band per job, each job queueing the next one; done runs on the
+/// main thread after the last.
+struct BandedRaster {
+    std::filesystem::path file;
+    int width = 0, height = 0;
+    std::shared_ptr<LoadedImage> result;
+    std::function<void()> done;
+    std::unique_ptr<SvgBands> bands;
+    bool started = false;
+};
+
+void RasterizeNextBand(JobSystem& jobs, const std::shared_ptr<BandedRaster>& job) {
+    bool finished = true;
+    if (!job->started) {
+        job->started = true;
+        if (const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(job->file))
+            job->bands = SvgBands::Start(*bytes, job->width, job->height);
+        // A drawing the bands decline is rasterised whole, which also says what is wrong with it.
+        if (job->bands) finished = false;
+        else *job->result = RasterizeSvgFile(job->file, job->width, job->height);
+    } else if (job->bands->Next(BAND_PIXELS)) {
+        *job->result = job->bands->Finish();
+        job->bands.reset();
+    } else {
+        finished = false;
+    }
+    if (finished) jobs.Submit({}, std::move(job->done));
+    else jobs.Submit([&jobs, job] { RasterizeNextBand(jobs, job); });
+}
+
+void RasterizeInBands(JobSystem& jobs, std::filesystem::path file, int width, int height,
+                      std::shared_ptr<LoadedImage> result, std::function<void()> done) {
+    auto job = std::make_shared<BandedRaster>();
+    job->file = std::move(file);
+    job->width = width;
+    job->height = height;
+    job->result = std::move(result);
+    job->done = std::move(done);
+    jobs.Submit([&jobs, job] { RasterizeNextBand(jobs, job); });
+}
+
+}  // namespace
 
 namespace {
 
@@ -146,6 +198,10 @@ void SpriteLibrary::Request(SpriteAsset& sprite, int height) {
     const bool isSvg = sprite.isSvg, missing = sprite.missing;
     const RasterCache* rasterCache = cache.get();
     SpriteAsset* target = &sprite;
+    if (isSvg && !missing && !jobs.HasWorkers()) {
+        RasterizeInBands(jobs, file, width, height, result, [this, target, result, height] { Loaded(*target, *result, height); });
+        return;
+    }
     jobs.Submit(
         [=] {
             if (missing)
@@ -155,16 +211,18 @@ void SpriteLibrary::Request(SpriteAsset& sprite, int height) {
             else
                 *result = LoadImageFile(file);
         },
-        [this, target, result, height] {
-            --pending;
-            result->log.FlushTo(log);
-            if (target->loadingHeight == height) target->loadingHeight = 0;
-            if (!device || result->image.Empty()) return;
-            if (target->texture.IsSet()) device->DestroyTexture(target->texture);
-            target->texture = device->CreateTexture(result->image);
-            target->textureHeight = result->image.Height();
-            target->lastDrawn = frame;  // fresh (a preload for the next scene): not to be swept at once
-        });
+        [this, target, result, height] { Loaded(*target, *result, height); });
+}
+
+void SpriteLibrary::Loaded(SpriteAsset& target, LoadedImage& result, int height) {
+    --pending;
+    result.log.FlushTo(log);
+    if (target.loadingHeight == height) target.loadingHeight = 0;
+    if (!device || result.image.Empty()) return;
+    if (target.texture.IsSet()) device->DestroyTexture(target.texture);
+    target.texture = device->CreateTexture(result.image);
+    target.textureHeight = result.image.Height();
+    target.lastDrawn = frame;  // fresh (a preload for the next scene): not to be swept at once
 }
 
 void SpriteLibrary::FinishLoads() { jobs.WaitIdle(); }

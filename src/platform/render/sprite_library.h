@@ -1,9 +1,10 @@
 #pragma once
 // Loads sprites by name and keeps their rasters. Metadata (the native size) is read at once, the
 // pixels only when a sprite is drawn or preloaded: SVGs are rasterised at the pixel size they are
-// shown on worker threads, through the raster cache, and uploaded on the main thread when done; a
-// sprite shows its previous raster (or nothing) until its new one is ready. Headless runs never
-// rasterise unless a picture is asked for.
+// shown on worker threads (without threads, in bands of a few milliseconds: svg_bands.h), through
+// the raster cache, and uploaded on the main thread when done; a sprite shows its previous raster
+// (or nothing) until its new one is ready. Headless runs never rasterise unless a picture is
+// asked for.
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,7 @@
 namespace engine {
 
 class JobSystem;
+struct LoadedImage;
 class Log;
 class RasterCache;
 class RenderDevice;
@@ -61,6 +63,8 @@ public:
 
 private:
     void Request(SpriteAsset& sprite, int height);
+    /// Main thread: a load for sprite at height finished; its picture becomes the texture.
+    void Loaded(SpriteAsset& sprite, LoadedImage& result, int height);
     static int WantedHeight(float pixelHeight);
 
     Log& log;

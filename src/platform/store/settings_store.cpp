@@ -193,6 +193,7 @@ bool SettingsStore::Flush() {
     }
     dirty = false;
     writeFailureLogged = false;
+    if (onWritten) onWritten();
     return true;
 }
 

@@ -6,6 +6,7 @@
 // settings.json.bad (.bad.2, ... when earlier backups are there), a warning is logged, and the game
 // starts from defaults. Only a regular file is read, nested at most 64 levels deep.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -37,6 +38,9 @@ public:
 
     /// Writes pending changes to disk atomically. Returns false (and logs once) on failure.
     bool Flush();
+    /// Called after every write that reached the file (the browser copies the profile folder to
+    /// lasting storage then).
+    void SetOnWritten(std::function<void()> callback) { onWritten = std::move(callback); }
     /// A store that may not write (another copy of the game owns the file) keeps its changes in
     /// memory only, so it never overwrites what the other copy saved.
     void SetWritable(bool on) { writable = on; }
@@ -52,6 +56,7 @@ private:
     mutable std::set<std::string> warnedKeys;
     std::filesystem::path file;
     std::unique_ptr<Values> values;
+    std::function<void()> onWritten;
     bool dirty = false;
     bool writable = true;
     bool writeFailureLogged = false;

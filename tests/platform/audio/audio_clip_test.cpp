@@ -78,6 +78,7 @@ TEST_F(ClipFileFixture, BadFilesGiveNoClipAndOneError) {
 }
 
 TEST_F(ClipFileFixture, OggLoaderRejectsAWavFile) {
+    if (!AudioClip::CanLoadOgg()) GTEST_SKIP() << "built without libvorbisfile";
     const std::string path = (dir / "tone.wav").string();
     ASSERT_TRUE(Sine(440.0f, 0.1f, 48000, 1).SaveWav(path, log));
     EXPECT_FALSE(AudioClip::LoadOgg(path, log).has_value());
@@ -126,6 +127,7 @@ TEST_F(ClipFileFixture, WavAtAnotherRateIsResampledTo48k) {
 const fs::path OGG_TONE = fs::path(__FILE__).parent_path() / "data" / "tone_44k_stereo.ogg";
 
 TEST_F(ClipFileFixture, OggLoadsAsStereoAt48k) {
+    if (!AudioClip::CanLoadOgg()) GTEST_SKIP() << "built without libvorbisfile";
     const std::optional<AudioClip> clip = AudioClip::LoadOgg(OGG_TONE.string(), log);
     ASSERT_TRUE(clip.has_value()) << (log.Captured().empty() ? "" : log.Captured()[0].text);
     EXPECT_EQ(clip->name, "tone_44k_stereo");
@@ -145,6 +147,7 @@ TEST_F(ClipFileFixture, OggLoadsAsStereoAt48k) {
 }
 
 TEST_F(ClipFileFixture, OggCutInsideItsHeadersIsRejected) {
+    if (!AudioClip::CanLoadOgg()) GTEST_SKIP() << "built without libvorbisfile";
     std::ifstream file(OGG_TONE, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_GT(bytes.size(), 200u);

@@ -35,6 +35,19 @@ TEST(FontLibrary, FallsBackToTheNextFamilyWithAWarning) {
     EXPECT_TRUE(log.Has(LogLevel::Warning, {"Zoo Rescue No Such Family", "DejaVu Sans"}));
 }
 
+TEST(FontLibrary, AShippedFileIsUsedByPathAndAMissingOneFallsBackToTheFamilies) {
+    const std::optional<FontFile> dejaVu = FontLibrary::FindFamily("DejaVu Sans");
+    if (!dejaVu) GTEST_SKIP() << "DejaVu Sans is not installed here";
+    test::QuietLog log;
+    FontLibrary shipped(log, {.families = {"Zoo Rescue No Such Family"}, .file = dejaVu->path});
+    ASSERT_TRUE(shipped.Available());
+    EXPECT_EQ(shipped.Font().path, dejaVu->path);
+    FontLibrary fallback(log, {.families = {"DejaVu Sans"}, .file = "/nonexistent/font.ttf"});
+    ASSERT_TRUE(fallback.Available());
+    EXPECT_EQ(fallback.Font().family, "DejaVu Sans");
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
 struct NoFontCase {
     const char* name;
     FontChoice choice;
@@ -57,7 +70,9 @@ TEST_P(NoFont, IsOneErrorAndTextIsSkipped) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, NoFont,
                          ::testing::Values(NoFontCase{"NoFamilyInstalled", {.families = {"No Such A", "No Such B"}}, "No Such A"},
-                                           NoFontCase{"MissingFile", {.file = "/nonexistent/font.ttf"}, "/nonexistent/font.ttf"}),
+                                           NoFontCase{"MissingFile", {.families = {}, .file = "/nonexistent/font.ttf"}, "/nonexistent/font.ttf"},
+                                           NoFontCase{"MissingFileNorFamily", {.families = {"No Such A"}, .file = "/nonexistent/font.ttf"},
+                                                      "/nonexistent/font.ttf"}),
                          [](const ::testing::TestParamInfo<NoFontCase>& info) { return std::string(info.param.name); });
 
 class TextLayoutTest : public ::testing::Test {

@@ -103,6 +103,26 @@ TEST_F(SettingsStoreTest, WriteReplacesTheFileAtomically) {
     EXPECT_EQ(reread.GetInt("a"), 2);
 }
 
+TEST_F(SettingsStoreTest, TheWrittenHookRunsOnlyWhenAWriteReachedTheFile) {
+    // The browser copies the profile to lasting storage from this hook: a copy after a failed or
+    // an empty write would be wasted, a missing one would lose progress.
+    SettingsStore store(log);
+    int written = 0;
+    store.SetOnWritten([&] { ++written; });
+    store.Open(file);
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(written, 1);
+    store.SetInt("a", 1);  // the same value: nothing to write
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(written, 1);
+    std::ofstream(dir / "blocker") << "a file where the folder would be";
+    store.Open(dir / "blocker" / "settings.json");
+    store.SetInt("a", 2);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(written, 1);
+}
+
 TEST_F(SettingsStoreTest, CorruptFileIsKeptAsideAndDefaultsUsed) {
     const std::string corrupt[] = {"{\"Difficulty\": 3", "[1, 2]", "\x01\x02garbage",
                                    "{\"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};

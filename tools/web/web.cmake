@@ -1,0 +1,61 @@
+# The browser build (configured with emcmake by tools/web/build): the dependencies come as static
+# libraries from ZR_WEB_PREFIX (tools/web/build-deps), and zr_web_page() turns the game into the
+# files of a web page.
+set(ZR_WEB_PREFIX "${CMAKE_SOURCE_DIR}/build/web/prefix" CACHE PATH "Where tools/web/build-deps installed the libraries")
+set(ZR_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the page's files are written")
+set(ZR_WEB_FONT "/usr/share/fonts/truetype/andika/Andika-Regular.ttf" CACHE FILEPATH
+    "The Andika font file shipped with the page (Debian package fonts-sil-andika)")
+
+foreach(library SDL2 SDL2_image SDL2_ttf freetype box2d)
+  if(NOT EXISTS "${ZR_WEB_PREFIX}/lib/lib${library}.a")
+    message(FATAL_ERROR "${ZR_WEB_PREFIX}/lib/lib${library}.a is missing: run tools/web/build, which builds it")
+  endif()
+endforeach()
+if(NOT EXISTS "${ZR_WEB_FONT}")
+  message(FATAL_ERROR "The font ${ZR_WEB_FONT} is missing: install the package fonts-sil-andika")
+endif()
+
+# Corrupt-settings recovery and the job system's error reports rely on exceptions.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+add_library(zr_web_libraries INTERFACE)
+target_include_directories(zr_web_libraries INTERFACE "${ZR_WEB_PREFIX}/include" "${ZR_WEB_PREFIX}/include/SDL2")
+# Image and font libraries before SDL2, which they call.
+target_link_libraries(zr_web_libraries INTERFACE
+  "${ZR_WEB_PREFIX}/lib/libSDL2_image.a" "${ZR_WEB_PREFIX}/lib/libSDL2_ttf.a" "${ZR_WEB_PREFIX}/lib/libfreetype.a"
+  "${ZR_WEB_PREFIX}/lib/libbox2d.a" "${ZR_WEB_PREFIX}/lib/libSDL2.a")
+# SDL2_image's SVG rasteriser, driven a band at a time (src/platform/render/svg_bands.h).
+target_compile_definitions(zr_web_libraries INTERFACE ZR_HAVE_NANOSVG=1)
+set(ZR_PLATFORM_LIBS zr_web_libraries)
+
+# zr_web_page(TARGET): links TARGET as the page's script and wasm into ZR_WEB_SITE, with the
+# sprites, data and font packed beside them, and copies the page itself there.
+function(zr_web_page target)
+  set(page "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page")
+  file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/sprites/*" "${CMAKE_SOURCE_DIR}/assets/data/*")
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${ZR_WEB_SITE}"
+                        LINK_DEPENDS "${packed};${ZR_WEB_FONT};${CMAKE_CURRENT_FUNCTION_LIST_DIR}/library-funcs.txt")
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -lidbfs.js
+    -sEXPORTED_FUNCTIONS=_main,_zr_command -sEXPORTED_RUNTIME_METHODS=ccall
+    # SDL2 built from source calls these JavaScript helpers; the list is read from a file because
+    # CMake and Ninja mangle the '$' of their names on a command line.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_FUNCTION_LIST_DIR}/library-funcs.txt"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sprites@/assets/sprites"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/data@/assets/data"
+    "SHELL:--preload-file ${ZR_WEB_FONT}@/assets/fonts/Andika-Regular.ttf")
+  file(GLOB page_files CONFIGURE_DEPENDS "${page}/*")
+  set(copies "")
+  foreach(file IN LISTS page_files)
+    get_filename_component(name "${file}" NAME)
+    add_custom_command(OUTPUT "${ZR_WEB_SITE}/${name}" COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${ZR_WEB_SITE}/${name}"
+                       DEPENDS "${file}" VERBATIM)
+    list(APPEND copies "${ZR_WEB_SITE}/${name}")
+  endforeach()
+  # The font's licence travels with it.
+  add_custom_command(OUTPUT "${ZR_WEB_SITE}/fonts-license.txt"
+                     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-sil-andika/copyright "${ZR_WEB_SITE}/fonts-license.txt"
+                     VERBATIM)
+  add_custom_target(${target}_page ALL DEPENDS ${copies} "${ZR_WEB_SITE}/fonts-license.txt")
+endfunction()
