@@ -33,17 +33,6 @@ bool ValidRasterSize(int width, int height) {
     return width > 0 && height > 0 && width <= MAX_RASTER_SIDE && height <= MAX_RASTER_SIDE;
 }
 
-/// Width and height from a PNG's header, when `bytes` start like a PNG.
-std::optional<std::pair<std::uint32_t, std::uint32_t>> PngHeaderSize(std::span<const std::uint8_t> bytes) {
-    static constexpr std::uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), SIGNATURE, sizeof SIGNATURE) != 0) return std::nullopt;
-    const auto bigEndian = [&](size_t at) {
-        return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) | (std::uint32_t{bytes[at + 2]} << 8) |
-               std::uint32_t{bytes[at + 3]};
-    };
-    return std::pair{bigEndian(16), bigEndian(20)};
-}
-
 LoadedImage Failure(std::string message, int width, int height) {
     LoadedImage result;
     // The placeholder takes the asked-for size, so layout does not jump once the art is fixed.
@@ -54,6 +43,16 @@ LoadedImage Failure(std::string message, int width, int height) {
 }
 
 }  // namespace
+
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngHeaderSize(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), SIGNATURE, sizeof SIGNATURE) != 0) return std::nullopt;
+    const auto bigEndian = [&](size_t at) {
+        return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) | (std::uint32_t{bytes[at + 2]} << 8) |
+               std::uint32_t{bytes[at + 3]};
+    };
+    return std::pair{bigEndian(16), bigEndian(20)};
+}
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file) {
     // Only regular files: a folder or a device where a picture belongs is refused before any read.
