@@ -157,6 +157,8 @@ DifficultyLoad ParseDifficulties(std::string_view text, const std::string& file,
         document = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
         return fileError(std::string("is not valid JSON (") + e.what() + ")");
+    } catch (const json::out_of_range& e) {
+        return fileError(std::string("holds a number too large to read (") + e.what() + ")");
     }
     if (!document.is_array()) return fileError("expected an array of records, " + Found(document));
     if (document.empty()) return fileError("holds no records; at least one is needed");

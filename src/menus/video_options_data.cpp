@@ -84,6 +84,9 @@ std::optional<VideoOptionsData> VideoOptionsData::FromJson(const std::string& te
     } catch (const nlohmann::json::parse_error& e) {
         error = std::string("not JSON: ") + e.what();
         return std::nullopt;
+    } catch (const nlohmann::json::out_of_range& e) {
+        error = std::string("holds a number too large to read: ") + e.what();
+        return std::nullopt;
     }
     if (!parsed.is_object()) {
         error = "not a JSON object";

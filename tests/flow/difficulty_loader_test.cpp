@@ -77,6 +77,9 @@ TEST(DifficultyLoader, BadDataNamesTheFileTheRecordAndTheField) {
         {R"([{}, {}, {"timmer": 5}])", R"(Difficulty file bad.json, record 2, field "timmer": is not a field of this record)"},
         {R"([{"timer": 0}])", R"(Difficulty file bad.json, record 0, field "timer": must be greater than 0)"},
         {R"([{"timer": 1e99}])", R"(Difficulty file bad.json, record 0, field "timer": the number 1e+99 is too large)"},
+        {R"([{"timer": -1e400}])",
+         "Difficulty file bad.json: holds a number too large to read ([json.exception.out_of_range.406] number overflow "
+         "parsing '-1e400')"},
         {R"([{"delayBeforePlay": -1}])", R"(Difficulty file bad.json, record 0, field "delayBeforePlay": must not be negative)"},
         {R"([{"matches": 0}])", R"(Difficulty file bad.json, record 0, field "matches": must be greater than 0)"},
         {R"([{}, 7])", R"(Difficulty file bad.json, record 1: expected an object, found number)"},

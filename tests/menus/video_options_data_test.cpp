@@ -121,6 +121,7 @@ TEST_F(VideoOptionsTest, UnreadableStoredTextIsNamedAndCountsAsNothingStoredLosi
         {"fullscreen please", "not JSON"},
         {R"js({"isFullscreen":true)js", "not JSON"},
         {"[true]", "not a JSON object"},
+        {R"js({"isFullscreen":true,"zoom":1e400})js", "holds a number too large to read"},
         {R"js({"isFullscreen":"yes"})js", R"js("isFullscreen" is not true or false)js"},
         {R"js({"isFullscreen":1})js", R"js("isFullscreen" is not true or false)js"},
         {R"js({"isFullscreen":null})js", R"js("isFullscreen" is not true or false)js"},

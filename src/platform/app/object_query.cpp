@@ -11,41 +11,6 @@ namespace engine {
 
 namespace {
 
-std::vector<std::string> SplitPath(const std::string& path) {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(path);
-    while (std::getline(in, part, '/'))
-        if (!part.empty()) parts.push_back(part);
-    return parts;
-}
-
-/// Does the chain of names from the root to an object match the pattern parts? One pass over the
-/// names with the set of pattern positions reached so far, so a pattern full of "**" stays linear
-/// in its length instead of trying every way to split the names.
-bool Matches(const std::vector<std::string>& names, const std::vector<std::string>& pattern) {
-    std::vector<char> reached(pattern.size() + 1, 0), next(pattern.size() + 1, 0);
-    const auto skipStars = [&](std::vector<char>& at) {
-        for (size_t p = 0; p < pattern.size(); ++p)
-            if (at[p] && pattern[p] == "**") at[p + 1] = 1;
-    };
-    reached[0] = 1;
-    skipStars(reached);
-    for (const std::string& name : names) {
-        std::fill(next.begin(), next.end(), 0);
-        for (size_t p = 0; p < pattern.size(); ++p) {
-            if (!reached[p]) continue;
-            if (pattern[p] == "**")
-                next[p] = 1;  // "**" takes this name and may take more
-            else if (pattern[p] == "*" || pattern[p] == name)
-                next[p + 1] = 1;
-        }
-        skipStars(next);
-        reached.swap(next);
-    }
-    return reached[pattern.size()];
-}
-
 std::string Quote(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
@@ -62,6 +27,38 @@ std::string Quote(const std::string& text) {
 
 }  // namespace
 
+PathPattern::PathPattern(const std::string& pattern) {
+    std::string part;
+    std::istringstream in(pattern);
+    while (std::getline(in, part, '/'))
+        if (!part.empty()) parts.push_back(part);
+}
+
+// One pass over the names with the set of pattern positions reached so far, so a pattern full of
+// "**" stays linear in its length instead of trying every way to split the names.
+bool PathPattern::Matches(const std::vector<std::string>& names) const {
+    std::vector<char> reached(parts.size() + 1, 0), next(parts.size() + 1, 0);
+    const auto skipStars = [&](std::vector<char>& at) {
+        for (size_t p = 0; p < parts.size(); ++p)
+            if (at[p] && parts[p] == "**") at[p + 1] = 1;
+    };
+    reached[0] = 1;
+    skipStars(reached);
+    for (const std::string& name : names) {
+        std::fill(next.begin(), next.end(), 0);
+        for (size_t p = 0; p < parts.size(); ++p) {
+            if (!reached[p]) continue;
+            if (parts[p] == "**")
+                next[p] = 1;  // "**" takes this name and may take more
+            else if (parts[p] == "*" || parts[p] == name)
+                next[p + 1] = 1;
+        }
+        skipStars(next);
+        reached.swap(next);
+    }
+    return reached[parts.size()];
+}
+
 std::string PathOf(const SceneObject& object) {
     std::string path = object.Name();
     for (const SceneObject* p = object.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
@@ -69,14 +66,14 @@ std::string PathOf(const SceneObject& object) {
 }
 
 SceneObject* FindObjectByPath(Application& app, const std::string& pattern) {
-    const std::vector<std::string> parts = SplitPath(pattern);
-    if (parts.empty()) return nullptr;
+    const PathPattern path(pattern);
+    if (path.Empty()) return nullptr;
     SceneObject* found = nullptr;
     std::vector<std::string> names;
     app.GetWorld().ForEachObject([&](SceneObject& o, int depth) {
         names.resize(static_cast<size_t>(depth));
         names.push_back(o.Name());
-        if (!found && o.ActiveInHierarchy() && Matches(names, parts)) found = &o;
+        if (!found && o.ActiveInHierarchy() && path.Matches(names)) found = &o;
     });
     return found;
 }

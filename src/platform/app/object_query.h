@@ -5,11 +5,26 @@
 // any one name, '**' any number of levels (also none). The first match in tree order that is
 // active in the hierarchy wins.
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Application;
 class SceneObject;
+
+/// A path pattern, split once and matched against many objects.
+class PathPattern {
+public:
+    explicit PathPattern(const std::string& pattern);
+    /// True when the pattern names nothing (empty, or only slashes).
+    bool Empty() const { return parts.empty(); }
+    /// Whether the chain of names from a scene root down to an object matches, in time linear in
+    /// the pattern's length for each name, however many "**" it holds.
+    bool Matches(const std::vector<std::string>& names) const;
+
+private:
+    std::vector<std::string> parts;
+};
 
 /// The first active object matching `pattern`, or nullptr.
 SceneObject* FindObjectByPath(Application& app, const std::string& pattern);

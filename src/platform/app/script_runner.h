@@ -4,8 +4,8 @@
 // (tree, screenshot, quit) run inside BeforeFrame, the others feed input and count frames or time.
 #include <istream>
 #include <string>
-#include <vector>
 
+#include "platform/app/script_command.h"
 #include "platform/core/math.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ private:
     enum class Kind { None, Wait, Frames, Click, Down, Up, Move, Drag, Key };
 
     bool StartNext();
-    bool StartCommand(const std::string& line);
+    bool StartCommand(const ScriptCommand& command);
     void Finish();
     bool Fail(const std::string& message);
     bool ResolveCentre(const std::string& path, Vec2& out);

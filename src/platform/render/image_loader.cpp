@@ -33,15 +33,27 @@ bool ValidRasterSize(int width, int height) {
     return width > 0 && height > 0 && width <= MAX_RASTER_SIDE && height <= MAX_RASTER_SIDE;
 }
 
-/// Width and height from a PNG's header, when `bytes` start like a PNG.
-std::optional<std::pair<std::uint32_t, std::uint32_t>> PngHeaderSize(std::span<const std::uint8_t> bytes) {
-    static constexpr std::uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), SIGNATURE, sizeof SIGNATURE) != 0) return std::nullopt;
-    const auto bigEndian = [&](size_t at) {
-        return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) | (std::uint32_t{bytes[at + 2]} << 8) |
-               std::uint32_t{bytes[at + 3]};
-    };
-    return std::pair{bigEndian(16), bigEndian(20)};
+std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, size_t at) {
+    return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) | (std::uint32_t{bytes[at + 2]} << 8) |
+           std::uint32_t{bytes[at + 3]};
+}
+
+/// Why a PNG must not reach the decoder, or empty (also for bytes that are no PNG). The decoder
+/// allocates for the size the header claims, and reads on past the end of the file when a chunk
+/// runs off it, unaware: a 41-byte file whose tRNS chunk claimed 541 bytes looped for ever.
+std::string PngProblem(std::span<const std::uint8_t> bytes) {
+    const std::optional<std::pair<std::uint32_t, std::uint32_t>> size = PngHeaderSize(bytes);
+    if (!size) return "";
+    if (size->first > MAX_RASTER_SIDE || size->second > MAX_RASTER_SIDE)
+        return "its header claims " + std::to_string(size->first) + "x" + std::to_string(size->second) + " pixels, more than " +
+               std::to_string(MAX_RASTER_SIDE) + " a side";
+    constexpr size_t SIGNATURE_SIZE = 8, CHUNK_OVERHEAD = 12;  // a chunk's length, type and CRC
+    for (size_t at = SIGNATURE_SIZE;;) {
+        if (bytes.size() - at < CHUNK_OVERHEAD || BigEndian32(bytes, at) > bytes.size() - at - CHUNK_OVERHEAD)
+            return "it is cut short: a chunk runs past the end of the file";
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return "";
+        at += CHUNK_OVERHEAD + BigEndian32(bytes, at);
+    }
 }
 
 LoadedImage Failure(std::string message, int width, int height) {
@@ -54,6 +66,12 @@ LoadedImage Failure(std::string message, int width, int height) {
 }
 
 }  // namespace
+
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngHeaderSize(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), SIGNATURE, sizeof SIGNATURE) != 0) return std::nullopt;
+    return std::pair{BigEndian32(bytes, 16), BigEndian32(bytes, 20)};
+}
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file) {
     // Only regular files: a folder or a device where a picture belongs is refused before any read.
@@ -99,12 +117,8 @@ PixelImage PixelImageFromSurface(SDL_Surface* surface) {
 LoadedImage DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name, EdgeColours edges) {
     InitCodecsOnce();
     if (bytes.empty()) return Failure("cannot decode picture " + Quote(name) + ": the file is empty", PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
-    // A tiny file may claim a huge picture; its size is checked before the decoder allocates for it.
-    if (const std::optional<std::pair<std::uint32_t, std::uint32_t>> size = PngHeaderSize(bytes);
-        size && (size->first > MAX_RASTER_SIDE || size->second > MAX_RASTER_SIDE))
-        return Failure("cannot decode picture " + Quote(name) + ": its header claims " + std::to_string(size->first) + "x" +
-                           std::to_string(size->second) + " pixels, more than " + std::to_string(MAX_RASTER_SIDE) + " a side",
-                       PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
+    if (const std::string problem = PngProblem(bytes); !problem.empty())
+        return Failure("cannot decode picture " + Quote(name) + ": " + problem, PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!surface)

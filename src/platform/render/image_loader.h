@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/job_system.h"
@@ -37,6 +38,10 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
 /// Whether decoding gives invisible pixels the colour of visible neighbours (PixelImage::
 /// BleedEdgeColours). Pictures this engine wrote itself already have it and skip the pass.
 enum class EdgeColours { Bleed, AsStored };
+
+/// The width and height a PNG's header claims, when `bytes` start like a PNG; read before
+/// decoding, so a small file claiming a huge picture can be turned away.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngHeaderSize(std::span<const std::uint8_t> bytes);
 
 /// Decodes a PNG (or any format SDL2_image reads) from a file.
 LoadedImage LoadImageFile(const std::filesystem::path& file, EdgeColours edges = EdgeColours::Bleed);

@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -40,7 +43,37 @@ std::filesystem::path EnvFolder(const char* name) {
     return value && *value ? std::filesystem::path(value) : std::filesystem::path();
 }
 
+/// The entry file read as ReadRasterEntry reads its bytes.
+LoadedImage ReadRasterEntryFile(const std::filesystem::path& entry, int width, int height) {
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(entry);
+    if (bytes) return ReadRasterEntry(*bytes, width, height, entry.string());
+    LoadedImage unreadable;
+    unreadable.log.Error(std::string("it cannot be read: ") + SDL_GetError());
+    return unreadable;
+}
+
 }  // namespace
+
+LoadedImage ReadRasterEntry(std::span<const std::uint8_t> bytes, int width, int height, std::string_view name) {
+    // Entries are PNGs of a size known before reading, so anything else is turned away before a
+    // decoder sees it: a damaged file could otherwise claim a huge picture in any format the
+    // decoder knows (a BMP header of 0x2425fa29 pixels a row, for one).
+    const std::optional<std::pair<std::uint32_t, std::uint32_t>> claimed = PngHeaderSize(bytes);
+    if (!claimed || claimed->first != static_cast<std::uint32_t>(width) || claimed->second != static_cast<std::uint32_t>(height)) {
+        LoadedImage refused;
+        refused.log.Error(claimed ? "its header claims a picture of " + std::to_string(claimed->first) + "x" +
+                                        std::to_string(claimed->second) + " pixels"
+                                  : "it is no PNG picture");
+        return refused;
+    }
+    // The rasteriser already filled in edge colours before the entry was written.
+    LoadedImage entry = DecodeImage(bytes, name, EdgeColours::AsStored);
+    if (entry.ok && (entry.image.Width() != width || entry.image.Height() != height)) {
+        entry.ok = false;
+        entry.log.Error("it holds a picture of another size");
+    }
+    return entry;
+}
 
 RasterCache::RasterCache(std::filesystem::path folder_) : folder(std::move(folder_)) {}
 
@@ -83,14 +116,12 @@ LoadedImage RasterCache::Rasterize(std::span<const std::uint8_t> svg, int width,
     if (!entry.empty()) {
         std::error_code ec;
         if (std::filesystem::exists(entry, ec)) {
-            // The rasteriser already filled in edge colours before the entry was written.
-            LoadedImage cached = LoadImageFile(entry, EdgeColours::AsStored);
-            if (cached.ok && cached.image.Width() == width && cached.image.Height() == height) {
+            LoadedImage cached = ReadRasterEntryFile(entry, width, height);
+            if (cached.ok) {
                 cached.fromCache = true;
                 return cached;
             }
-            const std::string why = !cached.ok && !cached.log.Empty() ? cached.log.Entries().front().text
-                                                                       : "it holds a picture of another size";
+            const std::string& why = cached.log.Entries().front().text;
             cacheLog.Warning("ignoring raster cache entry for '" + std::string(name) + "' (" + why + "); rasterising again");
         }
     }

@@ -20,6 +20,10 @@
 
 namespace engine {
 
+/// Reads the bytes of a cache entry, which must be a picture of exactly width x height. When it is
+/// not (damaged, truncated, another size), ok is false and log says why; nothing is rasterised.
+LoadedImage ReadRasterEntry(std::span<const std::uint8_t> bytes, int width, int height, std::string_view name);
+
 class RasterCache {
 public:
     /// Keeps entries in folder, created on the first write. An empty folder turns caching off

@@ -33,14 +33,17 @@ struct SettingsStore::Values {
 
 namespace {
 
-/// The shortest decimal that reads back as the same float, so 0.1f is stored as 0.1.
+/// The shortest decimal that reads back as the same float the way GetFloat reads it (a double,
+/// then a float), so 0.1f is stored as 0.1; else the float's exact value. Nine digits of the
+/// largest float (3.40282347e38) lie above it as a double and would read back as the fallback.
 double ShortestDecimal(float value) {
     char text[32];
     for (int digits = 6; digits <= 9; ++digits) {
         std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(text, nullptr) == value) break;
+        const double decimal = std::strtod(text, nullptr);
+        if (std::fabs(decimal) <= std::numeric_limits<float>::max() && static_cast<float>(decimal) == value) return decimal;
     }
-    return std::strtod(text, nullptr);
+    return value;
 }
 
 bool WriteFileDurably(const std::filesystem::path& path, const std::string& contents) {
@@ -67,8 +70,8 @@ namespace {
 /// recurse the stack away.
 constexpr int MAX_NESTING = 64;
 
-/// Why the file at `path` cannot be the settings, or empty when `parsed` now holds its object.
-std::string ReadSettingsFile(const std::filesystem::path& path, nlohmann::json& parsed) {
+/// Why the file at `path` cannot be the settings, or empty when `text` now holds its bytes.
+std::string ReadSettingsFile(const std::filesystem::path& path, std::string& text) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return "it is a folder, not a file";
     if (!std::filesystem::is_regular_file(path, ec)) return "it is not a regular file";
@@ -76,12 +79,19 @@ std::string ReadSettingsFile(const std::filesystem::path& path, nlohmann::json& 
     if (!in) return "it cannot be read";
     std::stringstream buffer;
     buffer << in.rdbuf();
+    text = buffer.str();
+    return "";
+}
+
+/// Why `text` is no settings object, or empty when `parsed` now holds it.
+std::string ParseSettings(std::string_view text, nlohmann::json& parsed) {
     try {
-        parsed = nlohmann::json::parse(buffer.str(), [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        parsed = nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
             if (depth > MAX_NESTING) throw std::length_error("it is nested deeper than " + std::to_string(MAX_NESTING) + " levels");
             return true;
         });
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only malformed text: a number beyond a double (1e400) is an out_of_range error.
         return e.what();
     } catch (const std::length_error& e) {
         return e.what();
@@ -107,17 +117,24 @@ void SettingsStore::Open(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) return;
 
-    nlohmann::json parsed;
-    const std::string reason = ReadSettingsFile(path, parsed);
-    if (reason.empty()) {
-        values->data = std::move(parsed);
-        return;
-    }
+    std::string text;
+    std::string reason = ReadSettingsFile(path, text);
+    if (reason.empty()) reason = Load(text);
+    if (reason.empty()) return;
     const std::filesystem::path bad = FreeBackupName(path);
     std::filesystem::rename(path, bad, ec);
     log.Warning("Settings file " + path.string() + " is corrupt (" + reason + "); kept it as " + bad.string() +
                 (ec ? " failed: " + ec.message() : "") + " and started from defaults");
 }
+
+std::string SettingsStore::Load(std::string_view text) {
+    nlohmann::json parsed;
+    std::string reason = ParseSettings(text, parsed);
+    values->data = reason.empty() ? std::move(parsed) : nlohmann::json::object();
+    return reason;
+}
+
+std::string SettingsStore::Text() const { return values->data.dump(2) + "\n"; }
 
 bool SettingsStore::HasKey(const std::string& key) const { return values->data.contains(key); }
 
@@ -180,7 +197,7 @@ bool SettingsStore::Flush() {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     const std::filesystem::path temp = file.string() + ".tmp";
-    bool ok = WriteFileDurably(temp, values->data.dump(2) + "\n");
+    bool ok = WriteFileDurably(temp, Text());
     if (ok) {
         std::filesystem::rename(temp, file, ec);
         ok = !ec;

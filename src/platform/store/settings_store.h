@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -22,6 +23,11 @@ public:
 
     /// Loads `file` (missing is fine: empty store). Later flushes write there.
     void Open(const std::filesystem::path& file);
+    /// Replaces every value with those of the settings object in `text`. Returns why `text` is no
+    /// settings object (the store is then empty), or "" when it was taken.
+    std::string Load(std::string_view text);
+    /// The values as the JSON text Flush() writes.
+    std::string Text() const;
     /// Where the store is kept; empty when it only lives in memory (tests).
     const std::filesystem::path& File() const { return file; }
 

@@ -94,6 +94,13 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadPictures,
                                                         PLACEHOLDER_SIZE},
                                            // 69 bytes that claim 30000 x 30000: refused before gigabytes are allocated.
                                            BadInputCase{"huge.png", HugePngHeader(), false, PLACEHOLDER_SIZE},
+                                           // 41 bytes whose tRNS chunk claims 541: the decoder read on past the
+                                           // end of the file for ever.
+                                           BadInputCase{"cut_short.png",
+                                                        std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x30\0\0\0\x30"
+                                                                    "\x08\x02\0\0\0\xd8\x60\x6e\xd0\0\0\x02\x1dtRNS",
+                                                                    41),
+                                                        false, PLACEHOLDER_SIZE},
                                            BadInputCase{"folder.svg", std::nullopt, true, 96, true},
                                            BadInputCase{"folder.png", std::nullopt, false, PLACEHOLDER_SIZE, true}),
                          [](const ::testing::TestParamInfo<BadInputCase>& info) {

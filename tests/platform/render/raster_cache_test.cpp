@@ -99,6 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
                                            test::WriteFile(e, std::string_view(png).substr(0, png.size() / 2));
                                        }},
                       DamagedEntryCase{"Empty", [](const std::filesystem::path& e) { test::WriteFile(e, ""); }},
+                      // Entries in another format the decoder knows were once decoded as that: a
+                      // 54-byte BMP header claiming 2^28 x 2^28 pixels was allocated for, and
+                      // SVG text without a size leaked its drawing.
+                      DamagedEntryCase{"BmpClaimingAHugePicture",
+                                       [](const std::filesystem::path& e) {
+                                           const std::string bmp("BM\x36\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0"
+                                                                 "\0\0\0\x10\0\0\0\x10\x01\0\x20\0",
+                                                                 30);
+                                           test::WriteFile(e, bmp + std::string(54 - bmp.size(), '\0'));
+                                       }},
+                      DamagedEntryCase{"SvgText", [](const std::filesystem::path& e) { test::WriteFile(e, "<svg"); }},
                       DamagedEntryCase{"WrongSize",
                                        [](const std::filesystem::path& e) { ASSERT_TRUE(SavePng(PixelImage(8, 8), e)); }}),
     [](const ::testing::TestParamInfo<DamagedEntryCase>& info) { return std::string(info.param.name); });

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/core/log.h"
@@ -56,6 +57,22 @@ TEST_F(SettingsStoreTest, ThreeKindsSurviveAReopen) {
     const std::string text = Read(file);
     EXPECT_NE(text.find("\"Difficulty\": 3"), std::string::npos) << text;
     EXPECT_NE(text.find("\"AudioManager.MasterVolume\": 0.1"), std::string::npos) << text;
+}
+
+TEST_F(SettingsStoreTest, EveryFiniteFloatReadsBackAsSet) {
+    // The largest float once went out as 3.40282347e38, above it as a double, and came back as
+    // the fallback.
+    constexpr float LIMITS[] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                                std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(), -0.0f, 1e-7f};
+    {
+        SettingsStore store(log);
+        store.Open(file);
+        for (size_t i = 0; i < std::size(LIMITS); ++i) store.SetFloat("f" + std::to_string(i), LIMITS[i]);
+        ASSERT_TRUE(store.Flush());
+    }
+    SettingsStore again(log);
+    again.Open(file);
+    for (size_t i = 0; i < std::size(LIMITS); ++i) EXPECT_EQ(again.GetFloat("f" + std::to_string(i), 1.5f), LIMITS[i]) << i;
 }
 
 TEST_F(SettingsStoreTest, StoredValuesAreTakenAsTheyStandWhereNothingIsLostElseTheFallbackWithAWarning) {
@@ -124,9 +141,12 @@ TEST_F(SettingsStoreTest, TheWrittenHookRunsOnlyWhenAWriteReachedTheFile) {
 }
 
 TEST_F(SettingsStoreTest, CorruptFileIsKeptAsideAndDefaultsUsed) {
+    // A number beyond a double is no parse error to the JSON library, and once escaped as one.
     const std::string corrupt[] = {"{\"Difficulty\": 3", "[1, 2]", "\x01\x02garbage",
-                                   "{\"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
-    const char* backups[] = {"settings.json.bad", "settings.json.bad.2", "settings.json.bad.3", "settings.json.bad.4"};
+                                   "{\"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                                   "{\"MasterVolume\": 1e400}"};
+    const char* backups[] = {"settings.json.bad", "settings.json.bad.2", "settings.json.bad.3", "settings.json.bad.4",
+                             "settings.json.bad.5"};
     for (const std::string& contents : corrupt) {
         std::ofstream(file) << contents;
         log.ClearCaptured();

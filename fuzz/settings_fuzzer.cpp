@@ -1,0 +1,48 @@
+// Any bytes as settings.json. What the store takes must survive every getter and be written back
+// as text that reads again to the same values, also after a value is set from what a getter gave
+// (the round a start, a change in the menu and the next start take).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fuzz_check.h"
+#include "platform/core/log.h"
+#include "platform/store/settings_store.h"
+
+namespace {
+
+// The keys the game keeps (settings.json and window.json), and a short one the fuzzer finds easily; each is read as every kind.
+constexpr const char* KEYS[] = {"Difficulty", "GameMenu.isCinematicShowed", "AudioManager.Enabled",
+                                "AudioManager.MasterVolume", "AudioManager.MusicVolume", "AudioManager.SoundVolume",
+                                "VideoOptionsData", "Window.Width", "Window.Height", "Window.Fullscreen", "k"};
+
+/// The store's text must read back to itself.
+void CheckRoundTrip(const engine::SettingsStore& store, engine::Log& log) {
+    const std::string saved = store.Text();
+    engine::SettingsStore again(log);
+    FUZZ_CHECK(again.Load(saved).empty());
+    FUZZ_CHECK(again.Text() == saved);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    engine::Log log;
+    log.SetEchoToStderr(false);
+    engine::SettingsStore store(log);
+    if (!store.Load(std::string_view(reinterpret_cast<const char*>(data), size)).empty()) return 0;
+    for (const char* key : KEYS) {
+        store.GetString(key);
+        const int whole = store.GetInt(key);
+        const float number = store.GetFloat(key);
+        CheckRoundTrip(store, log);
+        if (!store.HasKey(key)) continue;
+        store.SetFloat(key, number);
+        FUZZ_CHECK(store.GetFloat(key) == number);
+        store.SetInt(key, whole);
+        FUZZ_CHECK(store.GetInt(key) == whole);
+    }
+    CheckRoundTrip(store, log);
+    return 0;
+}

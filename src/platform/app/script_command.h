@@ -1,0 +1,36 @@
+#pragma once
+// One line of an automation script read into a command, without running it (ScriptRunner runs
+// it). A script is outside input, so every number is checked here: finite and within a range that
+// lets the command end. Pure, so the script fuzzer can feed it any bytes.
+#include <string>
+#include <string_view>
+
+#include "platform/core/math.h"
+#include "platform/input/input_state.h"
+
+namespace engine {
+
+struct ScriptCommand {
+    /// Nothing: a blank line or a comment. MoveTo goes to `point`, MoveToObject to `path`.
+    enum class Verb { Nothing, Wait, Frames, Click, Down, Up, MoveTo, MoveToObject, Drag, Key, Screenshot, Tree, Quit };
+
+    Verb verb = Verb::Nothing;
+    std::string text;   ///< the command as given, trimmed; what "done:" and "error:" lines show
+    std::string path;   ///< the object path (click, down, move, drag) or the file (screenshot)
+    double seconds = 0; ///< wait; drag's duration
+    long frames = 0;    ///< frames
+    Vec2 point;         ///< move X Y; drag's DX DY
+    Key key = Key::Other;
+};
+
+/// A line read: the command, or (error not empty) why the line is no command.
+struct ScriptLine {
+    ScriptCommand command;
+    std::string error;
+    bool Ok() const { return error.empty(); }
+};
+
+/// Reads one line of a script (without its newline; a trailing carriage return is dropped).
+ScriptLine ParseScriptLine(std::string_view line);
+
+}  // namespace engine
