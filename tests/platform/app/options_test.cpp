@@ -8,7 +8,7 @@ namespace {
 
 TEST(Options, ParsesEveryOption) {
     const auto p = ParseOptions({"--headless", "--seed", "42", "--profile", "/tmp/p", "--log", "--script", "-",
-                                 "--size", "1920x1080", "--developer"});
+                                 "--size", "1920x1080", "--developer", "--fps", "30"});
     ASSERT_EQ(p.action, ParsedOptions::Action::Run);
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(p.options.seed, 42u);
@@ -18,13 +18,15 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(p.options.width, 1920);
     EXPECT_EQ(p.options.height, 1080);
     EXPECT_TRUE(p.options.developer);
+    EXPECT_EQ(p.options.maxFps, 30);
+    EXPECT_EQ(ParseOptions({}).options.maxFps, 0) << "the display's rate unless asked";
     EXPECT_FALSE(ParseOptions({}).options.developer) << "players never see the developer controls";
 }
 
 TEST(Options, BadValuesNameTheProblem) {
     const std::vector<std::vector<std::string>> bad = {
         {"--seed", "-1"}, {"--size", "1920"}, {"--size", "0x0"}, {"--profile"}, {"--script"}, {"-x"},
-        {"--profile", "--log"}};
+        {"--profile", "--log"}, {"--fps", "0"}, {"--fps", "fast"}, {"--fps", "100000"}, {"--fps"}};
     for (const auto& args : bad) {
         const auto p = ParseOptions(args);
         EXPECT_EQ(p.action, ParsedOptions::Action::Error) << args[0];
