@@ -12,7 +12,8 @@
 //   6. tweens and delayed calls advanced, completions run
 //   7. animators advanced, their events run
 //   8. objects marked for destruction removed; pending scene load applied; settings flushed
-//   9. draw (headless only when a picture is asked for)
+//   9. draw (headless only when a picture is asked for): only what changed since the frame on
+//      screen, nothing when nothing did (render_device.h)
 //
 // The game's facts (title, folder id, background colour, fonts: GameInfo) come in with the
 // constructor; the engine holds none of its own.

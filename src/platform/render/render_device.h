@@ -103,7 +103,8 @@ public:
     bool IsHeadless() const { return headless; }
     /// True when drawing runs on the CPU (headless, or the fallback when no hardware renderer opened).
     bool IsSoftware() const { return software; }
-    /// True when Present() waits for the display; otherwise the application must pace frames.
+    /// True when the renderer says Present() waits for the display (the application paces frames
+    /// by the clock either way: some drivers say so and do not wait).
     bool HasVsync() const { return vsync; }
     /// SDL's name of the renderer in use ("opengl", "software", ...).
     const std::string& RendererName() const { return rendererName; }
