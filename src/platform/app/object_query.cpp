@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/app/application.h"
+#include "platform/ui/ui_group.h"
 
 namespace engine {
 
@@ -23,6 +24,13 @@ std::string Quote(const std::string& text) {
         }
     }
     return out + "\"";
+}
+
+/// What the UI groups above an active object make of it: a menu faded out stays active, so a
+/// driving program could not tell it from one on screen without this.
+void DescribeGroupState(const SceneObject& object, std::ostringstream& out) {
+    if (UiGroup::EffectiveAlpha(object) <= 0) out << " (hidden)";
+    if (!UiGroup::EffectiveInteractable(object)) out << " (not interactable)";
 }
 
 }  // namespace
@@ -94,7 +102,10 @@ std::string DescribeTree(Application& app) {
                 hasText = true;
             }
         }
-        if (!o.ActiveInHierarchy()) out << " (inactive)";
+        if (!o.ActiveInHierarchy())
+            out << " (inactive)";
+        else
+            DescribeGroupState(o, out);
         if (hasText) out << ' ' << Quote(text);
         out << '\n';
     });

@@ -31,7 +31,8 @@ SceneObject* FindObjectByPath(Application& app, const std::string& pattern);
 /// The object's path from its scene root.
 std::string PathOf(const SceneObject& object);
 /// One line per object: path, [x y w h] screen rectangle, component type names,
-/// "(inactive)" when not active in the hierarchy, then a text component's text in quotes.
+/// "(inactive)" when not active in the hierarchy, else "(hidden)" when its UI groups fade it out
+/// and "(not interactable)" when they switch its input off, then a text component's text in quotes.
 std::string DescribeTree(Application& app);
 
 }  // namespace engine

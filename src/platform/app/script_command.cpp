@@ -66,12 +66,17 @@ bool KeyFromName(const std::string& name, Key& key) {
     return false;
 }
 
-/// The command's object path, which must not be empty; false with `error` set when it is.
+/// The command's object path, which must not be empty, or a screen point "X Y" in its place, so a
+/// tap can land anywhere; false with `error` set when there is neither.
 bool TakePath(ScriptLine& out, std::string path) {
     if (path.empty()) {
-        out.error = "'" + out.command.text + "' needs an object path";
+        out.error = "'" + out.command.text + "' needs an object path or X Y";
         return false;
     }
+    const std::vector<std::string> t = Tokens(path);
+    double x, y;
+    if (t.size() == 2 && ParseBounded(t[0], -MAX_PIXELS, MAX_PIXELS, x) && ParseBounded(t[1], -MAX_PIXELS, MAX_PIXELS, y))
+        out.command.at = Vec2{static_cast<float>(x), static_cast<float>(y)};
     out.command.path = std::move(path);
     return true;
 }
@@ -113,7 +118,7 @@ bool ReadArguments(ScriptLine& out, const std::string& verb, const std::vector<s
         double dx, dy, seconds;
         if (t.size() < 5 || !ParseBounded(t[t.size() - 3], -MAX_PIXELS, MAX_PIXELS, dx) ||
             !ParseBounded(t[t.size() - 2], -MAX_PIXELS, MAX_PIXELS, dy) || !ParseBounded(t.back(), 0, MAX_SECONDS, seconds))
-            return fail("drag needs PATH DX DY SECONDS");
+            return fail("drag needs PATH (or X Y) DX DY SECONDS");
         std::string path = Rest(c.text);
         for (int i = 0; i < 3; ++i) path = Trim(std::string_view(path).substr(0, path.find_last_of(SPACE)));
         c.verb = Verb::Drag;

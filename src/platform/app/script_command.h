@@ -2,6 +2,7 @@
 // One line of an automation script read into a command, without running it (ScriptRunner runs
 // it). A script is outside input, so every number is checked here: finite and within a range that
 // lets the command end. Pure, so the script fuzzer can feed it any bytes.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@ struct ScriptCommand {
     Verb verb = Verb::Nothing;
     std::string text;   ///< the command as given, trimmed; what "done:" and "error:" lines show
     std::string path;   ///< the object path (click, down, move, drag) or the file (screenshot)
+    std::optional<Vec2> at;  ///< a screen point "X Y" given in place of the path (click, down, drag)
     double seconds = 0; ///< wait; drag's duration
     long frames = 0;    ///< frames
     Vec2 point;         ///< move X Y; drag's DX DY

@@ -32,7 +32,12 @@ void ScriptRunner::FeedPointer(int type, Vec2 at) {
     app.Input().Feed(e);
 }
 
-bool ScriptRunner::ResolveCentre(const std::string& path, Vec2& out) {
+bool ScriptRunner::ResolveCentre(const ScriptCommand& command, Vec2& out) {
+    if (command.at) {
+        out = *command.at;
+        return true;
+    }
+    const std::string& path = command.path;
     SceneObject* object = FindObjectByPath(app, path);
     if (!object) return Fail("no active object matches '" + path + "'");
     out = app.ScreenRectOf(*object).Center();
@@ -132,11 +137,11 @@ bool ScriptRunner::StartCommand(const ScriptCommand& c) {
             if (remainingFrames == 0) Finish();
             break;
         case Verb::Click:
-            if (!ResolveCentre(c.path, from)) return false;
+            if (!ResolveCentre(c, from)) return false;
             kind = Kind::Click;
             break;
         case Verb::Down:
-            if (!ResolveCentre(c.path, from)) return false;
+            if (!ResolveCentre(c, from)) return false;
             FeedPointer(int(T::PointerMove), from);
             FeedPointer(int(T::PointerDown), from);
             kind = Kind::Down;
@@ -148,13 +153,13 @@ bool ScriptRunner::StartCommand(const ScriptCommand& c) {
         case Verb::MoveTo:
         case Verb::MoveToObject: {
             Vec2 to = c.point;
-            if (c.verb == Verb::MoveToObject && !ResolveCentre(c.path, to)) return false;
+            if (c.verb == Verb::MoveToObject && !ResolveCentre(c, to)) return false;
             FeedPointer(int(T::PointerMove), to);
             kind = Kind::Move;
             break;
         }
         case Verb::Drag:
-            if (!ResolveCentre(c.path, from)) return false;
+            if (!ResolveCentre(c, from)) return false;
             delta = c.point;
             dragSeconds = c.seconds;
             dragElapsed = 0;

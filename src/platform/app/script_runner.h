@@ -37,7 +37,8 @@ private:
     bool StartCommand(const ScriptCommand& command);
     void Finish();
     bool Fail(const std::string& message);
-    bool ResolveCentre(const std::string& path, Vec2& out);
+    /// The command's screen point, or the centre of the first active object its path matches.
+    bool ResolveCentre(const ScriptCommand& command, Vec2& out);
     void FeedPointer(int type, Vec2 at);
 
     Application& app;

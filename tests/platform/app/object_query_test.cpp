@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/object_query.h"
+#include "platform/ui/ui_group.h"
 #include "test_app.h"
 
 using namespace engine;
@@ -44,12 +45,23 @@ TEST(ObjectQuery, TreeListsPathTypesStateAndText) {
     SceneObject& child = root.CreateChild("Hint");
     child.AddComponent<Label>();
     child.SetActive(false);
+    // A faded-out menu is still active: the tree says it cannot be seen or used.
+    SceneObject& menu = root.CreateChild("Menu");
+    UiGroup& group = menu.AddComponent<UiGroup>();
+    group.alpha = 0;
+    group.interactable = false;
+    menu.CreateChild("Button");
+    SceneObject& fading = root.CreateChild("Fading");
+    fading.AddComponent<UiGroup>().interactable = false;
     const std::string tree = DescribeTree(*app);
     // A world object without a picture shows as a point where the camera sees its position: the
     // origin is the middle of the 1280 x 720 screen.
     EXPECT_NE(tree.find("Root [640 360 0 0]\n"), std::string::npos) << tree;
     EXPECT_NE(tree.find("Root/Hint [640 360 0 0] Label (inactive) \"two\\nlines \\\"quoted\\\"\"\n"), std::string::npos)
         << tree;
+    EXPECT_NE(tree.find("Root/Menu [640 360 0 0] UiGroup (hidden) (not interactable)\n"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("Root/Menu/Button [640 360 0 0] (hidden) (not interactable)\n"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("Root/Fading [640 360 0 0] UiGroup (not interactable)\n"), std::string::npos) << tree;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace engine;
 using Verb = ScriptCommand::Verb;
 
@@ -25,6 +27,7 @@ TEST(ScriptLine, CommandsReadTheirArguments) {
         double seconds;
         long frames;
         Vec2 point;
+        std::optional<Vec2> at = std::nullopt;  // a screen point in place of the path
     } cases[] = {
         {"wait 0.5", Verb::Wait, "", 0.5, 0, {}},
         {"frames 7\r", Verb::Frames, "", 0, 7, {}},
@@ -33,6 +36,9 @@ TEST(ScriptLine, CommandsReadTheirArguments) {
         {"move 1e300 5", Verb::MoveToObject, "1e300 5", 0, 0, {}},  // no point on screen: a name
         {"drag **/My Egg\v10 -5 0.25", Verb::Drag, "**/My Egg", 0.25, 0, {10, -5}},
         {"screenshot shots/menu one.png", Verb::Screenshot, "shots/menu one.png", 0, 0, {}},
+        {"click 640 607", Verb::Click, "640 607", 0, 0, {}, Vec2{640, 607}},
+        {"down 1e300 5", Verb::Down, "1e300 5", 0, 0, {}},  // as with move: a name, not a point
+        {"drag 10 20 5 -5 0.5", Verb::Drag, "10 20", 0.5, 0, {5, -5}, Vec2{10, 20}},
     };
     for (const Case& c : cases) {
         const ScriptLine read = ParseScriptLine(c.line);
@@ -42,6 +48,10 @@ TEST(ScriptLine, CommandsReadTheirArguments) {
         EXPECT_EQ(read.command.seconds, c.seconds) << c.line;
         EXPECT_EQ(read.command.frames, c.frames) << c.line;
         EXPECT_EQ(read.command.point, c.point) << c.line;
+        EXPECT_EQ(read.command.at.has_value(), c.at.has_value()) << c.line;
+        if (c.at && read.command.at) {
+            EXPECT_EQ(*read.command.at, *c.at) << c.line;
+        }
     }
 }
 

@@ -44,6 +44,26 @@ TEST(ScriptScenario, StandardInputCommandsAnnounceEachFinishedCommand) {
     EXPECT_LT(tree, quit);
 }
 
+TEST(ScriptScenario, PointerCommandsTakeAScreenPointInPlaceOfAPath) {
+    TempDir dir("script-points");
+    // The main menu's round buttons, by their centres on the 1280 x 720 screen.
+    struct Case {
+        const char* commands;
+        const char* opens;
+    } cases[] = {{"click 640 607", "Canvas/HowToPlayMenu/Panel "},
+                 {"down 487 607\nup", "Canvas/SettingsMenu/Panel "},
+                 {"drag 793 607 4 -3 0.1", "Canvas/CreditsMenu/Panel "}};
+    for (const Case& c : cases) {
+        const auto r = RunGame("--headless --profile " + dir.path.string() + " --script -",
+                               std::string("frames 2\nwait 0.3\n") + c.commands + "\nwait 0.6\ntree\nquit\n");
+        EXPECT_EQ(r.status, 0) << c.commands << r.out;
+        const size_t panel = r.out.find(c.opens);
+        ASSERT_NE(panel, std::string::npos) << c.commands << r.out;
+        const std::string line = r.out.substr(panel, r.out.find('\n', panel) - panel);
+        EXPECT_EQ(line.find("(inactive)"), std::string::npos) << c.commands << ": " << line;
+    }
+}
+
 TEST(ScriptScenario, CommandLineAnswers) {
     struct Case {
         const char* args;
