@@ -57,6 +57,10 @@ void MenuManager::HideTopMenu(bool isForce) {
     if (MenuBase* top = PopTop()) top->Hide(isForce);
 }
 
+void MenuManager::HideIfTop(const MenuBase& menu, bool isForce) {
+    if (!currMenu.empty() && currMenu.back().Get() == &menu) HideTopMenu(isForce);
+}
+
 void MenuManager::HideAll() {
     while (!currMenu.empty())
         if (MenuBase* top = PopTop()) top->Hide(true);

@@ -28,6 +28,9 @@ public:
     /// Pops and hides (animated) the top first when `hidePrev`, then pushes and shows `menu` animated.
     void Show(MenuBase& menu, bool hidePrev);
     void HideTopMenu(bool isForce);
+    /// HideTopMenu when `menu` is the top: a back button pressed again while its popup slides
+    /// away must not close the menu under it too, which would leave nothing on the screen.
+    void HideIfTop(const MenuBase& menu, bool isForce);
     /// Pops and hides every open menu at once.
     void HideAll();
 

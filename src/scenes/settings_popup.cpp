@@ -203,7 +203,7 @@ SettingsMenu& BuildSettingsPopup(engine::SceneObject& canvas) {
         SettingsMenu* m = self.Get();
         if (!m) return;
         if (MenuManager* manager = m->menuManager.Get())
-            manager->HideTopMenu(false);
+            manager->HideIfTop(*m, false);
         else
             m->Hide(false);  // not yet handed to a manager: still let the player out
     });

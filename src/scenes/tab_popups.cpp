@@ -119,7 +119,7 @@ void BuildTabPopupParts(TabMenuBase& menu, std::span<const TabPage> pages) {
     AddClickButton(back, ui::AddImage(back, Sprites(root).Get("menu/icon_back")), [m] {
         if (!m) return;
         if (MenuManager* manager = m->menuManager.Get())
-            manager->HideTopMenu(false);
+            manager->HideIfTop(*m, false);
         else
             m->App().GetLog().Warning(m->TypeName() + ": no menu manager to close it");
     });

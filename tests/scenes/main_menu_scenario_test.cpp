@@ -91,3 +91,32 @@ TEST(MainMenuScenario, SettingsSurviveARestartAndPlayGoesThroughTheLoadingScreen
 }
 
 }  // namespace
+
+namespace {
+
+// A second tap on a popup's back button while the popup slides away closed the main menu under
+// it as well, leaving an empty screen with no way on but quitting (found by the monkey walk).
+TEST(MainMenuScenario, ABackButtonTappedTwiceClosesOnlyItsOwnPopup) {
+    const char* popups[][2] = {{"SettingsButton", "SettingsMenu"}, {"HowToPlayButton", "HowToPlayMenu"},
+                               {"CreditsButton", "CreditsMenu"}};
+    for (const auto& [button, popup] : popups) {
+        TempDir profile("main-menu-back");
+        GameProcess game("--headless --seed 5 --profile " + profile.path.string() + " --script -");
+        game.Send("frames 2");
+        game.Send(std::string("click Canvas/MainMenu/") + button);
+        game.Send("wait 0.8");
+        const std::string back = std::string("click Canvas/") + popup + "/Panel/BackButton";
+        game.Send(back);
+        game.Send(back);
+        game.Send("wait 1");
+        const std::string tree = game.Send("tree");
+        game.Send("quit");
+        EXPECT_EQ(game.Finish(), 0) << popup;
+        EXPECT_TRUE(std::regex_search(tree, std::regex(R"(Canvas/MainMenu/PlayButton \[[^\n(]*\n)")))
+            << popup << ": the main menu stays on the screen\n" << tree;
+        EXPECT_TRUE(std::regex_search(tree, std::regex("Canvas/" + std::string(popup) + "/Panel \\[.*\\(inactive\\)")))
+            << popup << " is closed";
+    }
+}
+
+}  // namespace
