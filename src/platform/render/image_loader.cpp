@@ -73,6 +73,27 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> PngHeaderSize(std::span<c
     return std::pair{BigEndian32(bytes, 16), BigEndian32(bytes, 20)};
 }
 
+std::optional<std::string> SvgDamage(std::string_view text, bool complete) {
+    if (text.empty()) return "the file is empty";  // the start of a file is empty only when all of it is
+    if (text.find('\0') != std::string_view::npos) return "it is not an SVG drawing (it holds binary data)";
+    const size_t start = text.find("<svg");
+    if (start == std::string_view::npos)
+        return complete ? "it is not an SVG drawing (no <svg> element)" : std::optional<std::string>{};
+    const size_t tagEnd = text.find('>', start);
+    if (tagEnd == std::string_view::npos)
+        return complete ? "it is cut off inside its <svg> tag" : std::optional<std::string>{};
+    if (!complete) return std::nullopt;
+    const std::string_view tag = text.substr(start, tagEnd - start);
+    const bool selfClosed = tag.back() == '/';
+    if (!selfClosed && text.find("</svg>", tagEnd) == std::string_view::npos)
+        return "it is cut off: the <svg> element is never closed";
+    const bool sized = tag.find("viewBox") != std::string_view::npos ||
+                       (tag.find("width") != std::string_view::npos && tag.find("height") != std::string_view::npos);
+    if (!sized && (selfClosed || text.find('<', tagEnd) == text.find("</svg>", tagEnd)))
+        return "it draws nothing and gives no size (no viewBox, width or height)";
+    return std::nullopt;
+}
+
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file) {
     // Only regular files: a folder or a device where a picture belongs is refused before any read.
     std::error_code ec;
@@ -145,12 +166,10 @@ LoadedImage RasterizeSvg(std::span<const std::uint8_t> svg, int width, int heigh
         return Failure("cannot rasterise " + Quote(name) + " at " + std::to_string(width) + "x" + std::to_string(height) +
                            ": each side must be 1 to " + std::to_string(MAX_RASTER_SIDE) + " pixels",
                        width, height);
-    if (svg.empty()) return Failure("cannot rasterise " + Quote(name) + ": the file is empty", width, height);
-    // SDL2_image 2.6 leaks the parsed drawing when it finds no size in it; text without an <svg>
-    // element (a wrong or damaged file) is turned away here before it gets that far.
-    const std::string_view text(reinterpret_cast<const char*>(svg.data()), svg.size());
-    if (text.find("<svg") == std::string_view::npos)
-        return Failure("cannot rasterise " + Quote(name) + ": it is not an SVG drawing (no <svg> element)", width, height);
+    // The parser draws whatever it read before a file was cut off, or nothing, without a word, and
+    // SDL2_image 2.6 leaks the parsed drawing when it finds no size in it: damage is named here.
+    if (const std::optional<std::string> damage = SvgDamage({reinterpret_cast<const char*>(svg.data()), svg.size()}))
+        return Failure("cannot rasterise " + Quote(name) + ": " + *damage, width, height);
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     if (rw) SDL_RWclose(rw);

@@ -48,6 +48,10 @@ LoadedImage LoadImageFile(const std::filesystem::path& file, EdgeColours edges =
 /// Decodes a PNG (or any format SDL2_image reads) from bytes; name appears in messages.
 LoadedImage DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name, EdgeColours edges = EdgeColours::Bleed);
 
+/// What keeps SVG text from being a drawing (empty, not an SVG, cut off), or nullopt when it looks
+/// whole. With `complete` false, `text` is only the start of a file and only that start is judged.
+std::optional<std::string> SvgDamage(std::string_view text, bool complete = true);
+
 /// Rasterises an SVG file to exactly width x height. A drawing of another aspect ratio is scaled to
 /// fit and centred on a transparent background.
 LoadedImage RasterizeSvgFile(const std::filesystem::path& file, int width, int height);

@@ -15,7 +15,7 @@ struct SpriteAsset {
     std::string name;
     std::filesystem::path file;
     bool isSvg = false;
-    bool missing = false;
+    bool unusable = false;         ///< missing or damaged: drawn as a placeholder, reported once
     Vec2 nativeSize{256, 256};     ///< reference pixels: the SVG viewBox or the PNG's pixels
     TextureHandle texture;         ///< the raster uploaded so far (may be smaller than wanted)
     int textureHeight = 0;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <fstream>
+#include <optional>
 #include <regex>
 
 #include "platform/core/job_system.h"
@@ -39,7 +40,8 @@ void RasterizeNextBand(JobSystem& jobs, const std::shared_ptr<BandedRaster>& job
     bool finished = true;
     if (!job->started) {
         job->started = true;
-        if (const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(job->file))
+        const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(job->file);
+        if (bytes && !SvgDamage({reinterpret_cast<const char*>(bytes->data()), bytes->size()}))
             job->bands = SvgBands::Start(*bytes, job->width, job->height);
         // A drawing the bands decline is rasterised whole, which also says what is wrong with it.
         if (job->bands) finished = false;
@@ -74,12 +76,32 @@ constexpr float RASTER_HEADROOM = 1.15f;
 constexpr float GOOD_ENOUGH = 0.85f;   // a raster this close to the wanted size is kept
 constexpr int MAX_RASTER = 2048;
 
-/// The SVG's size from its viewBox (or width/height) in the first few kilobytes.
-bool ReadSvgSize(const std::filesystem::path& file, Vec2& size) {
+constexpr size_t SVG_HEAD_BYTES = 4096;
+
+/// The first few kilobytes of a file, with whether that is all of it; nullopt when unreadable.
+std::optional<std::string> ReadHead(const std::filesystem::path& file, bool& whole) {
     std::ifstream in(file, std::ios::binary);
-    char head[4096] = {};
-    in.read(head, sizeof head - 1);
-    const std::string text(head, static_cast<size_t>(in.gcount()));
+    if (!in) return std::nullopt;
+    std::string head(SVG_HEAD_BYTES, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    whole = in.eof();
+    return head;
+}
+
+/// What keeps an SVG file from being drawn, judged from its start; nullopt when it may be drawn.
+std::optional<std::string> SvgFileDamage(const std::filesystem::path& file, std::string& head) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return "it is not a regular file";
+    bool whole = false;
+    std::optional<std::string> read = ReadHead(file, whole);
+    if (!read) return "it cannot be read";
+    head = std::move(*read);
+    return SvgDamage(head, whole);
+}
+
+/// The SVG's size from its viewBox (or width/height) in the start of its text.
+bool ReadSvgSize(const std::string& text, Vec2& size) {
     std::smatch m;
     static const std::regex viewBox(R"re(viewBox\s*=\s*["']\s*[-\d.]+[\s,]+[-\d.]+[\s,]+([\d.]+)[\s,]+([\d.]+))re");
     static const std::regex width(R"re(<svg[^>]*\swidth\s*=\s*["']([\d.]+))re");
@@ -135,14 +157,18 @@ Sprite SpriteLibrary::Get(const std::string& name) {
     if (std::filesystem::exists(svg, ec)) {
         a.file = svg;
         a.isSvg = true;
-        if (!ReadSvgSize(svg, a.nativeSize)) {
+        std::string head;
+        if (const std::optional<std::string> damage = SvgFileDamage(svg, head)) {
+            a.unusable = true;
+            log.Error("Sprite " + svg.string() + " cannot be drawn: " + *damage + "; a placeholder shows instead");
+        } else if (!ReadSvgSize(head, a.nativeSize)) {
             log.Warning("Sprite " + svg.string() + " has no viewBox or size; drawing it at 256 x 256");
             a.nativeSize = {256, 256};
         }
     } else if (std::filesystem::exists(png, ec) && ReadPngSize(png, a.nativeSize)) {
         a.file = png;
     } else {
-        a.missing = true;
+        a.unusable = true;
         log.Error("Sprite '" + name + "' not found: looked for " + svg.string() + " and " + png.string());
     }
     return Sprite(&a);
@@ -195,16 +221,16 @@ void SpriteLibrary::Request(SpriteAsset& sprite, int height) {
     const int width = std::max(1, static_cast<int>(std::lround(height * sprite.nativeSize.x / sprite.nativeSize.y)));
     auto result = std::make_shared<LoadedImage>();
     const std::filesystem::path file = sprite.file;
-    const bool isSvg = sprite.isSvg, missing = sprite.missing;
+    const bool isSvg = sprite.isSvg, unusable = sprite.unusable;
     const RasterCache* rasterCache = cache.get();
     SpriteAsset* target = &sprite;
-    if (isSvg && !missing && !jobs.HasWorkers()) {
+    if (isSvg && !unusable && !jobs.HasWorkers()) {
         RasterizeInBands(jobs, file, width, height, result, [this, target, result, height] { Loaded(*target, *result, height); });
         return;
     }
     jobs.Submit(
         [=] {
-            if (missing)
+            if (unusable)
                 result->image = PixelImage::Placeholder(width, height);
             else if (isSvg)
                 *result = rasterCache->Rasterize(file, width, height);
@@ -218,6 +244,8 @@ void SpriteLibrary::Loaded(SpriteAsset& target, LoadedImage& result, int height)
     --pending;
     result.log.FlushTo(log);
     if (target.loadingHeight == height) target.loadingHeight = 0;
+    // Damage found only when the whole file was read is reported once, not at every size.
+    if (!result.ok) target.unusable = true;
     if (!device || result.image.Empty()) return;
     if (target.texture.IsSet()) device->DestroyTexture(target.texture);
     target.texture = device->CreateTexture(result.image);

@@ -62,6 +62,7 @@ struct BadInputCase {
     bool svg;
     int expectedSide;  // of the placeholder
     bool folder = false;  // a folder stands where the picture belongs
+    const char* says = "";  // what the message names as wrong
 };
 
 class BadPictures : public ::testing::TestWithParam<BadInputCase> {};
@@ -82,13 +83,24 @@ TEST_P(BadPictures, AreAnErrorNamingTheFileAndAPlaceholder) {
 
     test::QuietLog log;
     loaded.log.FlushTo(log);
-    EXPECT_TRUE(log.Has(LogLevel::Error, {c.name})) << log.Captured().front().text;
+    EXPECT_TRUE(log.Has(LogLevel::Error, {c.name, c.says})) << log.Captured().front().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BadPictures,
                          ::testing::Values(BadInputCase{"missing.svg", std::nullopt, true, 96},
-                                           BadInputCase{"not_xml.svg", "this is not a drawing", true, 96},
-                                           BadInputCase{"empty.svg", "", true, 96},
+                                           BadInputCase{"not_xml.svg", "this is not a drawing", true, 96, false, "not an SVG"},
+                                           BadInputCase{"empty.svg", "", true, 96, false, "the file is empty"},
+                                           BadInputCase{"binary.svg", std::string("\x89PNG\r\n\x1a\n\0\0<svg", 15), true, 96,
+                                                        false, "binary data"},
+                                           // Cut off at three places: the parser would draw part of it, or nothing, silently.
+                                           BadInputCase{"cut_in_tag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBo)",
+                                                        true, 96, false, "cut off inside its <svg> tag"},
+                                           BadInputCase{"cut_in_shape.svg", std::string(HALF_RED_SVG.substr(0, 110)), true,
+                                                        96, false, "never closed"},
+                                           BadInputCase{"cut_before_end.svg",
+                                                        std::string(HALF_RED_SVG.substr(0, HALF_RED_SVG.size() - 6)), true, 96,
+                                                        false, "never closed"},
+                                           BadInputCase{"sizeless.svg", "<svg></svg>", true, 96, false, "draws nothing"},
                                            BadInputCase{"missing.png", std::nullopt, false, PLACEHOLDER_SIZE},
                                            BadInputCase{"garbage.png", "\x89PNG\r\n\x1a\n broken beyond the signature", false,
                                                         PLACEHOLDER_SIZE},

@@ -1,0 +1,65 @@
+#include "platform/render/sprite_library.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/job_system.h"
+#include "platform/render/render_device.h"
+#include "render_test_support.h"
+
+using namespace engine;
+
+namespace {
+
+using test::HALF_RED_SVG;
+
+struct DamagedSprite {
+    const char* name;
+    std::string contents;
+    const char* says;  // nullptr: a sound drawing, nothing to report
+};
+
+void PrintTo(const DamagedSprite& c, std::ostream* out) { *out << c.name; }
+
+class DamagedSprites : public ::testing::TestWithParam<DamagedSprite> {};
+
+// A damaged sprite file is reported once, by name and with what is wrong, however many sizes it
+// is asked for at; it is never passed off as a drawing without a size.
+TEST_P(DamagedSprites, AreReportedOnceNamingTheFileAndTheDamage) {
+    const DamagedSprite& c = GetParam();
+    test::ScratchFolder sprites, cache;
+    test::WriteFile(sprites / (std::string(c.name) + ".svg"), c.contents);
+    test::QuietLog log;
+    JobSystem jobs(0, log);
+    std::unique_ptr<RenderDevice> device = RenderDevice::Create({.headless = true, .width = 64, .height = 64}, log);
+    ASSERT_NE(device, nullptr);
+    SpriteLibrary library(log, jobs, sprites.Path(), cache.Path());
+    library.SetDevice(device.get());
+
+    SpriteAsset& asset = *library.Get(c.name).Asset();
+    for (const float height : {40.0f, 300.0f, 900.0f}) {
+        library.TextureFor(asset, height);
+        library.FinishLoads();
+    }
+    EXPECT_TRUE(device->IsTexture(asset.texture)) << "a placeholder, or the drawing, shows";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    if (!c.says) {
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        return;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Has(LogLevel::Error, {std::string(c.name) + ".svg", c.says}))
+        << (log.Captured().empty() ? "nothing logged" : log.Captured().front().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSprites,
+    ::testing::Values(DamagedSprite{"sound", std::string(HALF_RED_SVG), nullptr},
+                      DamagedSprite{"empty", "", "the file is empty"},
+                      DamagedSprite{"garbage", "GIF89a, or anything else that is no drawing", "not an SVG"},
+                      DamagedSprite{"cut_in_tag", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBo)", "cut off inside its <svg> tag"},
+                      // Only reading all of it shows the end is missing: the rasteriser finds it.
+                      DamagedSprite{"cut_before_end", std::string(HALF_RED_SVG.substr(0, HALF_RED_SVG.size() - 6)),
+                                    "never closed"}),
+    [](const ::testing::TestParamInfo<DamagedSprite>& info) { return std::string(info.param.name); });
+
+}  // namespace
