@@ -13,6 +13,7 @@
 
 #include "platform/app/application.h"
 #include "platform/app/browser_loop.h"
+#include "platform/app/leak_check.h"
 #include "platform/app/script_runner.h"
 
 namespace engine {
@@ -82,16 +83,12 @@ int RunMain(int argc, char** argv, const GameInfo& game, const std::function<voi
         }
     }
 
+    const LeakCheckAtEnd leakCheck(!parsed.options.headless);
     Application app(parsed.options, game);
     registerGame(app);
-    int status;
-    if (scriptFile)
-        status = RunScripted(app, *scriptFile, false);
-    else if (parsed.options.script == "-")
-        status = RunScripted(app, std::cin, true);
-    else
-        status = app.Run();
-    return status;
+    if (scriptFile) return RunScripted(app, *scriptFile, false);
+    if (parsed.options.script == "-") return RunScripted(app, std::cin, true);
+    return app.Run();
 }
 
 }  // namespace engine
