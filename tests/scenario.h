@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -63,6 +64,8 @@ inline std::string WriteScript(const std::filesystem::path& dir, const std::stri
 class GameProcess {
 public:
     explicit GameProcess(const std::string& args) {
+        // A game that quits must not take the test with it when a command is sent after its end.
+        std::signal(SIGPIPE, SIG_IGN);
         int toChild[2], fromChild[2];
         if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
         pid = fork();
@@ -88,6 +91,7 @@ public:
     /// Sends `command` and returns what the game printed while running it.
     std::string Send(const std::string& command) {
         std::string out;
+        answered = false;
         if (!input || !output) return out;
         std::fprintf(input, "%s\n", command.c_str());
         std::fflush(input);
@@ -97,7 +101,10 @@ public:
         while (getline(&line, &size, output) > 0) {
             std::string text(line);
             if (!text.empty() && text.back() == '\n') text.pop_back();
-            if (text == done) break;
+            if (text == done) {
+                answered = true;
+                break;
+            }
             out += text + "\n";
         }
         std::free(line);
@@ -114,6 +121,8 @@ public:
     void Kill() {
         if (pid > 0) ::kill(pid, SIGKILL);
     }
+    /// Whether the last Send saw its "done:" line; false once the game has ended.
+    bool Answered() const { return answered; }
     /// Everything printed so far.
     const std::string& All() const { return all; }
     /// Closes the input and waits for the exit status.
@@ -142,6 +151,7 @@ private:
     FILE* output = nullptr;
     std::string all;
     int status = -1;
+    bool answered = false;
 };
 
 /// From the start into the game scene, as a player goes: the main menu's Play, then the loading
