@@ -48,7 +48,7 @@ inline std::vector<ListedObject> ParseTree(const std::string& text) {
                 continue;
             }
             flag = word;
-            if (word == "(not") words >> word, flag += " " + word;
+            if (word == "(not" && words >> word) flag += " " + word;  // "(not interactable)"
             o.active = o.active && flag != "(inactive)";
             o.hidden = o.hidden || flag == "(hidden)";
             o.interactable = o.interactable && flag != "(not interactable)";

@@ -50,49 +50,50 @@ private:
     pid_t pid = -1;
 };
 
-struct WindowedRun {
-    const char* binary;
-    int status;
-    bool leakReported;
+struct RunResult {
+    int status = -1;
+    std::string out;  // standard output and error
 };
 
-void PrintTo(const WindowedRun& c, std::ostream* out) { *out << c.binary; }
+/// Runs `binary` in a window on `display` through the main menu into the game scene.
+RunResult RunWindowed(const std::string& binary, const std::string& display) {
+    TempDir profile("leak-check");
+    const std::string script = WriteScript(profile.path, "frames 5\nclick **/PlayButton\nwait 2.5\nframes 5\nquit\n");
+    const std::string command = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" +
+                                ZR_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0 " + binary + " --profile " +
+                                profile.path.string() + " --script " + script + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
 
-class WindowedLeakCheck : public ::testing::TestWithParam<WindowedRun> {};
-
-TEST_P(WindowedLeakCheck, FindsOnlyTheGamesOwnLeaks) {
+// One display for both runs: Xvfb servers started side by side can race for a display number.
+TEST(WindowedLeakCheck, FindsOnlyTheGamesOwnLeaks) {
 #if !defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the leak check is part of the sanitizer build only";
 #endif
-    const WindowedRun& c = GetParam();
     VirtualDisplay display;
     if (display.name.empty()) GTEST_SKIP() << "Xvfb is not installed or did not start (apt install xvfb)";
-    TempDir profile("leak-check");
-    // Through the main menu and the loading screen into the game scene, in a window.
-    const std::string script = WriteScript(profile.path, "frames 5\nclick **/PlayButton\nwait 2.5\nframes 5\nquit\n");
-    const std::string command = "DISPLAY=" + display.name + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" +
-                                ZR_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0 " + c.binary + " --profile " +
-                                profile.path.string() + " --script " + script + " 2>&1";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(raw)) << out;
-    EXPECT_EQ(WEXITSTATUS(raw), c.status) << out;
-    EXPECT_NE(out.find("renderer: "), std::string::npos) << "the window opened\n" << out;
-    EXPECT_EQ(out.find("detected memory leaks") != std::string::npos, c.leakReported) << out;
-    if (c.leakReported) {
-        EXPECT_NE(out.find("LeakOnPurpose"), std::string::npos) << "the report names our function\n" << out;
+    const struct {
+        const char* binary;
+        int status;
+        bool leakReported;
+    } cases[] = {{ZR_GAME_BINARY, 0, false}, {ZR_LEAK_PROBE_BINARY, 1, true}};
+    for (const auto& c : cases) {
+        const RunResult r = RunWindowed(c.binary, display.name);
+        EXPECT_EQ(r.status, c.status) << c.binary << " on " << display.name << "\n" << r.out;
+        EXPECT_NE(r.out.find("renderer: "), std::string::npos) << c.binary << ": the window opened\n" << r.out;
+        EXPECT_EQ(r.out.find("detected memory leaks") != std::string::npos, c.leakReported) << c.binary << "\n" << r.out;
+        if (c.leakReported) {
+            EXPECT_NE(r.out.find("LeakOnPurpose"), std::string::npos) << "the report names our function\n" << r.out;
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Binaries, WindowedLeakCheck,
-                         ::testing::Values(WindowedRun{ZR_GAME_BINARY, 0, false}, WindowedRun{ZR_LEAK_PROBE_BINARY, 1, true}),
-                         [](const ::testing::TestParamInfo<WindowedRun>& info) {
-                             return std::string(info.param.leakReported ? "WithALeakOfOurs" : "TheGame");
-                         });
 
 }  // namespace
