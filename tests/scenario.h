@@ -33,12 +33,8 @@ public:
     std::filesystem::path path;
 };
 
-/// Runs the game with `args`, feeding `stdinText` to standard input.
-inline RunResult RunGame(const std::string& args, const std::string& stdinText = "") {
-    const std::filesystem::path input = std::filesystem::temp_directory_path() /
-                                        ("zr-stdin-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(input) << stdinText;
-    const std::string command = std::string(ZR_GAME_BINARY) + " " + args + " < " + input.string() + " 2>/dev/null";
+/// Runs a shell command line and collects its standard output and exit status.
+inline RunResult RunCommand(const std::string& command) {
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -47,6 +43,15 @@ inline RunResult RunGame(const std::string& args, const std::string& stdinText =
     while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
     const int raw = pclose(pipe);
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+/// Runs the game with `args`, feeding `stdinText` to standard input.
+inline RunResult RunGame(const std::string& args, const std::string& stdinText = "") {
+    const std::filesystem::path input = std::filesystem::temp_directory_path() /
+                                        ("zr-stdin-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(input) << stdinText;
+    RunResult result = RunCommand(std::string(ZR_GAME_BINARY) + " " + args + " < " + input.string() + " 2>/dev/null");
     std::filesystem::remove(input);
     return result;
 }

@@ -12,6 +12,8 @@
 
 #include "scenario.h"
 
+using testing_support::RunCommand;
+using testing_support::RunResult;
 using testing_support::TempDir;
 using testing_support::WriteScript;
 
@@ -50,11 +52,6 @@ private:
     pid_t pid = -1;
 };
 
-struct RunResult {
-    int status = -1;
-    std::string out;  // standard output and error
-};
-
 /// Runs `binary` in a window on `display` through the main menu into the game scene.
 RunResult RunWindowed(const std::string& binary, const std::string& display) {
     TempDir profile("leak-check");
@@ -62,15 +59,7 @@ RunResult RunWindowed(const std::string& binary, const std::string& display) {
     const std::string command = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" +
                                 ZR_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0 " + binary + " --profile " +
                                 profile.path.string() + " --script " + script + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
+    return RunCommand(command);
 }
 
 // One display for both runs: Xvfb servers started side by side can race for a display number.
