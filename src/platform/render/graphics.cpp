@@ -33,7 +33,8 @@ Graphics::~Graphics() { Close(); }
 
 bool Graphics::Open(const RenderDeviceOptions& asked) {
     RenderDeviceOptions options = asked;
-    if (!options.headless && rendererMemory.SoftwareKnownBetter()) options.preferSoftware = true;
+    if (!options.headless && !RenderDevice::RendererAskedByName() && rendererMemory.SoftwareKnownBetter())
+        options.preferSoftware = true;
     device = RenderDevice::Create(options, log);
     if (!device) return false;
     const PixelSize size = device->OutputSize();

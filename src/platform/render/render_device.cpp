@@ -87,7 +87,7 @@ bool RenderDevice::OpenHeadless(const RenderDeviceOptions& options) {
     }
     ReadRendererInfo();
     software = true;
-    keepsPixels = true;  // the target texture holds the last frame
+    keepsPixels = !options.headlessThroughPicture;  // the target texture holds the last frame
     if (!MakeHeadlessTarget(options.width, options.height)) return false;
     headlessFullscreen = options.fullscreen;
     return true;
@@ -196,7 +196,8 @@ RenderDevice::~RenderDevice() {
 }
 
 bool RenderDevice::PreferSoftwareOverCpuGl() {
-    if (headless || software || !slots.empty() || !DrawsOnTheCpu(rendererName)) return false;
+    // A renderer asked for by name (SDL_RENDER_DRIVER) is kept.
+    if (headless || software || !slots.empty() || RendererAskedByName() || !DrawsOnTheCpu(rendererName)) return false;
     // A GL that rasterises on the CPU costs more than SDL's own software renderer, which keeps the
     // window's pixels between frames, so that only what changed is drawn: take that instead.
     SDL_Renderer* replacement = nullptr;
@@ -214,6 +215,11 @@ bool RenderDevice::PreferSoftwareOverCpuGl() {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     log.Info("the system's GL draws on the CPU: drawing with the " + rendererName + " renderer instead");
     return true;
+}
+
+bool RenderDevice::RendererAskedByName() {
+    const char* name = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return name && *name;
 }
 
 // --- textures ---

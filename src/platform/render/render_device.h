@@ -79,6 +79,8 @@ struct RenderDeviceOptions {
     bool preferSoftware = false;       // skip the hardware renderer (benchmarks, broken drivers)
     std::string title = {};            // the window's title (the game's, from its GameInfo)
     std::vector<DisplayMode> headlessModes = {};  // what FullscreenModes() reports headless
+    bool headlessThroughPicture = false;  // tests: draw off screen as hardware renderers do, through
+                                          // a kept picture, as if the screen lost its pixels
 };
 
 /// Work done since the frame began, to check batching and to watch costs.
@@ -115,6 +117,8 @@ public:
     /// software renderer (cheaper there, and it keeps the window's pixels). Only before the first
     /// texture is made; true when it switched.
     bool PreferSoftwareOverCpuGl();
+    /// True when the user named a renderer (SDL_RENDER_DRIVER): then no renderer is chosen for them.
+    static bool RendererAskedByName();
 
     /// Makes a texture from a picture (linear filtering, alpha blending). An empty picture gives no
     /// texture; one the renderer cannot take (too large) is logged and replaced by a placeholder.

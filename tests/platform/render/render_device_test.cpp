@@ -229,11 +229,15 @@ struct FramePair {
     bool wholeRedraw = false;  // a texture changed mid-frame: the damage cannot be known in time
 };
 
-class DamageRedraw : public ::testing::TestWithParam<FramePair> {};
+// Both ways of keeping the last frame: in the screen target itself (software renderers) and in a
+// picture copied to a screen that loses its pixels (hardware renderers).
+class DamageRedraw : public ::testing::TestWithParam<std::tuple<FramePair, bool>> {};
 
 TEST_P(DamageRedraw, GivesThePixelsOfAWholeRedraw) {
     test::QuietLog log;
-    auto incremental = RenderDevice::Create({.headless = true, .width = SIDE, .height = SIDE}, log);
+    const FramePair& pair = std::get<0>(GetParam());
+    auto incremental = RenderDevice::Create(
+        {.headless = true, .width = SIDE, .height = SIDE, .headlessThroughPicture = std::get<1>(GetParam())}, log);
     auto whole = RenderDevice::Create({.headless = true, .width = SIDE, .height = SIDE}, log);
     const auto textures = [](RenderDevice& device) {
         return std::pair{device.CreateTexture(PixelImage(4, 4, {255, 0, 0, 255})), device.CreateTexture(PixelImage(4, 4, {0, 255, 0, 128}))};
@@ -242,12 +246,12 @@ TEST_P(DamageRedraw, GivesThePixelsOfAWholeRedraw) {
     const auto [wholeA, wholeB] = textures(*whole);
     for (int which : {0, 1}) {
         incremental->BeginFrame(BACKGROUND);
-        GetParam().draw(*incremental, which, a, b);
+        pair.draw(*incremental, which, a, b);
         incremental->Present();
     }
     whole->BeginFrame(BACKGROUND);
-    GetParam().draw(*whole, 1, wholeA, wholeB);
-    if (!GetParam().wholeRedraw) {
+    pair.draw(*whole, 1, wholeA, wholeB);
+    if (!pair.wholeRedraw) {
         EXPECT_LT(incremental->Stats().redrawnPixels, SIDE * SIDE) << "only the damage is redrawn";
     }
     EXPECT_TRUE(incremental->ReadFrame() == whole->ReadFrame());
@@ -257,7 +261,7 @@ QuadCorners Box(float x, float y, float w, float h) { return TransformRect({}, {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamageRedraw,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         FramePair{"Moved", [](RenderDevice& d, int which, TextureHandle a, TextureHandle) { d.DrawQuad(a, Box(4.5f + which * 9, 4, 10, 10)); }},
         FramePair{"UnderATranslucentQuadThatStays",
                   [](RenderDevice& d, int which, TextureHandle a, TextureHandle b) {
@@ -304,7 +308,10 @@ INSTANTIATE_TEST_SUITE_P(
                       d.DrawQuad(a, Box(30, 30, 10, 10));
                   },
                   true}),
-    [](const ::testing::TestParamInfo<FramePair>& info) { return std::string(info.param.name); });
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<FramePair, bool>>& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "ThroughAPicture" : "InPlace");
+    });
 
 TEST_F(HeadlessDevice, AnUnchangedFrameIsNotDrawnUntilTheScreenIsInvalidated) {
     const TextureHandle texture = device->CreateTexture(PixelImage(4, 4, {255, 0, 0, 255}));
