@@ -245,7 +245,7 @@ void MonkeyWalk::PlayARound() {
             playing = playing || InGameScene(screen);
         } else if (Uniform(0, 2) == 0) {
             const Target t = PickTarget(screen);
-            if (!OnExitButton(screen, t.x, t.y)) Send("click " + t.spec);
+            if (!OnExitButton(screen, t.x, t.y)) Send("click " + t.where);
         }
         Send("wait " + std::to_string(Uniform(0.3, 2.5)));
     }
@@ -284,7 +284,7 @@ MonkeyWalk::Target MonkeyWalk::PickTarget(const std::vector<ListedObject>& scree
     } else {
         const ListedObject& o = *pool[Uniform(0, static_cast<int>(pool.size()) - 1)];
         if (Uniform(0, 1) == 0 && o.path.find('*') == std::string::npos) {
-            t.spec = o.path;
+            t.where = o.path;
             t.x = o.x + o.w / 2;
             t.y = o.y + o.h / 2;
             return t;
@@ -292,26 +292,26 @@ MonkeyWalk::Target MonkeyWalk::PickTarget(const std::vector<ListedObject>& scree
         t.x = std::clamp(Uniform(o.x, o.x + o.w - 1), 0, SCREEN_W - 1);
         t.y = std::clamp(Uniform(o.y, o.y + o.h - 1), 0, SCREEN_H - 1);
     }
-    t.spec = std::to_string(t.x) + " " + std::to_string(t.y);
+    t.where = std::to_string(t.x) + " " + std::to_string(t.y);
     return t;
 }
 
 void MonkeyWalk::PointerAction(const std::string& verb, const std::vector<ListedObject>& screen) {
     const Target t = PickTarget(screen);
     if (verb != "drag") {
-        Send(verb + " " + t.spec, OnExitButton(screen, t.x, t.y));
+        Send(verb + " " + t.where, OnExitButton(screen, t.x, t.y));
         return;
     }
     const int dx = Uniform(-400, 400), dy = Uniform(-300, 300);
     std::ostringstream seconds;
     seconds << Uniform(0.0, 1.2);
-    Send("drag " + t.spec + " " + std::to_string(dx) + " " + std::to_string(dy) + " " + seconds.str(),
+    Send("drag " + t.where + " " + std::to_string(dx) + " " + std::to_string(dy) + " " + seconds.str(),
          OnExitButton(screen, t.x + dx, t.y + dy));
 }
 
 void MonkeyWalk::Hold(const std::vector<ListedObject>& screen) {
     const Target t = PickTarget(screen);
-    Send("down " + t.spec);
+    Send("down " + t.where);
     int x = t.x, y = t.y;
     for (int moves = Uniform(0, 3); moves > 0; --moves) {
         x = std::clamp(x + Uniform(-200, 200), 0, SCREEN_W - 1);

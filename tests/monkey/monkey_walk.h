@@ -36,7 +36,7 @@ public:
 
 private:
     struct Target {
-        std::string spec;  // an object path or "X Y"
+        std::string where;  // an object path or "X Y", as a command names it
         int x = 0, y = 0;  // where the pointer lands
     };
 

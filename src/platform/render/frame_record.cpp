@@ -24,7 +24,7 @@ Box Bounds(const RecordedQuad& quad) {
     return b;
 }
 
-/// The part of the output a quad can touch: its bounds within its clip.
+/// Where on the output a quad can draw: its bounds within its clip.
 Box Reach(const RecordedQuad& quad) {
     Box b = Bounds(quad);
     if (quad.clip.on) {

@@ -351,7 +351,7 @@ ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
 }  // namespace
 
 void RenderDevice::BeginFrame(Color clear) {
-    if (sending && sent < frame.Quads().size()) pictureValid = false;  // left half drawn
+    if (sending && sent < frame.Quads().size()) pictureValid = screenValid = false;  // left half drawn
     const SDL_Color c = ToSdl(clear);
     frame.Begin({c.r, c.g, c.b, 255});
     clip = {};
@@ -423,6 +423,7 @@ void RenderDevice::DrawRecorded() {
     SendPending();
     pictured = frame;
     pictureValid = keepsPixels || picture;
+    screenValid = false;  // until it is presented
     if (!picture) return;
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, picture, nullptr, nullptr);
@@ -447,8 +448,7 @@ void RenderDevice::StartPicture(bool frameComplete) {
         SDL_RenderFillRect(renderer, &area);
         stats.redrawnPixels += r.w * r.h;
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    if (picture) SDL_SetRenderTarget(renderer, ScreenTarget());
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // SendPending, always next, goes on here
 }
 
 void RenderDevice::EnsurePicture(PixelSize size) {
@@ -539,12 +539,11 @@ bool RenderDevice::SaveScreenshot(const std::filesystem::path& file) {
 
 void RenderDevice::Present() {
     recording = false;
-    if (!sending && screenValid && changedTextures.empty() && frame == shown) {
+    if (!sending && screenValid && changedTextures.empty() && frame == pictured) {
         stats.skipped = true;  // the screen already shows this frame
         return;
     }
     DrawRecorded();
-    shown = frame;
     screenValid = true;
     ++framesShown;
     if (headless)

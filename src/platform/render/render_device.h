@@ -240,14 +240,13 @@ private:
     std::vector<std::uint8_t> convertScratch;
 
     FrameRecord frame;     // being recorded
-    FrameRecord shown;     // on screen
-    FrameRecord pictured;  // in the picture
+    FrameRecord pictured;  // last drawn whole (in the picture, or the screen that keeps its pixels)
     ClipRect clip;         // applies to quads recorded from now on
     ClipRect sentClip;     // what the renderer has
     std::size_t sent = 0;  // quads of `frame` already sent
     bool recording = false;  // between BeginFrame and Present
     bool sending = false;    // this frame's damage is chosen and cleared
-    bool screenValid = false;   // the screen shows `shown`
+    bool screenValid = false;   // the screen shows `pictured`
     bool pictureValid = false;  // the picture shows `pictured`, with the textures' present pixels
     std::vector<void*> changedTextures;  // since the picture was last started
     std::vector<ClipRect> damage;        // this frame's
