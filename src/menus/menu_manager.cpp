@@ -66,6 +66,10 @@ void MenuManager::HideAll() {
         if (MenuBase* top = PopTop()) top->Hide(true);
 }
 
+void MenuManager::Update() {
+    if (TopIsPopup() && App().Input().KeyPressed(engine::Key::Escape)) HideTopMenu(false);
+}
+
 bool MenuManager::TopIsPopup() const {
     return !currMenu.empty() && dynamic_cast<PopupMenuBase*>(currMenu.back().Get()) != nullptr;
 }

@@ -4,6 +4,7 @@
 // top stays visible under the new one.
 //
 // An empty stack (after HideAll) has no top to read: HideTopMenu and Show(name) then only warn.
+// Escape (a phone's back button) closes the popup in front, as its own back button would.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     bool TopIsPopup() const;

@@ -135,6 +135,27 @@ TEST_F(MenuStackTest, APopupOpensOverAPlainMenuAndReplacesAPopupOnTop) {
     EXPECT_TRUE(main->Owner().ActiveSelf());
 }
 
+TEST_F(MenuStackTest, EscapeClosesThePopupInFrontAndLeavesAPlainMenu) {
+    const auto escape = [&] {
+        engine::InputEvent key;
+        key.type = engine::InputEvent::Type::KeyDown;
+        key.key = engine::Key::Escape;
+        app->Input().Feed(key);
+        RunFrames(*app, 1);
+        key.type = engine::InputEvent::Type::KeyUp;
+        app->Input().Feed(key);
+        Settle();
+    };
+    manager->Show("SettingsPopup");
+    Settle();
+    escape();
+    EXPECT_EQ(Stack(), (std::vector<MenuBase*>{main}));
+    ExpectAt(PanelAt(*settings), CLOSED_AT);
+    escape();
+    EXPECT_EQ(Stack(), (std::vector<MenuBase*>{main})) << "the main menu is not a popup: Escape leaves it";
+    EXPECT_TRUE(main->Owner().ActiveSelf());
+}
+
 TEST_F(MenuStackTest, AnUnknownNameChangesNothingAndAnEmptyStackOnlyWarns) {
     app->GetLog().ClearCaptured();
     manager->Show("OptionsMenu");
