@@ -197,7 +197,8 @@ async function main() {
     // The zoo's exit button leads back to the main menu, whose exit button ends the game; the page
     // cannot close, so it offers to start again.
     let ended = false;
-    for (let attempt = 0; attempt < 3 && !ended; ++attempt) {
+    // A busy machine may still be loading the main menu at the second tap: a few more tries.
+    for (let attempt = 0; attempt < 6 && !ended; ++attempt) {
       await page.evaluate(() => { Module.zrCommand("click **/ExitButton").catch(() => {}); });
       ended = await page.waitForFunction(() => /Tap to play again/.test(document.getElementById("status").textContent),
                                          null, { timeout: 5_000 }).then(() => true, () => false);
