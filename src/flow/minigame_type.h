@@ -1,5 +1,8 @@
 #pragma once
-// Names the minigames, so that a template can be looked up and launched on its own.
+// Names the minigames, so that a template can be looked up and launched on its own. The numbers
+// are template data and stay as they are. A minigame added later takes the next free number in its
+// own catalog row (`.type = MinigameType{9}`), which also gives its name; the catalog's tests check
+// that no two launchers share a type.
 #include <cstdint>
 
 namespace game {
@@ -15,21 +18,5 @@ enum class MinigameType : int32_t {
     CrabRun = 7,
     Aligator = 8,
 };
-
-/// The value's name as written above ("Pandas", "EggHatch", ...); "None" for an unnamed value.
-constexpr const char* MinigameTypeName(MinigameType type) {
-    switch (type) {
-        case MinigameType::Pandas: return "Pandas";
-        case MinigameType::Bird: return "Bird";
-        case MinigameType::EggHatch: return "EggHatch";
-        case MinigameType::Snake: return "Snake";
-        case MinigameType::TurtleTap: return "TurtleTap";
-        case MinigameType::Owl: return "Owl";
-        case MinigameType::CrabRun: return "CrabRun";
-        case MinigameType::Aligator: return "Aligator";
-        case MinigameType::None: break;
-    }
-    return "None";
-}
 
 }  // namespace game

@@ -57,7 +57,7 @@ engine::SceneObject& BuildLoadingScreen(engine::World& world) {
     bar.fillAmount = 0;
 
     auto& loadingBar = root.AddComponent<LoadingBar>();
-    loadingBar.tips.assign(LOADING_TIPS.begin(), LOADING_TIPS.end());
+    loadingBar.tips = LoadingTips();
     loadingBar.tipText = engine::Ref<engine::Text>(&tipText);
     loadingBar.canvasGroup = engine::Ref<engine::UiGroup>(&group);
     loadingBar.loadingBar = engine::Ref<engine::Image>(&bar);

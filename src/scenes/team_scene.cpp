@@ -112,7 +112,7 @@ MinigameLauncher& Launcher(engine::SceneObject& row, const MinigameCatalogRow& m
                            Player& player) {
     engine::SpriteLibrary& sprites = Sprites(row.GetWorld());
     const float x = 960 + (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * LAUNCHER_SPACING;
-    const std::string name = std::string("Launcher") + MinigameTypeName(minigame.type);
+    const std::string name = std::string("Launcher") + minigame.typeName;
     engine::SceneObject& o = ui::At(row, name, {x, LAUNCHER_ROW_Y}, {LAUNCHER_SIZE, LAUNCHER_SIZE});
     const std::vector<engine::Sprite> frames = sprites.Sequence(minigame.launcherBadge);
     engine::Image& image = ui::AddImage(o, frames.empty() ? engine::Sprite() : frames[0]);

@@ -192,7 +192,7 @@ TEST_F(TabMenuTest, AShowDuringACrossFadeIsNotUndoneByIt) {
 }
 
 TEST_F(TabMenuTest, OneOrNoPageShowsNoArrow) {
-    const std::vector<HowToPlayPage> one(HowToPlayPages().begin(), HowToPlayPages().begin() + 1);
+    const std::vector<HowToPlayPage> one(1, HowToPlayPages().front());
     for (const std::vector<HowToPlayPage>& pages : {std::vector<HowToPlayPage>{}, one}) {
         HowToPlayMenu& menu = BuildHowToPlayPopup(*canvas, pages);
         EXPECT_EQ(Arrows(menu), std::make_pair(false, false)) << pages.size() << " pages, as built";
@@ -256,11 +256,13 @@ TEST_F(TabMenuTest, ThePanelRisesFromBelowTheScreenWithBigArrowsOnItsSides) {
 }
 
 TEST(HowToPlayPagesTest, EveryMinigameHasItsPageInCatalogOrderAndEveryPictureExists) {
-    const std::span<const HowToPlayPage> pages = HowToPlayPages();
+    const std::vector<HowToPlayPage> pages = HowToPlayPages();
     const std::span<const MinigameCatalogRow> catalog = MinigameCatalog();
     ASSERT_EQ(pages.size(), catalog.size());
     for (size_t i = 0; i < pages.size(); ++i) {
-        EXPECT_STREQ(pages[i].minigame, catalog[i].templateName);
+        SCOPED_TRACE(catalog[i].templateName);
+        EXPECT_STREQ(pages[i].title, catalog[i].howTo.title);
+        EXPECT_STRNE(pages[i].picture, "");
         EXPECT_STRNE(pages[i].title, "");
         EXPECT_STRNE(pages[i].text, "");
     }

@@ -164,12 +164,20 @@ INSTANTIATE_TEST_SUITE_P(EveryMinigame, CatalogContract, ::testing::ValuesIn(Pla
 TEST(Catalog, NamesEveryMinigameOnceAndGivesEachTypeOneLauncher) {
     std::vector<std::string> names;
     std::vector<MinigameType> launched;
+    std::vector<std::string> launcherNames;
     for (const MinigameCatalogRow& row : MinigameCatalog()) {
         names.emplace_back(row.templateName);
         if (row.launcherBadge) launched.push_back(row.type);
         EXPECT_TRUE(!row.launcherBadge || row.type != MinigameType::None) << row.templateName << ": a launcher needs a type";
         EXPECT_TRUE(!row.build || (row.makeRecord && row.sounds)) << row.templateName << ": a playable row reads records and has sounds";
+        EXPECT_TRUE(*row.howTo.picture && *row.howTo.title && *row.howTo.text) << row.templateName << ": a how-to page";
+        EXPECT_TRUE(row.loadingTip && *row.loadingTip) << row.templateName << ": a loading tip";
+        if (row.launcherBadge) launcherNames.emplace_back(row.typeName);
     }
+    std::sort(launcherNames.begin(), launcherNames.end());
+    EXPECT_EQ(std::adjacent_find(launcherNames.begin(), launcherNames.end()), launcherNames.end())
+        << "two launchers share a name";
+    EXPECT_EQ(std::count(launcherNames.begin(), launcherNames.end(), "None"), 0) << "a launcher needs its type's name";
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "two rows share a template name";
     std::sort(launched.begin(), launched.end());
@@ -183,7 +191,7 @@ TEST(Catalog, EveryLauncherOpensItsOwnMinigame) {
     for (const MinigameCatalogRow& row : MinigameCatalog()) {
         if (!row.launcherBadge) continue;
         SCOPED_TRACE(row.templateName);
-        scene.Click(std::string("**/Launcher") + MinigameTypeName(row.type));
+        scene.Click(std::string("**/Launcher") + row.typeName);
         const BaseBaseMinigame* running = scene.Player().CurrMinigame();
         ASSERT_NE(running, nullptr) << "the launcher opened nothing";
         EXPECT_EQ(running->Owner().Name(), row.templateName);

@@ -72,7 +72,8 @@ TEST_F(LoadingScreenTest, ShowsATipAndTheBarWhileASceneLoads) {
         EXPECT_TRUE(Group().blocksPointer) << "nothing of the old scene takes a press";
         ASSERT_EQ(tip.text.rfind(LoadingBar::TIP_PREFIX, 0), 0u) << tip.text;
         const std::string shown = tip.text.substr(std::string(LoadingBar::TIP_PREFIX).size());
-        EXPECT_NE(std::find(LOADING_TIPS.begin(), LOADING_TIPS.end(), shown), LOADING_TIPS.end()) << shown;
+        const std::vector<std::string> tips = LoadingTips();
+        EXPECT_NE(std::find(tips.begin(), tips.end(), shown), tips.end()) << shown;
         EXPECT_GT(bar.fillAmount, 0);
         RunUntilDone(*sceneLoader.Loader());
         EXPECT_EQ(Group().alpha, 0);

@@ -6,6 +6,7 @@
 
 #include "flow/minigame_screen.h"
 #include "minigames/bird/bird_minigame_difficulty.h"
+#include "minigames/bird/bird_row.h"
 #include "minigames/bird/bird_sounds.h"
 #include "minigames/bird/simons_say_minigame.h"
 #include "platform/app/application.h"
@@ -163,7 +164,7 @@ BaseBaseMinigame& BuildBirdSongMinigame(SceneObject& root) {
     BuildNotes(root, game);
 
     game.screen =
-        BuildMinigameScreen(root, HelpCard{"minigame/gesture_listen_0", "LISTEN!", "then REPEAT the song"}, false,
+        BuildMinigameScreen(root, BirdHelpCard(), false,
                             EndAnimal{.win = "", .lose = "", .at = BIRD_ON_SCREEN, .size = BIRD_SIZE * PIXELS_PER_UNIT,
                                       .badgeAbove = false, .winJingle = "WinJingle"});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);

@@ -6,6 +6,7 @@
 #include "flow/minigame_screen.h"
 #include "flow/press_button.h"
 #include "minigames/crab/crab_minigame.h"
+#include "minigames/crab/crab_row.h"
 #include "minigames/crab/obstacle.h"
 #include "platform/anim/animator.h"
 #include "platform/app/application.h"
@@ -145,7 +146,7 @@ BaseBaseMinigame& BuildCrabMinigame(SceneObject& root) {
     SceneObject& field = root.CreateChild("Minigame");
     BuildLanes(field, game);
     BuildCrab(field, game);
-    game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_updown_0", "UP! DOWN!", "Help the crab dodge"}, true,
+    game.screen = BuildMinigameScreen(root, CrabHelpCard(), true,
                                       EndAnimal{.win = "", .lose = "", .at = {960, 540}, .size = CRAB_SIZE * 108, .badgeAbove = false, .winJingle = ""});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     BuildControls(*game.screen.canvas, game);

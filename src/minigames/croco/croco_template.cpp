@@ -5,6 +5,7 @@
 #include "flow/minigame_screen.h"
 #include "minigames/croco/croco_brush.h"
 #include "minigames/croco/croco_minigame.h"
+#include "minigames/croco/croco_row.h"
 #include "platform/app/application.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
@@ -128,7 +129,7 @@ BaseBaseMinigame& BuildCrocoMinigame(SceneObject& root) {
     AddScreenWalls(field, "Border");
     BuildSpots(field, game);
     BuildBrush(root, field, game);
-    game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_rub_0", "BRUSH!", "Brush the sugar bugs away"}, true,
+    game.screen = BuildMinigameScreen(root, CrocoHelpCard(), true,
                                       EndAnimal{"croco/croco_happy_0", "croco/croco_sleepy_0"});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     return game;

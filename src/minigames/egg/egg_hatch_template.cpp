@@ -6,6 +6,7 @@
 #include "flow/minigame_screen.h"
 #include "minigames/egg/egg_hatch_minigame.h"
 #include "minigames/egg/egg_hatch_minigame_difficulty.h"
+#include "minigames/egg/egg_hatch_row.h"
 #include "minigames/egg/egg_rub_feedback.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio_source.h"
@@ -164,7 +165,7 @@ void BuildMinigame(SceneObject& root, EggHatchMinigame& game) {
     game.minigame = engine::Ref<SceneObject>(field);
     BuildEgg(field, game);
 
-    game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_rub_0", "RUB!", "Rub the egg to hatch it"}, true,
+    game.screen = BuildMinigameScreen(root, EggHatchHelpCard(), true,
                                       EndAnimal{"egg/chick_win_0", "egg/egg_sleepy_0", EGG_ON_SCREEN, EGG_SIZE * PIXELS_PER_UNIT});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     AddHatchSound(*game.screen.winAnimation);

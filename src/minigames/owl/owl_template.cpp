@@ -4,6 +4,7 @@
 #include "flow/press_button.h"
 #include "minigames/owl/lean_hint.h"
 #include "minigames/owl/owl_minigame.h"
+#include "minigames/owl/owl_row.h"
 #include "platform/app/application.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_view.h"
@@ -109,7 +110,7 @@ BaseBaseMinigame& BuildOwlMinigame(SceneObject& root) {
     game.pushClip = app.Clips().Get("OwlPush");
     AddBackground(root, "owl/background");
     BuildOwl(root.CreateChild("Minigame"), game);
-    game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_leftright_0", "PUSH!", "Keep the owl standing up"},
+    game.screen = BuildMinigameScreen(root, OwlHelpCard(),
                                       true, EndAnimal{"owl/owl_happy_0", "owl/owl_dizzy_0", {960, 540 + OWL_CENTRE_Y * PIXELS_PER_UNIT}});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     BuildButton(*game.screen.canvas, game, true);

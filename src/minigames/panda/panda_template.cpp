@@ -6,6 +6,7 @@
 #include "minigames/panda/panda_choice.h"
 #include "minigames/panda/panda_minigame.h"
 #include "minigames/panda/panda_minigame_difficulty.h"
+#include "minigames/panda/panda_row.h"
 #include "platform/app/application.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particle_emitter.h"
@@ -166,7 +167,7 @@ void BuildMinigame(SceneObject& root, PandaMinigame& game) {
     // The centre panda's place: where the sleepy panda lies when the pandas have gone, with the
     // badge above it, between the side pandas.
     const Vec2 centreOnScreen{960, 540 + (CENTER_FEET_Y + PANDA_FEET * CENTER_SIZE) * 108};
-    game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_tap_0", "TAP!", "Find the panda that is different"},
+    game.screen = BuildMinigameScreen(root, PandaHelpCard(),
                                       true, EndAnimal{.win = "", .lose = "panda/panda_sleepy_0", .at = centreOnScreen,
                                                       .size = CENTER_SIZE * 108 * 1.15f, .badgeAbove = true,
                                                       .winJingle = "WinJingle"});

@@ -4,6 +4,7 @@
 #include "minigames/snake/mouse_controller.h"
 #include "minigames/snake/snake_facing.h"
 #include "minigames/snake/snake_minigame.h"
+#include "minigames/snake/snake_row.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/pointer_events.h"
@@ -128,7 +129,7 @@ BaseBaseMinigame& BuildSnakeMinigame(SceneObject& root) {
     AddScreenWalls(field, "Border");
     BuildTarget(field, game);
     BuildSnake(field, game);
-    game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_drag_0", "DRAG!", "Bring the snake to its apple"},
+    game.screen = BuildMinigameScreen(root, SnakeHelpCard(),
                                       true, EndAnimal{"snake/snake_happy_0", "snake/snake_sleepy_0"});
     return game;
 }

@@ -5,6 +5,7 @@
 #include "flow/minigame_screen.h"
 #include "minigames/turtleflipper/turtle_actions.h"
 #include "minigames/turtleflipper/turtle_flipper.h"
+#include "minigames/turtleflipper/turtle_flipper_row.h"
 #include "platform/app/application.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
@@ -128,7 +129,7 @@ BaseBaseMinigame& BuildTurtleFlipperMinigame(SceneObject& root) {
     const float jumpTop = lowestRest + JUMP_HEIGHT;
     for (size_t i = 0; i < std::size(PLATFORMS); ++i) BuildTurtle(field, game, i);
     BuildJumpTop(field, jumpTop);
-    game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_tap_0", "TAP!", "Tap when the arrow points up"},
+    game.screen = BuildMinigameScreen(root, TurtleFlipperHelpCard(),
                                       true, EndAnimal{.win = "", .lose = "", .at = {960, 540 + ARROW_AT.y * PIXELS_PER_UNIT}, .size = 400, .badgeAbove = false, .winJingle = "WinJingle"});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     return game;

@@ -4,6 +4,7 @@
 
 #include "flow/minigame_screen.h"
 #include "minigames/turtletap/turtle_minigame_difficulty.h"
+#include "minigames/turtletap/turtle_tap_row.h"
 #include "minigames/turtletap/turtle_tupper_minigame.h"
 #include "platform/app/application.h"
 #include "platform/input/pointer_events.h"
@@ -101,7 +102,7 @@ BaseBaseMinigame& BuildTurtleTapMinigame(SceneObject& root) {
         game.turtleSpawnPosRandom.emplace_back(point);
     }
     BuildCounter(field, game);
-    game.screen = BuildMinigameScreen(root, HelpCard{"minigame/gesture_tap_0", "TAP!", "Wake up every turtle"}, true,
+    game.screen = BuildMinigameScreen(root, TurtleTapHelpCard(), true,
                                       EndAnimal{"turtletap/turtle_happy_0", "turtletap/turtle_sleepy_0"});
     return game;
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The egg minigame as the rest of the game sees it: its catalog row, and the card shown
+// before play. Every word the player reads of it is in egg_hatch_row.cpp.
+#include "flow/minigame_screen.h"
+#include "minigames/minigame_catalog.h"
+
+namespace game {
+
+/// Its row of the catalog (see minigames/minigame_catalog.h).
+MinigameCatalogRow EggHatchRow();
+/// The help card its screen shows before play.
+HelpCard EggHatchHelpCard();
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "minigames/turtleflipper/turtle_flipper_row.h"
+
+#include "flow/base_minigame_difficulty.h"
+#include "minigames/turtleflipper/turtle_flipper_sounds.h"
+#include "minigames/turtleflipper/turtle_flipper_template.h"
+
+namespace game {
+
+MinigameCatalogRow TurtleFlipperRow() {
+    // Plays in the sequence only: it has no launcher and no record of its own.
+    return {.type = MinigameType::None,
+            .templateName = "TurtleFlipperMinigame",
+            .recordsFile = "flipper",
+            .makeRecord = MakeDifficultyRecord<BaseMinigameDifficulty>,
+            .build = BuildTurtleFlipperMinigame,
+            .sounds = TurtleFlipperSounds,
+            .howTo = {"howto/flipper", "Turtle flip", "Tap a turtle when the arrow points up\nso it lands on its feet"},
+            .loadingTip = "Jumping turtles: tap a turtle when the arrow points straight up."};
+}
+
+HelpCard TurtleFlipperHelpCard() { return {"minigame/gesture_tap_0", "TAP!", "Tap when the arrow points up"}; }
+
+}  // namespace game

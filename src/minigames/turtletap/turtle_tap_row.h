@@ -1,0 +1,14 @@
+#pragma once
+// The sleepy turtles minigame as the rest of the game sees it: its catalog row, and the card shown
+// before play. Every word the player reads of it is in turtle_tap_row.cpp.
+#include "flow/minigame_screen.h"
+#include "minigames/minigame_catalog.h"
+
+namespace game {
+
+/// Its row of the catalog (see minigames/minigame_catalog.h).
+MinigameCatalogRow TurtleTapRow();
+/// The help card its screen shows before play.
+HelpCard TurtleTapHelpCard();
+
+}  // namespace game
