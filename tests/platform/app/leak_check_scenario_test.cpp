@@ -6,15 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <string>
 
 #include "scenario.h"
 
+using testing_support::PipeReader;
 using testing_support::RunCommand;
 using testing_support::RunResult;
+using testing_support::SecondsFromNow;
 using testing_support::TempDir;
+using testing_support::WaitForExit;
 using testing_support::WriteScript;
 
 namespace {
@@ -36,19 +38,22 @@ public:
         }
         close(numberPipe[1]);
         // Xvfb writes its display number once it accepts clients; nothing when it cannot start.
-        std::array<char, 16> number{};
-        const ssize_t n = read(numberPipe[0], number.data(), number.size() - 1);
-        close(numberPipe[0]);
-        if (n > 0) name = ":" + std::string(number.data(), static_cast<size_t>(n - (number[n - 1] == '\n')));
+        PipeReader reader(numberPipe[0]);
+        std::string number;
+        if (reader.ReadLine(number, SecondsFromNow(START_SECONDS)) == PipeReader::Got::Late)
+            ADD_FAILURE() << "Xvfb gave no display number within " << START_SECONDS << " s";
+        else if (!number.empty())
+            name = ":" + number;
     }
     ~VirtualDisplay() {
         if (pid <= 0) return;
         kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
+        WaitForExit(pid, SecondsFromNow(START_SECONDS), "Xvfb after SIGTERM");
     }
     std::string name;  // empty when no server came up
 
 private:
+    static constexpr int START_SECONDS = 20;
     pid_t pid = -1;
 };
 

@@ -9,8 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include "support/wait_until.h"
+
 namespace engine {
 namespace {
+
+using testing_support::WaitUntil;
 
 struct QuietLog : Log {
     QuietLog() {
@@ -87,7 +91,7 @@ TEST_P(JobSystemModes, PumpRunsFinishedCompletionsAndNothingRunsThemEarlier) {
     bool completed = false;
     jobs.Submit([&] { workDone = true; }, [&] { completed = true; });
     if (GetParam() > 0) {
-        while (!workDone) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(WaitUntil([&] { return workDone.load(); })) << "a worker ran the job";
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_FALSE(completed);  // completions wait for the main thread's Pump
@@ -125,11 +129,11 @@ TEST(JobSystemThreads, DestroyingWithQueuedWorkReturnsAndRunsNoCompletion) {
         JobSystem jobs(1, log);
         jobs.Submit([&] {
             firstStarted = true;
-            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            WaitUntil([&] { return release.load(); });
         },
                     [&] { anyCompletion = true; });
         for (int i = 0; i < 5; ++i) jobs.Submit([] {}, [&] { anyCompletion = true; });
-        while (!firstStarted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(WaitUntil([&] { return firstStarted.load(); })) << "the worker started the first job";
         releaser = std::thread([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             release = true;
