@@ -78,7 +78,7 @@ void AudioManager::SetVolume(AudioChannel channel, float volume) {
             settings.SetFloat(SAVE_KEY_SOUND, volume);
             break;
         case AudioChannel::Music:
-            SetMixerLevel(MUSIC_PARAMETER, volume);
+            if (!IsMusicSilenced()) SetMixerLevel(MUSIC_PARAMETER, volume);
             settings.SetFloat(SAVE_KEY_MUSIC, volume);
             break;
         case AudioChannel::Master:
@@ -88,6 +88,16 @@ void AudioManager::SetVolume(AudioChannel channel, float volume) {
             break;
         default: break;
     }
+}
+
+void AudioManager::BeginMusicSilence() {
+    ++musicSilences;
+    App().Audio().SetFloat(MUSIC_PARAMETER, SILENT_DB);
+}
+
+void AudioManager::EndMusicSilence() {
+    if (musicSilences == 0) return;
+    if (--musicSilences == 0) SetMixerLevel(MUSIC_PARAMETER, GetVolume(AudioChannel::Music));
 }
 
 float AudioManager::GetVolume(AudioChannel channel) const {

@@ -56,6 +56,14 @@ public:
     void SetVolume(AudioChannel channel, float volume);
     /// The stored volume of the channel, or its default; 0 for LastChannel and beyond.
     float GetVolume(AudioChannel channel) const;
+    /// Silences the music without storing anything (under a fanfare): until the matching
+    /// EndMusicSilence the music plays at -80 dB and SetVolume(Music) stores without applying, so
+    /// a quit, a kill or a crash in between leaves the stored volume as the player set it.
+    /// Silences nest.
+    void BeginMusicSilence();
+    /// Ends one silence; the last one gives the music its stored volume back.
+    void EndMusicSilence();
+    bool IsMusicSilenced() const { return musicSilences > 0; }
     /// The mixer group the channel plays on; MixerGroup::None (direct output) for LastChannel.
     engine::MixerGroup GetAudioMixer(AudioChannel channel) const;
 
@@ -94,6 +102,7 @@ private:
     void SetMixerLevel(const char* parameter, float volume);
 
     bool isEnabled = false;
+    int musicSilences = 0;
     int loadListener = 0;  // scene-loaded subscription until the first load, 0 afterwards
 };
 

@@ -134,6 +134,25 @@ TEST_F(AudioManagerTest, TheSwitchMutesOnlyThroughTheMasterLevel) {
     EXPECT_NEAR(Level("MasterVolume"), AudioManager::GetAdjustedVolume(0.25f), 1e-4);
 }
 
+TEST_F(AudioManagerTest, AMusicSilenceStoresNothingAndNestedOnesEndWithTheLast) {
+    StartUp();
+    audio.SetVolume(AudioChannel::Music, 0.5f);
+    const float heard = AudioManager::GetAdjustedVolume(0.5f);
+    audio.BeginMusicSilence();
+    audio.BeginMusicSilence();
+    EXPECT_EQ(Level("MusicVolume"), -80);
+    EXPECT_FLOAT_EQ(settings.GetFloat(AudioManager::SAVE_KEY_MUSIC), 0.5f);
+    audio.EndMusicSilence();
+    EXPECT_EQ(Level("MusicVolume"), -80) << "one silence is still on";
+    audio.EndMusicSilence();
+    EXPECT_NEAR(Level("MusicVolume"), heard, 1e-4);
+    audio.EndMusicSilence();  // one too many: nothing to end
+    audio.BeginMusicSilence();
+    EXPECT_EQ(Level("MusicVolume"), -80) << "an unmatched end left no credit behind";
+    audio.EndMusicSilence();
+    EXPECT_NEAR(Level("MusicVolume"), heard, 1e-4);
+}
+
 TEST_F(AudioManagerTest, VolumesAreStoredPerChannelAndLastChannelIsNoChannel) {
     StartUp();
     audio.SetVolume(AudioChannel::Music, 0);

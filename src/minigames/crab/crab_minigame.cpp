@@ -101,7 +101,11 @@ void CrabMinigame::ShowLoseAnimation() {
 }
 
 void CrabMinigame::ShowWinAnimation() {
-    if (!EndWithOutcome(Outcome::Win, WIN_END_DELAY)) return;
+    if (IsDecided()) return;
+    // The music's return is scheduled before the report, which comes due in the same frame, so
+    // the win is reported with the music back.
+    SilenceMusicForFanfare();
+    EndWithOutcome(Outcome::Win, WIN_END_DELAY);
     HideLines();
     if (engine::Text* text = winText.Get()) TweenEx::ChangeTextAlpha(*text, 1, TEXT_FADE);
     StopMove();
@@ -109,15 +113,14 @@ void CrabMinigame::ShowWinAnimation() {
     DestroyNewestObstacle();
     GoHome();
     SetCrabParameter("Won");
+    AudioManager::Instance().Play(winClip, 1, 1, AudioChannel::Sound);
+}
 
-    AudioManager& audio = AudioManager::Instance();
-    const float musicVolume = audio.GetVolume(AudioChannel::Music);
-    audio.SetVolume(AudioChannel::Music, 0);
-    audio.Play(winClip, 1, 1, AudioChannel::Sound);
-    // Free-standing: the music comes back even when Escape has torn the minigame down by then.
-    App().Tweens().DelayedCall(nullptr, WIN_END_DELAY, [musicVolume] {
-        AudioManager::Instance().SetVolume(AudioChannel::Music, musicVolume);
-    });
+void CrabMinigame::SilenceMusicForFanfare() {
+    // Nothing is stored, so no quit or crash during the fanfare can keep the music silent. The
+    // call is free-standing: the music comes back even when Escape has torn the minigame down.
+    AudioManager::Instance().BeginMusicSilence();
+    App().Tweens().DelayedCall(nullptr, WIN_END_DELAY, [] { AudioManager::Instance().EndMusicSilence(); });
 }
 
 void CrabMinigame::HideLines() {

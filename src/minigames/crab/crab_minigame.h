@@ -2,8 +2,8 @@
 // The crab run: the crab stands on one of three lanes (-1, 0, 1, centred at lineHeight x lane) and
 // the player moves it up and down while obstacles slide in from random spawn points. An obstacle
 // that touches the crab loses; dodging until the countdown ends wins (the records say the timer's
-// end wins). The win silences the music, plays the fanfare and gives the music back 4 s later,
-// even if the minigame has gone by then.
+// end wins). The win silences the music (storing nothing), plays the fanfare and gives the music
+// back 4 s later, just before the win is reported, even if the minigame has gone by then.
 //
 // While the help card is up it takes the first press, so no lane change is made blind.
 #include <cstdint>
@@ -85,6 +85,7 @@ private:
     engine::Routine Move(float targetY, float signedSpeed);
     void StopMove();
     void SpawnObstacle();
+    void SilenceMusicForFanfare();
     void HideLines();
     void SetCrabParameter(const char* name);
     void GoHome();

@@ -9,6 +9,7 @@
 #include "minigames/crab/crab_minigame.h"
 #include "minigames/crab/spawner.h"
 #include "platform/anim/animator.h"
+#include "platform/audio/audio_device.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/sprite_view.h"
@@ -66,6 +67,12 @@ protected:
         return done();
     }
     float MusicVolume() { return AudioManager::Instance().GetVolume(AudioChannel::Music); }
+    /// What the mixer plays the music at, in dB.
+    float MusicLevel() {
+        float dB = 1234;
+        EXPECT_TRUE(app->Audio().GetFloat("MusicVolume", dB));
+        return dB;
+    }
 };
 
 TEST_F(CrabMinigameTest, LaneChangesStopAtTheEdgeLanesAndANewOneReplacesTheMove) {
@@ -151,28 +158,46 @@ TEST_F(CrabMinigameTest, AnObstacleOnTheCrabLosesItAndALaterOneChangesNothing) {
     EXPECT_EQ(wins, 0);
 }
 
-TEST_F(CrabMinigameTest, TheWinSilencesTheMusicAndGivesItBackEvenAfterEscape) {
+TEST_F(CrabMinigameTest, TheWinSilencesTheMusicWithoutStoringItAndGivesItBackEvenAfterEscape) {
+    const float heard = AudioManager::GetAdjustedVolume(0.6f);
     for (bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "left with Escape during the fanfare" : "played to the end");
         wins = losses = 0;
         AudioManager::Instance().SetVolume(AudioChannel::Music, 0.6f);
         CrabMinigame& game = Playing({Record(100, 1)}, 0.5);
+        float levelAtReport = 0;
+        game.onWinEvent.AddListener([&] { levelAtReport = MusicLevel(); });
         ASSERT_TRUE(RunUntil([&] { return game.IsDecided(); }));
         EXPECT_TRUE(Parameter(game, "Won"));
         EXPECT_EQ(game.Crab->GetTransform().Position(), (Vec3{0, 0, 0}));
         EXPECT_EQ(game.ObstacleClone(), nullptr) << "the newest obstacle went";
-        EXPECT_FLOAT_EQ(MusicVolume(), 0) << "the fanfare plays alone";
+        EXPECT_EQ(MusicLevel(), -80) << "the fanfare plays alone";
+        // A quit, a kill or a crash now must not leave the music silent on the next start.
+        EXPECT_FLOAT_EQ(app->Settings().GetFloat(AudioManager::SAVE_KEY_MUSIC), 0.6f);
         if (escape) {
             game.Uninit();
             RunFor(*app, FRAME);
         }
         RunFor(*app, CrabMinigame::WIN_END_DELAY - 0.1);
-        EXPECT_FLOAT_EQ(MusicVolume(), 0);
+        EXPECT_EQ(MusicLevel(), -80);
         RunFor(*app, 0.15);
-        EXPECT_FLOAT_EQ(MusicVolume(), 0.6f) << "the music is back";
+        EXPECT_NEAR(MusicLevel(), heard, 1e-4) << "the music is back";
         EXPECT_EQ(wins, escape ? 0 : 1);
+        if (!escape) {
+            EXPECT_NEAR(levelAtReport, heard, 1e-4) << "the music is back when the win is reported";
+        }
         EXPECT_EQ(losses, 0);
     }
+}
+
+TEST_F(CrabMinigameTest, AVolumeChosenDuringTheFanfareIsStoredAndHeardAfterIt) {
+    CrabMinigame& game = Playing({Record(100, 1)}, 0.5);
+    ASSERT_TRUE(RunUntil([&] { return game.IsDecided(); }));
+    AudioManager::Instance().SetVolume(AudioChannel::Music, 0.3f);
+    EXPECT_EQ(MusicLevel(), -80) << "still the fanfare's";
+    RunFor(*app, CrabMinigame::WIN_END_DELAY + 0.1);
+    EXPECT_NEAR(MusicLevel(), AudioManager::GetAdjustedVolume(0.3f), 1e-4);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.3f);
 }
 
 TEST_F(CrabMinigameTest, ALossByTheTimerLeavesTheCrabAndNoText) {
