@@ -1,0 +1,27 @@
+# cmake -DROOTS="dir;dir..." -P no_parent_includes.cmake
+# Fails, naming each one, on a quoted include with a ".." step under any of ROOTS. A file reaches its
+# own folder's neighbours through "..", past the include view that keeps each layer from seeing the
+# ones above it (see the layers in CMakeLists.txt): "../flow/player.h" from src/presentation builds.
+if(NOT ROOTS)
+  message(FATAL_ERROR "no_parent_includes: give the folders to check as -DROOTS=...")
+endif()
+set(found "")
+foreach(root IN LISTS ROOTS)
+  if(NOT IS_DIRECTORY "${root}")
+    message(FATAL_ERROR "no_parent_includes: ${root} is not a folder")
+  endif()
+  file(GLOB_RECURSE files LIST_DIRECTORIES false "${root}/*.h" "${root}/*.hpp" "${root}/*.cpp" "${root}/*.inc")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+      string(REGEX MATCH "\"[^\"]*\"" included "${line}")
+      if(included MATCHES "[\"/]\\.\\.[/\"]")
+        list(APPEND found "${file}: #include ${included}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(found)
+  list(JOIN found "\n  " listed)
+  message(FATAL_ERROR "Includes with a \"..\" step, which pass around the layering; name the header from its layer instead (\"flow/player.h\"):\n  ${listed}")
+endif()
