@@ -297,16 +297,18 @@ def dizzy(f):
 
 
 # ---- push buttons --------------------------------------------------------------------------
-# Left is water blue, right coral, and the arrows point opposite ways, so the pair never relies
-# on colour alone; feathers as the arrow's fletching say "push the owl that way".
+# Each button shows a push towards the owl: its arrow points inwards, from the button's side
+# across to the owl, with push lines behind it. A child who wants the owl to go right presses the
+# arrow pointing right, which is the button on the side the owl leans to. Left is water blue,
+# right coral, and the arrows point opposite ways, so the pair never relies on colour alone.
 
 BUTTON_COLOUR = {-1: WATER, 1: CORAL}
 
 
-def arrow_points(cx, cy, side, s):
-    """Bold arrow pointing left (side -1) or right (side 1) about (cx, cy), s = half length."""
+def arrow_points(cx, cy, heading, s):
+    """Bold arrow pointing left (heading -1) or right (heading 1) about (cx, cy), s = half length."""
     pts = [(-1.0, 0.0), (-0.05, -0.78), (-0.05, -0.3), (0.62, -0.3), (0.62, 0.3), (-0.05, 0.3), (-0.05, 0.78)]
-    return [(cx - side * x * s, cy + y * s) for x, y in pts]
+    return [(cx - heading * x * s, cy + y * s) for x, y in pts]
 
 
 def push_button(d, cx, cy, r, side, pressed, lw=LW):
@@ -323,28 +325,20 @@ def push_button(d, cx, cy, r, side, pressed, lw=LW):
     out.append(circle(cx, fy, r * 0.84, stroke=light(base, 0.25), sw=lw * 0.9, sop=0.6))
     if not pressed:
         out.append(highlight(cx - r * 0.34, fy - r * 0.56, r * 0.34, r * 0.14, rot=-24, op=0.45))
-    s = r * 0.52
-    ax, ay = cx - side * r * 0.1, fy - r * 0.02
-    pts = arrow_points(ax, ay, side, s)
-    # two feathers as the arrow's fletching: the owl's own "push this way"
-    tail_x = ax - side * s * 0.5
-    for k, a in enumerate((-38, 38)):
-        ang = (0 if side < 0 else 180) + a
-        out.append(feather_vane(tail_x, ay, s * 1.02, ang, lw, (CREAM, light(SUN, 0.45))[k]))
-    out.append(path(rounded_poly(pts, [s * 0.16, s * 0.1, s * 0.06, s * 0.12, s * 0.12, s * 0.06, s * 0.1]),
+    heading = -side
+    s = r * 0.5
+    ax, ay = cx + heading * r * 0.14, fy - r * 0.02
+    # push lines trail behind the arrow's tail: it is moving, towards the owl
+    tail = ax - heading * s * 0.62
+    for dy, ln in ((-0.42, 0.34), (0.0, 0.46), (0.42, 0.34)):
+        x0 = tail - heading * s * 0.16
+        seg = "M%s L%s" % (P(x0, ay + dy * s), P(x0 - heading * ln * s, ay + dy * s))
+        out.append(path(seg, stroke=INK, sw=lw * 2.4))
+        out.append(path(seg, stroke=WHITE, sw=lw * 1.0))
+    out.append(path(rounded_poly(arrow_points(ax, ay, heading, s),
+                                 [s * 0.16, s * 0.1, s * 0.06, s * 0.12, s * 0.12, s * 0.06, s * 0.1]),
                     fill=WHITE, stroke=INK, sw=lw * 1.15))
     return out
-
-
-def feather_vane(x, y, ln, a, lw, col):
-    vane = "M0 0 C%s %s %s %s %s 0 C%s %s %s %s 0 0 Z" % (
-        num(ln * 0.1), num(-ln * 0.4), num(ln * 0.7), num(-ln * 0.42), num(ln),
-        num(ln * 0.7), num(ln * 0.3), num(ln * 0.1), num(ln * 0.32))
-    return g([path(vane, fill=col, stroke=INK, sw=lw * 0.9),
-              path("M%s L%s" % (P(ln * 0.1, 0), P(ln * 0.8, 0)), stroke=dark(col, 0.25), sw=lw * 0.6),
-              path("M%s L%s" % (P(ln * 0.45, -ln * 0.02), P(ln * 0.62, -ln * 0.24)), stroke=dark(col, 0.2),
-                   sw=lw * 0.5)],
-             "translate(%s %s) rotate(%s)" % (num(x), num(y), num(a)))
 
 
 def button(side, pressed):
@@ -356,20 +350,32 @@ def button(side, pressed):
 
 # ---- help gesture --------------------------------------------------------------------------
 
+def leaning_owl(lean):
+    """The whole owl, legs and all, in body coordinates; `lean` degrees about its feet (+ = right)."""
+    foot_y = HIPS[0][1] + (LEG_SOLE - LEG_HIP[1])
+    return foot_y, lambda d: g(legs_on_hips() + owl_body(d), rotate(lean, 128, foot_y))
+
+
 def gesture_leftright():
-    """Two arrow buttons side by side, the hand pressing the left one, then the right one."""
-    centres = {-1: (68, 94), 1: (188, 94)}
-    r = 54
+    """The owl leaning to one side and the hand pressing the button on that side, which pushes
+    it back; then the same to the other side. The owl's head leans out over that button."""
+    r = 42
+    centres = {-1: (46, 146), 1: (210, 146)}
+    feet = (128, 150)
     for f, side in enumerate((-1, 1)):
         d = Doc(256, 256)
-        for s in (-1, 1):
-            d.add(push_button(d, centres[s][0], centres[s][1], r, s, s == side, lw=5))
+        foot_y, owl = leaning_owl(side * 20)
+        branch = "M70 %s L186 %s" % (num(feet[1] + 3), num(feet[1] + 3))
+        d.add(path(branch, stroke=INK, sw=20), path(branch, stroke=WOOD, sw=10))
+        d.add(g(owl(d), about(128, foot_y, 0.44, dx=feet[0] - 128, dy=feet[1] - foot_y)))
+        for s_ in (-1, 1):
+            d.add(push_button(d, centres[s_][0], centres[s_][1], r, s_, s_ == side, lw=5))
         bx, by = centres[side]
-        # fingertip on the pressed button's tail, below the arrow so the arrow stays visible
-        target = (bx - side * 6, by + r * 0.42 + 4)
+        # fingertip low on the pressed button, below its arrow so the arrow stays visible
+        target = (bx + side * 4, by + r * 0.5)
         pivot = (150, 240)
-        sc_ = 0.62
-        a = side * 10
+        sc_ = 0.5
+        a = side * 16
         tx, ty = moved(TIP, *pivot, s=sc_, a=a)
         d.add(hand(about(*pivot, sx=sc_, a=a, dx=target[0] - tx, dy=target[1] - ty)))
         d.write(GESTURE_OUT + "gesture_leftright_0_%d.svg" % f)

@@ -690,15 +690,16 @@ def card_owl():
     branch = "M-4 236 Q256 218 516 236"
     card.add(mc.path(branch, stroke=INK, sw=30 + 2 * CARD_LW),
              mc.path(branch, stroke=mc.mix(WOOD, INK, 0.1), sw=30))
-    # The owl tips over to one side, about its feet on the branch.
+    # The owl tips over to the left, about its feet on the branch, and the hand presses the left
+    # button, whose arrow pushes it back to the right.
     owl = sprite(mo.body_frame, 0)
     owl.items = mo.legs_on_hips() + owl.items
     size, sole = 0.68, mo.HIPS[0][1] + mo.LEG_SOLE - mo.LEG_HIP[1]
     fx, fy = 256, 222
-    place(card, owl, fx, fy + (128 - sole) * size, size, a=14, around=(fx, fy))
+    place(card, owl, fx, fy + (128 - sole) * size, size, a=-14, around=(fx, fy))
     # Wobble marks on the side it tips to.
     for k, r in enumerate((176, 200)):
-        card.add(mc.path(mc.arc(fx, fy, r, -52 + 3 * k, -30 - 3 * k), stroke=mc.light(LILAC, 0.3 * k), sw=8))
+        card.add(mc.path(mc.arc(fx, fy, r, -150 + 3 * k, -128 - 3 * k), stroke=mc.light(LILAC, 0.3 * k), sw=8))
     card.add(mo.push_button(card, 84, 300, 50, -1, True, lw=5))
     card.add(mo.push_button(card, 428, 300, 50, 1, False, lw=5))
     card.add(pointing_hand((112, 318), 0.44, -52))
