@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "flow/base_minigame.h"
-#include "minigames/croco/crocodile_minigame_difficulty.h"
+#include "minigames/croco/croco_minigame_difficulty.h"
 #include "platform/core/handle.h"
 #include "platform/tween/tween_system.h"
 

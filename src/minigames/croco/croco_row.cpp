@@ -1,8 +1,8 @@
 #include "minigames/croco/croco_row.h"
 
+#include "minigames/croco/croco_minigame_difficulty.h"
 #include "minigames/croco/croco_sounds.h"
 #include "minigames/croco/croco_template.h"
-#include "minigames/croco/crocodile_minigame_difficulty.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "flow/minigame_screen.h"
 #include "flow/press_button.h"
-#include "minigames/owl/lean_hint.h"
+#include "minigames/owl/owl_lean_hint.h"
 #include "minigames/owl/owl_minigame.h"
 #include "minigames/owl/owl_row.h"
 #include "platform/app/application.h"

@@ -1,9 +1,9 @@
 #include "minigames/snake/snake_template.h"
 
 #include "flow/minigame_screen.h"
-#include "minigames/snake/mouse_controller.h"
 #include "minigames/snake/snake_facing.h"
 #include "minigames/snake/snake_minigame.h"
+#include "minigames/snake/snake_mouse_controller.h"
 #include "minigames/snake/snake_row.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio_source.h"

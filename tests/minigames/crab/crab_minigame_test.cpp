@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "flow/difficulty_loader.h"
-#include "minigames/crab/border.h"
+#include "minigames/crab/crab_border.h"
 #include "minigames/crab/crab_minigame.h"
-#include "minigames/crab/spawner.h"
+#include "minigames/crab/crab_spawner.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_device.h"
 #include "platform/physics/collider.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "flow/difficulty_loader.h"
-#include "minigames/owl/lean_hint.h"
+#include "minigames/owl/owl_lean_hint.h"
 #include "minigames/owl/owl_minigame.h"
 #include "platform/render/sprite_view.h"
 #include "support/minigame_fixture.h"

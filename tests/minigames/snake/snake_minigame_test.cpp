@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "minigames/snake/mouse_controller.h"
 #include "minigames/snake/snake_minigame.h"
+#include "minigames/snake/snake_mouse_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/sprite_view.h"

@@ -1,4 +1,4 @@
-#include "minigames/croco/crocodile_minigame_difficulty.h"
+#include "minigames/croco/croco_minigame_difficulty.h"
 
 #include "flow/difficulty_loader.h"
 

@@ -1,6 +1,6 @@
-#include "minigames/crab/border.h"
+#include "minigames/crab/crab_border.h"
 
-#include "minigames/crab/obstacle.h"
+#include "minigames/crab/crab_obstacle.h"
 #include "platform/core/world.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "minigames/snake/mouse_controller.h"
+#include "minigames/snake/snake_mouse_controller.h"
 
 #include "minigames/snake/snake_minigame.h"
 #include "platform/app/application.h"

@@ -1,4 +1,4 @@
-#include "minigames/bird/simons_say_minigame.h"
+#include "minigames/bird/bird_simons_say_minigame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "minigames/crab/obstacle.h"
+#include "minigames/crab/crab_obstacle.h"
 
 #include "minigames/crab/crab_minigame.h"
 #include "platform/core/world.h"

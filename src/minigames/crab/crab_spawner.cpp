@@ -1,4 +1,4 @@
-#include "minigames/crab/spawner.h"
+#include "minigames/crab/crab_spawner.h"
 
 #include "platform/core/world.h"
 

@@ -1,4 +1,4 @@
-#include "minigames/owl/lean_hint.h"
+#include "minigames/owl/owl_lean_hint.h"
 
 #include <cmath>
 #include <numbers>
