@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/app/application.h"
+#include "platform/ui/button.h"
 
 namespace game {
 
@@ -19,7 +20,20 @@ void BaseBaseMinigame::Init(uint8_t level) {
     }
     usedDifficulty = level;
     if (usedDifficulty >= difficulties.size()) usedDifficulty = static_cast<uint8_t>(difficulties.size() - 1);
+    BindScreenButtons();
     App().GetLog().Info("Init minigame " + Owner().Name());
+}
+
+void BaseBaseMinigame::BindScreenButtons() {
+    const engine::Ref<BaseBaseMinigame> self(this);
+    if (engine::Button* home = screen.homeButton.Get())
+        home->onClick.AddListener([self] {
+            if (BaseBaseMinigame* m = self.Get(); m && !m->isUninitialized) m->onHomeEvent.Invoke();
+        });
+    if (engine::Button* help = screen.helpButton.Get())
+        help->onClick.AddListener([self] {
+            if (BaseBaseMinigame* m = self.Get(); m && !m->isUninitialized && !m->isDecided) m->ShowHelpAgain();
+        });
 }
 
 void BaseBaseMinigame::Uninit() {

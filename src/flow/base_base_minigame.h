@@ -4,10 +4,10 @@
 // until it decides the outcome and calls ShowWinAnimation or ShowLoseAnimation; its override plays
 // the end picture and, after a delay of its own, calls the base version, which reports the outcome
 // exactly once and tears the minigame down. Uninit tears down without a report (the player left
-// with Escape).
+// with Escape or the home button).
 //
-// The base keeps the minigame's common screen (help card, countdown, debug line, end pictures) and
-// the steps every minigame shares, so a minigame writes only its own rules:
+// The base keeps the minigame's common screen (help card, countdown, home and help buttons, debug
+// line, end pictures) and the steps every minigame shares, so a minigame writes only its own rules:
 //
 //   class OwlMinigame : public BaseMinigame {
 //   public:
@@ -52,14 +52,17 @@ public:
     engine::Event<> onWinEvent;
     /// Fired once when the minigame is lost.
     engine::Event<> onLoseEvent;
+    /// Fired when the player taps the home button: the driver leaves as on Escape (Uninit, no
+    /// outcome). Handlers run inside the pointer step.
+    engine::Event<> onHomeEvent;
     MinigameType type = MinigameType::None;
     /// True while the player can act and the countdown runs.
     bool isPlaying = false;
     /// Help card, countdown, debug line and end pictures (template data; parts may be empty).
     MinigameScreen screen;
 
-    /// Picks the record for `usedDifficulty` (capped at the last one) and logs "Init minigame <name>".
-    /// A derived Init calls this first.
+    /// Picks the record for `usedDifficulty` (capped at the last one), binds the screen's home and
+    /// help buttons and logs "Init minigame <name>". A derived Init calls this first.
     virtual void Init(uint8_t usedDifficulty);
     /// Tears the minigame down without reporting: logs "Uninit minigame <name>", cancels the
     /// object's tweens (no completions) and destroys the object at the end of the frame.
@@ -76,6 +79,10 @@ public:
 
 protected:
     enum class Outcome { Win, Lose };
+
+    /// The help button: shows the help card again and holds play while it is up. The base does
+    /// nothing; a minigame with a help card overrides it.
+    virtual void ShowHelpAgain() {}
 
     /// Reports a win once (a later request of either outcome does nothing), then calls Uninit.
     virtual void ShowWinAnimation();
@@ -118,6 +125,7 @@ protected:
     }
 
 private:
+    void BindScreenButtons();
     void Report(bool win);
     void LogForeignRecord(const char* kind) const;
     engine::TweenHandle ScheduleLater(float seconds, engine::SceneObject* owner, engine::TweenSystem::Callback call);

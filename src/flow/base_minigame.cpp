@@ -10,7 +10,14 @@ void BaseMinigame::Init(uint8_t usedDifficulty) {
     currTime = DifficultyBase().timer;
     if (auto* slider = screen.timerTextField.Get()) slider->SetValueWithoutNotify(1);
     isFirstClick = true;
-    Later(DifficultyBase().delayBeforePlay, [this] { HideHelpMenu(); });
+    firstHide = Later(DifficultyBase().delayBeforePlay, [this] { HideHelpMenu(); });
+}
+
+void BaseMinigame::ShowHelpAgain() {
+    if (!isPlaying) return;  // up already, or play is over
+    isPlaying = false;
+    isFirstClick = true;
+    screen.ShowHelp();
 }
 
 void BaseMinigame::Update() {
@@ -32,6 +39,7 @@ void BaseMinigame::Update() {
 
 void BaseMinigame::HideHelpMenu() {
     if (!isFirstClick) return;
+    firstHide.Cancel();  // a card brought back by the help button stays until a press
     isPlaying = true;
     isFirstClick = false;
     screen.HideHelp();

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "flow/play_on_click.h"
 #include "platform/anim/animator.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/particle_emitter.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -68,6 +70,12 @@ engine::UiGroup& BuildHelp(engine::SceneObject& canvas, const HelpCard& card) {
     engine::SceneObject& line = ui::Element(help, "Line", {0.5f, 0}, {0, 70}, {640, 60});
     ui::AddText(line, card.line, 38, palette::INK);
     return group;
+}
+
+/// A round icon button in the corner row; the minigame binds its click.
+engine::Button& BuildCornerButton(engine::SceneObject& canvas, const char* name, Vec2 centre, const char* sprite) {
+    engine::SceneObject& button = ui::At(canvas, name, centre, {MinigameScreen::CORNER_BUTTON_SIZE, MinigameScreen::CORNER_BUTTON_SIZE});
+    return AddClickButton(button, ui::AddImage(button, Sprites(canvas.App()).Get(sprite)), nullptr);
 }
 
 engine::Slider& BuildTimer(engine::SceneObject& canvas) {
@@ -168,7 +176,9 @@ void MinigameScreen::ShowEndPicture(bool win) const {
     if (engine::SceneObject* picture = (win ? winAnimation : loseAnimation).Get()) picture->SetActive(true);
 }
 
-void MinigameScreen::PlaceHelp(engine::Vec2 centre, float scale) const {
+void MinigameScreen::PlaceHelp(engine::Vec2 centre, float scale) {
+    helpCentre = centre;
+    helpScale = scale;
     engine::UiGroup* group = helpGroup.Get();
     if (!group) return;
     engine::SceneObject& card = group->Owner();
@@ -183,6 +193,15 @@ void MinigameScreen::HideHelp() const {
     TweenEx::ChangeCanvasGroupAlpha(*group, 0, HELP_HIDE_TIME);
 }
 
+void MinigameScreen::ShowHelp() const {
+    engine::UiGroup* group = helpGroup.Get();
+    if (!group) return;
+    engine::SceneObject& card = group->Owner();
+    card.App().Tweens().CancelAll(card);  // a hide still under way would pull against the return
+    TweenEx::MoveLocalY(card, helpCentre.y, HELP_HIDE_TIME);
+    TweenEx::ChangeCanvasGroupAlpha(*group, 1, HELP_HIDE_TIME);
+}
+
 MinigameScreen BuildMinigameScreen(engine::SceneObject& root, const HelpCard& help, bool withTimer,
                                    const EndAnimal& animal) {
     MinigameScreen screen;
@@ -192,6 +211,12 @@ MinigameScreen BuildMinigameScreen(engine::SceneObject& root, const HelpCard& he
     screen.canvas = engine::Ref<engine::SceneObject>(canvas);
     if (withTimer) screen.timerTextField = engine::Ref<engine::Slider>(BuildTimer(canvas));
     screen.helpGroup = engine::Ref<engine::UiGroup>(BuildHelp(canvas, help));
+    screen.helpCentre = HELP_CENTRE;
+    // Over the help card, so they answer while it shows, and under the end pictures' shade.
+    screen.homeButton = engine::Ref<engine::Button>(
+        BuildCornerButton(canvas, "HomeButton", MinigameScreen::HOME_BUTTON_CENTRE, "minigame/button_home"));
+    screen.helpButton = engine::Ref<engine::Button>(
+        BuildCornerButton(canvas, "HelpButton", MinigameScreen::HELP_BUTTON_CENTRE, "minigame/button_help"));
     engine::SceneObject& debug = ui::Element(canvas, "DebugText", {0, 0}, {400, 30}, {780, 40});
     engine::Text& debugText = ui::AddText(debug, "", 24, palette::INK, engine::TextAlign::Left);
     debugText.SetEnabled(false);  // filled for testers, never shown to players

@@ -1,8 +1,9 @@
 #pragma once
 // The screen every minigame shows over its play field, built the same way everywhere: the help
-// card (a picture of the gesture, one verb and one short line), the countdown bar, the hidden debug
-// line, and the gentle win and lose pictures with their sounds and sparkles. The base minigame
-// keeps it (BaseBaseMinigame::screen); automation finds its parts by name: "Help", "Timer",
+// card (a picture of the gesture, one verb and one short line), the countdown bar, the home and
+// help buttons in the top-right corner, the hidden debug line, and the gentle win and lose pictures
+// with their sounds and sparkles. The base minigame keeps it (BaseBaseMinigame::screen) and answers
+// its buttons; automation finds its parts by name: "Help", "Timer", "HomeButton", "HelpButton",
 // "DebugText", "WinAnimation", "LoseAnimation".
 //
 // The field names are the game's own; a minigame whose pictures the game calls `WinAnimation` and
@@ -13,6 +14,7 @@
 #include "platform/core/math.h"
 
 namespace engine {
+class Button;
 class SceneObject;
 class Slider;
 class Text;
@@ -45,9 +47,15 @@ struct EndAnimal {
 };
 
 struct MinigameScreen {
-    /// Local y the help card slides to while it fades out, and how long that takes.
+    /// Local y the help card slides to while it fades out, and how long that takes (coming back
+    /// takes as long).
     static constexpr float HELP_HIDE_Y = 100;
     static constexpr float HELP_HIDE_TIME = 0.2f;
+    /// The home and help buttons: their size and their row along the top edge, right of the
+    /// countdown (reference pixels from the bottom-left).
+    static constexpr float CORNER_BUTTON_SIZE = 128;
+    static constexpr engine::Vec2 HOME_BUTTON_CENTRE{1920 - 30 - CORNER_BUTTON_SIZE / 2, 1080 - 24 - CORNER_BUTTON_SIZE / 2};
+    static constexpr engine::Vec2 HELP_BUTTON_CENTRE{HOME_BUTTON_CENTRE.x - CORNER_BUTTON_SIZE - 32, HOME_BUTTON_CENTRE.y};
 
     /// The canvas everything below lives on (a child "Canvas" of the minigame's root).
     engine::Ref<engine::SceneObject> canvas;
@@ -56,6 +64,13 @@ struct MinigameScreen {
     /// The countdown: the remaining fraction of it (a slider, despite the name); empty when the
     /// minigame has none.
     engine::Ref<engine::Slider> timerTextField;
+    /// Back to the zoo menu without an outcome, as Escape ("HomeButton").
+    engine::Ref<engine::Button> homeButton;
+    /// Shows the help card again ("HelpButton").
+    engine::Ref<engine::Button> helpButton;
+    /// Where the help card stands while shown (reference pixels from the bottom-left), and its scale.
+    engine::Vec2 helpCentre;
+    float helpScale = 1;
     /// The debug line: kept up to date for testers, never shown to players.
     engine::Ref<engine::Text> debugTextField;
     /// The end pictures, inactive until the end.
@@ -69,15 +84,17 @@ struct MinigameScreen {
     void ShowEndPicture(bool win) const;
     /// Moves the help card to `centre` (reference pixels from the bottom-left) at `scale`, for a
     /// minigame whose play field needs the middle of the screen.
-    void PlaceHelp(engine::Vec2 centre, float scale) const;
+    void PlaceHelp(engine::Vec2 centre, float scale);
     /// Slides the help card to HELP_HIDE_Y while its alpha fades to 0, both linear over
     /// HELP_HIDE_TIME; its pointer settings stay as they are.
     void HideHelp() const;
+    /// Brings the hidden (or hiding) help card back to its place, fading in over HELP_HIDE_TIME.
+    void ShowHelp() const;
 };
 
-/// Builds the screen under `root`: help card, the countdown bar when `withTimer`, the debug line
-/// (switched off) and the two end pictures (inactive) with `animal` ("Animal") and the badge
-/// ("Badge") beside it.
+/// Builds the screen under `root`: help card, the countdown bar when `withTimer`, the home and help
+/// buttons (their clicks are the minigame's to bind), the debug line (switched off) and the two end
+/// pictures (inactive, over the buttons) with `animal` ("Animal") and the badge ("Badge") beside it.
 MinigameScreen BuildMinigameScreen(engine::SceneObject& root, const HelpCard& help, bool withTimer,
                                    const EndAnimal& animal);
 

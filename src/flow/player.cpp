@@ -41,14 +41,16 @@ void Player::Update() {
     switch (ScreenState) {
         case PlayerScreenState::MainMenu: menu->OnExitClick(); break;
         case PlayerScreenState::SubMainMenu: menu->OnCreditsBackClick(); break;
-        case PlayerScreenState::Minigame:
-            if (BaseBaseMinigame* running = currMinigame.Get()) running->Uninit();
-            currMinigame.Reset();
-            OnEndSingle();
-            break;
+        case PlayerScreenState::Minigame: LeaveMinigame(); break;
         case PlayerScreenState::Cinematic:
         case PlayerScreenState::None: break;
     }
+}
+
+void Player::LeaveMinigame() {
+    if (BaseBaseMinigame* running = currMinigame.Get()) running->Uninit();
+    currMinigame.Reset();
+    OnEndSingle();
 }
 
 void Player::StartLoop() {
@@ -72,6 +74,9 @@ BaseBaseMinigame* Player::CreateMinigame(const MinigameTemplate& tmpl, void (Pla
     };
     minigame->onWinEvent.AddListener(handler);
     minigame->onLoseEvent.AddListener(handler);
+    minigame->onHomeEvent.AddListener([self] {
+        if (Player* p = self.Get(); p && p->ScreenState == PlayerScreenState::Minigame) p->LeaveMinigame();
+    });
     return minigame;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Drives play in the game scene: the sequence of every minigame template, single plays from the
 // launchers, the stored progress (one level per completed sequence, unlocking one launcher each),
-// the main theme, and the Escape and any-key handling of every screen.
+// the main theme, and the Escape and any-key handling of every screen. A minigame's home button
+// leaves it as Escape does.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ protected:
     void Update() override;
 
 private:
+    /// Escape or the home button in a minigame: tears it down without an outcome, back to the menu.
+    void LeaveMinigame();
     void StartNewMinigameInSequence();
     void OnMinigameInSequenceEnded();
     void OnEndSequence();

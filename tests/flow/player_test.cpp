@@ -134,6 +134,35 @@ TEST(PlayerEscape, FirstEntryKeepsTheOrderLaterEntryReshuffles) {
     EXPECT_EQ(game.Player().CurrMinigameId(), 0);
 }
 
+TEST(PlayerEscape, TheHomeButtonLeavesAsEscapeDoes) {
+    struct Way {
+        const char* name;
+        void (*leave)(GameSceneFixture&);
+    } ways[] = {{"Escape", [](GameSceneFixture& g) { g.Key(engine::Key::Escape); }},
+                {"home button", [](GameSceneFixture& g) {
+                     g.Running()->onHomeEvent.Invoke();
+                     g.Frames(1);
+                 }}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        GameSceneFixture game(2);
+        game.Frames(1);
+        game.Player().StartLoop();
+        game.Frames(1);
+        game.Running()->Win();  // one entry played, so the sequence is under way
+        game.Frames(1);
+        const std::string second = game.Order()[1];
+        way.leave(game);
+        EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
+        EXPECT_EQ(game.Running(), nullptr);
+        EXPECT_EQ(game.Player().CurrMinigameId(), 0) << "the sequence starts over next time";
+        EXPECT_EQ(game.Player().CurrDifficulty(), 2);
+        EXPECT_TRUE(testing_support::Logged(game.App(), "Uninit minigame " + second));
+        EXPECT_FALSE(testing_support::Logged(game.App(), "Win Animation minigame " + second));
+        EXPECT_FALSE(testing_support::Logged(game.App(), "Lose Animation minigame " + second));
+    }
+}
+
 TEST(PlayerSingle, SinglePlayChangesNothingAndReturnsToTheMenu) {
     GameSceneFixture game(3);
     game.Frames(1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "flow/base_minigame.h"
 #include "minigames/minigame_catalog.h"
 #include "platform/core/scene_object.h"
+#include "platform/input/pointer_events.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
@@ -56,10 +60,15 @@ size_t Count(const std::vector<std::string>& lines, const std::string& line) {
     return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
 }
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 class CatalogContract : public ::testing::TestWithParam<const MinigameCatalogRow*> {
 protected:
     std::unique_ptr<engine::Application> app = testing_support::MakeMinigameApp();
     engine::SceneObject& driver = app->GetWorld().CreateObject("Player");
+    testing_support::PointerDriver pointer{*app};
     const MinigameCatalogRow& row = *GetParam();
     const std::string name = row.templateName;
     int wins = 0, losses = 0;
@@ -156,6 +165,75 @@ TEST_P(CatalogContract, NothingRunsAfterEscape) {
     }
 }
 
+TEST_P(CatalogContract, HomeButtonAsksToLeaveWithoutAnOutcome) {
+    for (double after : {0.0, 3.0}) {  // while the help card shows, during play
+        SCOPED_TRACE(after);
+        wins = losses = 0;
+        BaseBaseMinigame& game = Start();
+        int homes = 0;
+        game.onHomeEvent.AddListener([&homes] { ++homes; });
+        RunFor(*app, after);
+        ASSERT_TRUE(game.screen.homeButton);
+        pointer.Tap(pointer.CentreOf(game.screen.homeButton->Owner()));
+        EXPECT_EQ(homes, 1);
+        EXPECT_EQ(wins + losses, 0);
+        EXPECT_FALSE(game.IsDecided());
+        game.Uninit();
+        app->RunFrame();
+    }
+}
+
+TEST_P(CatalogContract, HelpButtonBringsTheCardBackAndHoldsPlayUntilTheNextPress) {
+    BaseBaseMinigame& game = Start();
+    const engine::UiGroup& card = *game.screen.helpGroup;
+    for (double t = 0; card.alpha > 0 && t < LONGEST_END_SECONDS; t += 1.0 / 64) app->RunFrame();
+    ASSERT_EQ(card.alpha, 0) << "the help card went by itself";
+    const auto* timed = dynamic_cast<const BaseMinigame*>(&game);
+    ASSERT_TRUE(game.screen.helpButton);
+    pointer.Tap(pointer.CentreOf(game.screen.helpButton->Owner()));
+    const float heldAt = timed ? timed->CurrTime() : 0;
+    RunFor(*app, 2);
+    EXPECT_EQ(card.alpha, 1) << "the card is back and stays until a press";
+    if (timed) {
+        EXPECT_EQ(timed->CurrTime(), heldAt) << "the countdown holds";
+        EXPECT_FALSE(game.isPlaying);
+        EXPECT_TRUE(timed->IsFirstClick()) << "the press that clears the card is the card's";
+    }
+    pointer.Tap({40, 40});  // the top-left corner, where no minigame has a control
+    RunFor(*app, MinigameScreen::HELP_HIDE_TIME + 0.05);
+    EXPECT_EQ(card.alpha, 0);
+    EXPECT_EQ(wins + losses, 0);
+    if (timed) {
+        EXPECT_TRUE(game.isPlaying);
+        EXPECT_LT(timed->CurrTime(), heldAt) << "the countdown runs on";
+    }
+}
+
+TEST_P(CatalogContract, CornerButtonsStayClearOfTheTimerAndEveryOtherControl) {
+    BaseBaseMinigame& game = Start();
+    RunFor(*app, 3);  // play under way: spawned things are out
+    ASSERT_TRUE(game.screen.homeButton && game.screen.helpButton);
+    const engine::SceneObject* corner[] = {&game.screen.homeButton->Owner(), &game.screen.helpButton->Owner()};
+    const engine::Rect home = app->ScreenRectOf(*corner[0]), help = app->ScreenRectOf(*corner[1]);
+    EXPECT_FALSE(Overlap(home, help));
+    std::vector<const engine::SceneObject*> others;
+    std::vector<engine::Selectable*> controls;
+    game.Owner().GetComponentsInChildren(controls);
+    for (const engine::Selectable* c : controls) others.push_back(&c->Owner());
+    std::vector<engine::PointerEvents*> touchables;
+    game.Owner().GetComponentsInChildren(touchables);
+    for (const engine::PointerEvents* t : touchables) others.push_back(&t->Owner());
+    std::vector<engine::Collider*> field;
+    game.Owner().GetComponentsInChildren(field);
+    for (const engine::Collider* c : field) others.push_back(&c->Owner());
+    if (game.screen.timerTextField) others.push_back(&game.screen.timerTextField->Owner());
+    for (const engine::SceneObject* other : others) {
+        if (other == corner[0] || other == corner[1]) continue;
+        const engine::Rect rect = app->ScreenRectOf(*other);
+        EXPECT_FALSE(Overlap(rect, home) || Overlap(rect, help)) << other->Name() << " lies under a corner button";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryMinigame, CatalogContract, ::testing::ValuesIn(PlayableRows()),
                          [](const ::testing::TestParamInfo<const MinigameCatalogRow*>& info) {
                              return std::string(info.param->templateName);
@@ -184,21 +262,40 @@ TEST(Catalog, NamesEveryMinigameOnceAndGivesEachTypeOneLauncher) {
     EXPECT_EQ(std::adjacent_find(launched.begin(), launched.end()), launched.end()) << "two launchers for one type";
 }
 
-TEST(Catalog, EveryLauncherOpensItsOwnMinigame) {
-    testing_support::GameSceneFixture scene(8);  // every launcher open
+/// Opens every launcher in turn on a zoo with all of them open; `visit` finds the row's minigame
+/// running and leaves it.
+void OpenEveryLauncher(const std::function<void(testing_support::GameSceneFixture&, const MinigameCatalogRow&)>& visit) {
+    testing_support::GameSceneFixture scene(8);
     scene.Player().minigames = MinigameSequence(scene.App());
     scene.Frames(2);
     for (const MinigameCatalogRow& row : MinigameCatalog()) {
         if (!row.launcherBadge) continue;
         SCOPED_TRACE(row.templateName);
         scene.Click(std::string("**/Launcher") + row.typeName);
+        visit(scene, row);
+        scene.Frames(20);  // the menu fades back in
+    }
+}
+
+TEST(Catalog, EveryLauncherOpensItsOwnMinigame) {
+    OpenEveryLauncher([](testing_support::GameSceneFixture& scene, const MinigameCatalogRow& row) {
         const BaseBaseMinigame* running = scene.Player().CurrMinigame();
         ASSERT_NE(running, nullptr) << "the launcher opened nothing";
         EXPECT_EQ(running->Owner().Name(), row.templateName);
         EXPECT_EQ(running->type, row.type);
         scene.Key(engine::Key::Escape);
-        scene.Frames(20);  // the menu fades back in
-    }
+    });
+}
+
+TEST(Catalog, EveryMinigameGoesBackToTheMenuByItsHomeButton) {
+    OpenEveryLauncher([](testing_support::GameSceneFixture& scene, const MinigameCatalogRow& row) {
+        ASSERT_NE(scene.Player().CurrMinigame(), nullptr);
+        scene.Click("**/HomeButton");
+        EXPECT_EQ(scene.Player().CurrMinigame(), nullptr);
+        EXPECT_EQ(scene.Player().ScreenState, PlayerScreenState::MainMenu);
+        EXPECT_FALSE(Logged(scene.App(), "Win Animation minigame " + std::string(row.templateName)));
+        EXPECT_FALSE(Logged(scene.App(), "Lose Animation minigame " + std::string(row.templateName)));
+    });
 }
 
 }  // namespace

@@ -123,6 +123,10 @@ void SimonsSayMinigame::OnNoteDown(int id) {
                                "; the press is ignored");
         return;
     }
+    if (isHelpAgain) {
+        HideHelp();  // this press only clears the card
+        return;
+    }
     if (!isPlaying) return;
 
     if (lastClickId != -1) {
@@ -204,9 +208,23 @@ void SimonsSayMinigame::SetState(const char* text, bool repeating) {
     }
 }
 
+void SimonsSayMinigame::Update() {
+    // A press beside the note buttons clears a card the help button brought back.
+    if (isHelpAgain && App().Input().PointerPressed()) HideHelp();
+}
+
+void SimonsSayMinigame::ShowHelpAgain() {
+    if (!isHelpHidden) return;  // up already
+    isHelpHidden = false;
+    isHelpAgain = true;
+    screen.ShowHelp();
+    ShowBanner();
+}
+
 void SimonsSayMinigame::HideHelp() {
     if (isHelpHidden) return;
     isHelpHidden = true;
+    isHelpAgain = false;
     screen.HideHelp();
     ShowBanner();
 }

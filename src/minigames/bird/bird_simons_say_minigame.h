@@ -11,7 +11,8 @@
 //
 // The help card (LISTEN, then REPEAT) stays up while the first song plays and fades out when the
 // player may repeat it for the first time; it never takes the pointer. The phase banner takes over
-// from it, so one instruction shows at a time.
+// from it, so one instruction shows at a time. The help button brings the card back (the banner
+// steps aside) until the next press, which it takes; a song that ends hides it as the first did.
 //
 // Every delayed step is owned by the minigame's object, so Uninit (Escape) cancels it, and it
 // checks the minigame is still there before acting.
@@ -98,6 +99,8 @@ public:
     const std::vector<engine::Sprite>& DefaultSprites() const { return defaultSprites; }
 
 protected:
+    void Update() override;
+    void ShowHelpAgain() override;
     void ShowWinAnimation() override;
     void ShowLoseAnimation() override;
 
@@ -129,6 +132,7 @@ private:
     BirdMinigameDifficulty difficulty;
     size_t noteCount = 0;
     bool isHelpHidden = false;
+    bool isHelpAgain = false;  // the help button has the card up
 };
 
 }  // namespace game
