@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* key : KEYS) {
         store.GetString(key);
         const int whole = store.GetInt(key);
+        const int level = store.GetIntInRange(key, 0, 0, 255);
+        FUZZ_CHECK(level >= 0 && level <= 255);
         const float number = store.GetFloat(key);
         CheckRoundTrip(store, log);
         if (!store.HasKey(key)) continue;

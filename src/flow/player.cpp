@@ -13,7 +13,8 @@ namespace game {
 BaseBaseMinigame* Player::CurrMinigame() const { return currMinigame.Get(); }
 
 void Player::Awake() {
-    currDifficulty = static_cast<uint8_t>(App().Settings().GetInt(SAVE_PROGRESS_KEY, 0) & 0xFF);
+    // A damaged level keeps what it says as far as it can: 300 is the top level, not 300 - 256.
+    currDifficulty = static_cast<uint8_t>(App().Settings().GetIntInRange(SAVE_PROGRESS_KEY, 0, 0, MAX_DIFFICULTY));
     ShowDebugText();
 }
 

@@ -26,7 +26,7 @@ TEST(PlayerProgress, StoredLevelOpensThatManyLaunchers) {
         int stored;
         int open;
         const char* debug;
-    } cases[] = {{-1, 0, "Difficulty: 0"}, {3, 3, "Difficulty: 3"}, {20, 8, "Difficulty: 20"}, {300, 8, "Difficulty: 44"}};
+    } cases[] = {{-1, 0, "Difficulty: 0"}, {3, 3, "Difficulty: 3"}, {20, 8, "Difficulty: 20"}, {300, 8, "Difficulty: 255"}};
     for (const auto& c : cases) {
         GameSceneFixture game(c.stored);
         game.Frames(1);

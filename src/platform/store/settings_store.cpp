@@ -1,9 +1,12 @@
 #include "platform/store/settings_store.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <fstream>
 #include <sstream>
@@ -143,13 +146,56 @@ bool SettingsStore::HasKey(const std::string& key) const { return values->data.c
 int SettingsStore::GetInt(const std::string& key, int fallback) const {
     auto it = values->data.find(key);
     if (it == values->data.end()) return fallback;
-    if (it->is_number_integer()) return static_cast<int>(it->get<int64_t>());
-    if (it->is_number_float()) {
+    // Unsigned first: get<int64_t> would turn one beyond INT64_MAX negative.
+    if (it->is_number_unsigned()) {
+        if (it->get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)) return static_cast<int>(it->get<uint64_t>());
+    } else if (it->is_number_integer()) {
+        const int64_t v = it->get<int64_t>();
+        if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<int>(v);
+    } else if (it->is_number_float()) {
         const double v = it->get<double>();
         if (v == std::floor(v) && v >= INT32_MIN && v <= INT32_MAX) return static_cast<int>(v);
     }
     WarnOnce(key, it->dump(), "a whole number", std::to_string(fallback));
     return fallback;
+}
+
+namespace {
+/// The number a stored value says, whatever its kind: a text holding only a number counts.
+std::optional<double> NumberIn(const nlohmann::json& value) {
+    if (value.is_number()) return value.get<double>();
+    if (!value.is_string()) return std::nullopt;
+    const std::string& text = value.get_ref<const std::string&>();
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    while (end && std::isspace(static_cast<unsigned char>(*end))) ++end;
+    if (text.empty() || end != text.c_str() + text.size() || std::isnan(v)) return std::nullopt;
+    return v;
+}
+}  // namespace
+
+int SettingsStore::GetIntInRange(const std::string& key, int fallback, int lo, int hi) const {
+    auto it = values->data.find(key);
+    if (it == values->data.end()) return fallback;
+    int result = fallback;
+    bool exact = false;
+    if (it->is_number_unsigned()) {
+        const uint64_t v = it->get<uint64_t>();
+        result = v > static_cast<uint64_t>(hi) ? hi : std::max(lo, static_cast<int>(v));
+        exact = v <= static_cast<uint64_t>(hi) && static_cast<int64_t>(v) >= lo;
+    } else if (it->is_number_integer()) {
+        const int64_t v = it->get<int64_t>();
+        result = static_cast<int>(std::clamp<int64_t>(v, lo, hi));
+        exact = result == v;
+    } else if (const std::optional<double> v = NumberIn(*it)) {
+        // Cut towards zero, then clamped: as a double, so 1e300 or -inf clamp rather than overflow.
+        result = static_cast<int>(std::clamp(std::trunc(*v), static_cast<double>(lo), static_cast<double>(hi)));
+        exact = it->is_number() && *v == result;
+    }
+    if (!exact)
+        WarnOnce(key, it->dump(), ("a whole number from " + std::to_string(lo) + " to " + std::to_string(hi)).c_str(),
+                 std::to_string(result));
+    return result;
 }
 
 float SettingsStore::GetFloat(const std::string& key, float fallback) const {

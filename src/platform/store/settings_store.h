@@ -35,6 +35,11 @@ public:
     /// The stored integer, or `fallback` when the key is absent. A value of another kind is taken
     /// when it converts exactly (5.0 as 5); otherwise `fallback`, with a warning naming the key.
     int GetInt(const std::string& key, int fallback = 0) const;
+    /// The stored whole number from `lo` to `hi`, read so that a damaged value still keeps what it
+    /// says: beyond the range it is the nearest bound, a fraction is cut to its whole part (5.5 as
+    /// 5), a text that holds a number is that number ("5" as 5), each with a warning naming the
+    /// key. Anything else is `fallback`, with a warning; absent is `fallback`.
+    int GetIntInRange(const std::string& key, int fallback, int lo, int hi) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
     void SetInt(const std::string& key, int value);

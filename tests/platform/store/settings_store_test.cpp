@@ -107,6 +107,39 @@ TEST_F(SettingsStoreTest, StoredValuesAreTakenAsTheyStandWhereNothingIsLostElseT
     EXPECT_NE(log.Captured()[0].text.find("\"whole\""), std::string::npos) << "names the key";
 }
 
+TEST_F(SettingsStoreTest, AWholeNumberBeyondAnIntIsTheFallbackNeverAWrappedValue) {
+    std::ofstream(file) << R"({"big": 4294967299, "huger": 18446744073709551615, "low": -4294967296})";
+    SettingsStore store(log);
+    store.Open(file);
+    for (const char* key : {"big", "huger", "low"}) EXPECT_EQ(store.GetInt(key, 7), 7) << key;
+    EXPECT_EQ(log.Captured().size(), 3u);
+}
+
+TEST_F(SettingsStoreTest, AWholeNumberInARangeKeepsWhatADamagedValueSays) {
+    std::ofstream(file) << R"({"in": 5, "whole": 5.0, "half": 5.5, "text": "5", "padded": " 7 ", "above": 256,
+        "far": 4294967299, "huger": 18446744073709551615, "below": -3, "tiny": -1e300, "words": "five", "null": null,
+        "list": [5]})";
+    SettingsStore store(log);
+    store.Open(file);
+    struct Case {
+        const char* key;
+        int reads;
+        bool warns;
+    } cases[] = {
+        {"in", 5, false},    {"whole", 5, false}, {"missing", 9, false}, {"half", 5, true},   {"text", 5, true},
+        {"padded", 7, true}, {"above", 255, true}, {"far", 255, true},    {"huger", 255, true}, {"below", 0, true},
+        {"tiny", 0, true},   {"words", 9, true},  {"null", 9, true},     {"list", 9, true},
+    };
+    for (const Case& c : cases) {
+        log.ClearCaptured();
+        EXPECT_EQ(store.GetIntInRange(c.key, 9, 0, 255), c.reads) << c.key;
+        ASSERT_EQ(log.Captured().size(), c.warns ? 1u : 0u) << c.key;
+        if (c.warns) {
+            EXPECT_NE(log.Captured()[0].text.find(std::string("\"") + c.key + "\""), std::string::npos);
+        }
+    }
+}
+
 TEST_F(SettingsStoreTest, WriteReplacesTheFileAtomically) {
     SettingsStore store(log);
     store.Open(file);
