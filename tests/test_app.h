@@ -14,7 +14,15 @@ struct TestAppOptions {
     float frameTime = 1.0f / 64.0f;  // exact in binary, so sums of frames are exact
     std::string profileDir;          // empty: settings only in memory
     uint64_t seed = 1234;
+    int width = 1280, height = 720;  // the headless picture, which sets the canvas's scale
 };
+
+inline TestAppOptions WindowSize(int width, int height) {
+    TestAppOptions o;
+    o.width = width;
+    o.height = height;
+    return o;
+}
 
 inline TestAppOptions FrameTime(float seconds) {
     TestAppOptions o;
@@ -35,6 +43,8 @@ inline std::unique_ptr<engine::Application> MakeTestApp(const TestAppOptions& o 
     options.headlessFrameTime = o.frameTime;
     options.inMemorySettings = o.profileDir.empty();
     options.profileDir = o.profileDir;
+    options.width = o.width;
+    options.height = o.height;
     auto app = std::make_unique<engine::Application>(options, game::ZooRescueInfo());
     app->GetLog().SetEchoToStdout(false);
     app->GetLog().SetEchoToStderr(false);

@@ -9,8 +9,8 @@
 
 namespace testing_support {
 
-std::unique_ptr<engine::Application> MakeMinigameApp() {
-    auto app = MakeTestApp();
+std::unique_ptr<engine::Application> MakeMinigameApp(const TestAppOptions& options) {
+    auto app = MakeTestApp(options);
     app->AddService<game::GameManager>();
     app->AddService<game::AudioManager>();
     app->Clips().AddRecipes(game::GameSounds());

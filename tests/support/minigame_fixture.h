@@ -16,7 +16,7 @@
 namespace testing_support {
 
 /// A headless test application with the game manager, the audio service and the synthesised sound set.
-std::unique_ptr<engine::Application> MakeMinigameApp();
+std::unique_ptr<engine::Application> MakeMinigameApp(const TestAppOptions& options = {});
 
 /// The catalog's minigame whose template is called `name`, with `records` (at least one).
 game::MinigameTemplate CatalogTemplate(const std::string& name, game::DifficultyList records);

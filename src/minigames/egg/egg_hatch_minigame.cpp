@@ -39,7 +39,7 @@ void EggHatchMinigame::OnEnterPointer() { isPointerInside = true; }
 void EggHatchMinigame::OnExitPointer() { isPointerInside = false; }
 
 void EggHatchMinigame::OnDragEgg() {
-    const engine::Vec2 pointer = App().Input().PointerPosition();
+    const engine::Vec2 pointer = App().GetGraphics().GetViewport().ScreenToCanvas(App().Input().PointerPosition());
     currPos = {pointer.x, pointer.y, 0};
     if (lastPos.Length() < UNSEEN_EPSILON) lastPos = currPos;
 

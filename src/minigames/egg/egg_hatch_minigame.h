@@ -1,6 +1,6 @@
 #pragma once
 // The egg hatch minigame: the player rubs the egg with the pointer. The pointer's path over the egg,
-// in screen pixels, adds up; at a tenth of the record's neededDist the egg cracks (its animator's
+// in pixels of the 1920 x 1080 reference canvas, adds up (so every window needs the same rubbing); at a tenth of the record's neededDist the egg cracks (its animator's
 // second sequence), at the full length it hatches (the third) and the player wins. The countdown
 // ends it otherwise, a loss unless the record says the timer's end wins.
 //
@@ -58,7 +58,7 @@ public:
     /// A drag event on the egg: counts the pointer's step while playing and over the egg.
     void OnDragEgg();
 
-    /// Pointer path counted so far, screen pixels; never reset.
+    /// Pointer path counted so far, reference pixels; never reset.
     float Dist() const { return dist; }
     /// The path length that cracks the egg.
     float NeededDistHalf() const { return neededDistHalf; }

@@ -5,8 +5,8 @@
 namespace game {
 
 struct EggHatchMinigameDifficulty : BaseMinigameDifficulty {
-    /// Pointer path over the egg, in screen pixels, that hatches it (greater than 0). The same
-    /// rub on a smaller window covers fewer pixels, so small windows need more strokes.
+    /// Pointer path over the egg, in pixels of the 1920 x 1080 reference canvas, that hatches it
+    /// (greater than 0): the same rubbing on every window size.
     float neededDist = 8000;
 
     /// Base fields, then neededDist; rejects a length that would hatch the egg untouched.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "minigames/egg/egg_hatch_minigame.h"
@@ -42,7 +43,11 @@ int CountLogged(Application& app, const std::string& text) {
 
 class EggHatchMinigameTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Application> app = testing_support::MakeMinigameApp();
+    /// On a 1920 x 1080 window by default, where a screen pixel is a reference pixel.
+    explicit EggHatchMinigameTest(int width = 1920, int height = 1080)
+        : app(testing_support::MakeMinigameApp(testing_support::WindowSize(width, height))) {}
+
+    std::unique_ptr<Application> app;
     SceneObject& driver = app->GetWorld().CreateObject("Player");
     int wins = 0, losses = 0;
     Vec2 centre;  // the egg's centre on screen, taken before it starts rocking
@@ -61,7 +66,7 @@ protected:
         EXPECT_NE(egg, nullptr);
         return *egg;
     }
-    /// A point `dx`, `dy` screen pixels from the egg's centre; within 80 px it is on the egg.
+    /// A point `dx`, `dy` screen pixels from the egg's centre; within 80 reference px it is on the egg.
     Vec2 At(float dx, float dy = 0) const { return {centre.x + dx, centre.y + dy}; }
     /// Far enough to the side to be off the egg.
     static constexpr float OFF_EGG = 320;
@@ -125,6 +130,34 @@ TEST_F(EggHatchMinigameTest, FirstDragEventCountsNothingThenEveryStepOverTheEggA
     EXPECT_EQ(Debug(game), "Progress: 51/8000   Last: 1") << "halves round away from zero";
     EXPECT_EQ(Sequence(game), EggHatchMinigame::SEQUENCE_WHOLE);
 }
+
+struct WindowSize {
+    int width, height;
+};
+void PrintTo(const WindowSize& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+
+class EggRubOnEveryWindow : public EggHatchMinigameTest, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    EggRubOnEveryWindow() : EggHatchMinigameTest(GetParam().width, GetParam().height) {}
+};
+
+TEST_P(EggRubOnEveryWindow, TheSameRubCountsTheSameReferenceLengthAndHatchesAfterTheSameStrokes) {
+    EggHatchMinigame& game = Start({Record(3000)});
+    // Strokes of 160 reference pixels across the egg, whatever the window makes of them on screen.
+    const float scale = app->GetGraphics().GetViewport().scale;
+    Press(At(-80 * scale));
+    MoveTo(At(-70 * scale));  // seeds the last position
+    int strokes = 0;
+    for (; game.isPlaying && strokes < 100; ++strokes) MoveTo(At((strokes % 2 ? -80 : 80) * scale));
+    EXPECT_EQ(wins, 0) << "the win is reported after the hatch picture";
+    EXPECT_EQ(Sequence(game), EggHatchMinigame::SEQUENCE_HATCHED);
+    // 150 for the first stroke, 160 for each after it: the 19th passes 3000.
+    EXPECT_EQ(strokes, 19);
+    EXPECT_NEAR(game.Dist(), 150 + 160 * 18, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EggRubOnEveryWindow,
+                         ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}, WindowSize{1080, 1920}));
 
 TEST_F(EggHatchMinigameTest, StepsOffTheEggAreSkippedButTheLastPositionFollowsThePointer) {
     EggHatchMinigame& game = Start({Record(1000)});

@@ -19,10 +19,11 @@ TEST(EggHatchScenario, ScriptedRubbingHatchesTheEggAndWaitingLosesIt) {
     // Level 3 opens the egg's launcher and skips the intro.
     std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 3})";
     std::string script = std::string(ENTER_GAME) + "click **/LauncherEggHatch\nwait 0.3\n";
-    // Level 3 needs 5400 px; at 1280x720 each stroke after the first counts 220 (the jump back to
-    // the egg's centre and the stroke itself). The last strokes start on the nest, which stays when
-    // the hatched egg goes, so strokes after the win do nothing instead of ending the script.
-    for (int i = 0; i < 11; ++i) script += "drag **/Egg 110 0 0.1\ndrag **/Egg -110 0 0.1\n";
+    // Level 3 needs 5400 reference px; at 1280x720 a screen pixel is 1.5 of them, so each stroke
+    // after the first counts 330 (the jump back to the egg's centre and the stroke itself): the
+    // egg's 16 strokes reach 5115. The last strokes start on the nest, which stays when the hatched
+    // egg goes, so strokes after the win do nothing instead of ending the script.
+    for (int i = 0; i < 8; ++i) script += "drag **/Egg 110 0 0.1\ndrag **/Egg -110 0 0.1\n";
     for (int i = 0; i < 4; ++i) script += "drag **/Nest 110 0 0.1\ndrag **/Nest -110 0 0.1\n";
     script += "wait 5\nclick **/LauncherEggHatch\nwait 13\nquit\n";
 
