@@ -5,6 +5,7 @@
 #include "flow/minigame_screen.h"
 #include "minigames/turtletap/turtle_minigame_difficulty.h"
 #include "minigames/turtletap/turtle_tap_row.h"
+#include "minigames/turtletap/turtle_tap_shadow.h"
 #include "minigames/turtletap/turtle_tupper_minigame.h"
 #include "platform/app/application.h"
 #include "platform/input/pointer_events.h"
@@ -21,17 +22,26 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
 
-// World layout (units; the screen is 17.78 x 10, y up, origin in the middle). The spawn points
-// leave the middle top free for the help card, the top left for the counter and the top for the
-// countdown bar; a hop of up to 3 units still stays in view.
+// World layout (units; the screen is 17.78 x 10, y up, origin in the middle). Every turtle rests
+// inside the safe area: its picture clear of the side edges, its shadow above the bottom tenth (where
+// small hands rest) and its top below the band of the countdown, the counter and the corner
+// buttons. The spawn points sit inside it, a touch circle apart, leaving the middle top free for
+// the help card and gaps for the turtles to land in.
 constexpr Vec2 SPAWN_POINTS[TurtleMinigameDifficulty::SPAWN_POINTS] = {
-    {-6.3f, 1.4f}, {-6.3f, -1.0f}, {-6.3f, -3.3f}, {-4.3f, 0.2f}, {-4.3f, -2.2f}, {-2.2f, -3.0f},
-    {2.2f, -3.0f}, {4.3f, 0.2f},   {4.3f, -2.2f},  {6.3f, 1.4f},  {6.3f, -1.0f},  {6.3f, -3.3f}};
+    {-6.9f, 1.9f}, {-6.9f, -0.5f}, {-6.9f, -2.7f}, {-4.6f, 0.7f}, {-4.6f, -1.6f}, {-2.2f, -2.6f},
+    {2.2f, -2.6f}, {4.6f, 0.7f},   {4.6f, -1.6f},  {6.9f, 1.9f},  {6.9f, -0.5f},  {6.9f, -2.7f}};
+constexpr float SCREEN_HALF_WIDTH = 1920.f / 2 / 108;
+constexpr float BOTTOM_TENTH_TOP = -4;
+constexpr float TOP_BAND_BOTTOM = 3.3f;  // the counter's lower row
+constexpr float EDGE_MARGIN = 0.3f;
 constexpr float TURTLE_SIZE = 2.1f;
 constexpr float TURTLE_TOUCH_RADIUS = 0.95f;  // the whole turtle and a little more, for small fingers
 // Fractions of the 256-unit turtle art: the shadow's box centre sits this far below the turtle's.
 constexpr float SHADOW_DROP = 84.f / 256.f;
 constexpr Vec2 SHADOW_SIZE{TURTLE_SIZE, TURTLE_SIZE * 0.5f};
+constexpr float SAFE_LEFT = -SCREEN_HALF_WIDTH + EDGE_MARGIN + TURTLE_SIZE / 2;
+constexpr float SAFE_BOTTOM = BOTTOM_TENTH_TOP + SHADOW_DROP * TURTLE_SIZE + SHADOW_SIZE.y / 2;
+constexpr float SAFE_TOP = TOP_BAND_BOTTOM - TURTLE_SIZE / 2;
 constexpr float TURTLE_FRAME_SECONDS = 0.5f;
 constexpr int SHADOW_ORDER = -1;  // under every turtle, resting or hopping
 // The counter: two rows in the top left corner, where the panda keeps its hearts.
@@ -66,6 +76,7 @@ engine::Template ShadowTemplate() {
                 animator.secondsForOneSprite = TURTLE_FRAME_SECONDS;
                 engine::SpriteView& view = AddView(picture, animator.sprites0.front(), SHADOW_SIZE, SHADOW_ORDER);
                 animator.sr = engine::Ref<engine::SpriteView>(&view);
+                root.AddComponent<TurtleTapShadow>().picture = engine::Ref<engine::SpriteView>(&view);
             }};
 }
 
@@ -93,6 +104,8 @@ BaseBaseMinigame& BuildTurtleTapMinigame(SceneObject& root) {
     game.wakeClip = app.Clips().Get("TurtleWake");
     AddBackground(root, "turtletap/background");
 
+    game.safeArea = {SAFE_LEFT, SAFE_BOTTOM, -2 * SAFE_LEFT, SAFE_TOP - SAFE_BOTTOM};
+    game.turtleSpacing = 2 * TURTLE_TOUCH_RADIUS;
     SceneObject& field = root.CreateChild("Minigame");
     game.minigame = engine::Ref<SceneObject>(field);
     SceneObject& points = field.CreateChild("SpawnPoints");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "minigames/turtletap/turtle_tap_shadow.h"
 #include "platform/app/application.h"
 #include "platform/input/pointer_events.h"
 #include "platform/physics/collider.h"
@@ -37,6 +38,7 @@ void TurtleTupperMinigame::Init(uint8_t usedDifficulty) {
     turtleShadows.assign(count, {});
     turtlesState.assign(count, false);
     hops.assign(count, {});
+    spots.assign(count, {});
     for (size_t i = 0; i < counterIcons.size(); ++i) ShowCounter(i, false);
 
     RandomEx::Shuffle(turtleSpawnPosRandom);
@@ -62,8 +64,28 @@ void TurtleTupperMinigame::Spawn(int id) {
         events->onDown = [self = engine::Ref<TurtleTupperMinigame>(this), id](const engine::PointerEvent&) {
             if (TurtleTupperMinigame* m = self.Get()) m->OnTutrleClick(id);
         };
+    if (auto* below = shadow.GetComponent<TurtleTapShadow>()) below->turtle = engine::Ref<engine::SceneObject>(turtle);
     turtlesState[static_cast<size_t>(id)] = false;
+    spots[static_cast<size_t>(id)] = {at.x, at.y};
     SetFlip(id, App().GetRandom().Range(0, 2) == 1);
+}
+
+bool TurtleTupperMinigame::IsFreeSpot(int id, engine::Vec2 spot) const {
+    if (!safeArea.Contains(spot)) return false;
+    for (size_t other = 0; other < spots.size(); ++other)
+        if (static_cast<int>(other) != id && (spots[other] - spot).Length() < turtleSpacing) return false;
+    return true;
+}
+
+float TurtleTupperMinigame::LandingShift(int id) {
+    engine::Random& random = App().GetRandom();
+    const engine::Vec2 from = spots[static_cast<size_t>(id)];
+    for (int i = 0; i < LANDING_TRIES; ++i) {
+        const int side = random.Range(0, 2);
+        const float shift = side == 1 ? random.Range(MIN_SHIFT, MAX_SHIFT) : random.Range(-MAX_SHIFT, -MIN_SHIFT);
+        if (IsFreeSpot(id, {from.x + shift, from.y})) return shift;
+    }
+    return 0;  // nowhere free to either side: it hops where it stands
 }
 
 void TurtleTupperMinigame::OnTutrleClick(int id) {
@@ -72,11 +94,10 @@ void TurtleTupperMinigame::OnTutrleClick(int id) {
     if (turtlesState[static_cast<size_t>(id)]) return;
     turtlesState[static_cast<size_t>(id)] = true;
 
-    engine::Random& random = App().GetRandom();
     Hop& hop = hops[static_cast<size_t>(id)];
-    hop.moveY = random.Range(MIN_HOP, MAX_HOP);
-    const int side = random.Range(0, 2);
-    hop.moveX = side == 1 ? random.Range(MIN_SHIFT, MAX_SHIFT) : random.Range(-MAX_SHIFT, -MIN_SHIFT);
+    hop.moveY = App().GetRandom().Range(MIN_HOP, MAX_HOP);
+    hop.moveX = LandingShift(id);
+    spots[static_cast<size_t>(id)].x += hop.moveX;
 
     // The turtle and its shadow move as whole objects; the shadow's picture sits under the feet.
     if (SpriteRendererAnimator2* turtle = turtles[static_cast<size_t>(id)].Get()) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "flow/difficulty_loader.h"
 #include "minigames/turtletap/turtle_minigame_difficulty.h"
@@ -170,6 +171,65 @@ TEST_F(TurtleTapTest, MoreTurtlesThanSpawnPointsIsReportedAndPlaysWithThePointsT
     TurtleTupperMinigame& game = Start({Record(TurtleMinigameDifficulty::SPAWN_POINTS + 3)});
     EXPECT_EQ(game.Turtles().size(), game.turtleSpawnPosRandom.size());
     EXPECT_TRUE(Logged(*app, "Minigame TurtleTupperMinigame: turtlesCount 15 is more than its 12 spawn points; spawning 12"));
+}
+
+/// The turtles' and shadows' pictures on screen: inside it, clear of its edges, every shadow above
+/// the bottom tenth; and no two resting turtles nearer than the spacing.
+void ExpectEveryTurtleInTheSafeAreaAndApart(Application& app, TurtleTupperMinigame& game) {
+    const Rect screen = app.GetGraphics().GetViewport().ScreenArea();
+    for (size_t id = 0; id < game.Turtles().size(); ++id) {
+        SCOPED_TRACE("turtle " + std::to_string(id));
+        const Rect turtle = game.Turtles()[id]->sr->ScreenRect().value();
+        const Rect shadow = game.TurtleShadows()[id]->sr->ScreenRect().value();
+        EXPECT_GE(turtle.x, screen.x);
+        EXPECT_LE(turtle.x + turtle.w, screen.x + screen.w);
+        EXPECT_GE(turtle.y, screen.y);
+        EXPECT_LE(shadow.y + shadow.h, screen.y + screen.h * 0.9f) << "in the bottom tenth";
+        const Vec3 at = game.Turtles()[id]->Owner().GetTransform().Position();
+        for (size_t other = 0; other < id; ++other) {
+            const Vec3 there = game.Turtles()[other]->Owner().GetTransform().Position();
+            EXPECT_GE(Vec2(at.x - there.x, at.y - there.y).Length(), game.turtleSpacing - 1e-3f)
+                << "on turtle " << other;
+        }
+    }
+}
+
+TEST_F(TurtleTapTest, TurtlesSpawnAndLandOnlyOnFreeSpotsInsideTheSafeArea) {
+    // Five rounds of ten turtles, woken in quick succession so several hop at once.
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TurtleTupperMinigame& game = Playing({Record(10, 30)}, 0.5);
+        ExpectEveryTurtleInTheSafeAreaAndApart(*app, game);
+        std::vector<float> before;
+        for (const auto& t : game.Turtles()) before.push_back(t->Owner().GetTransform().Position().x);
+        for (int id = 0; id < 10; ++id) {
+            game.OnTutrleClick(id);
+            RunFor(*app, 0.1);
+        }
+        RunFor(*app, TurtleTupperMinigame::SLIDE_SECONDS);
+        ExpectEveryTurtleInTheSafeAreaAndApart(*app, game);
+        for (size_t id = 0; id < before.size(); ++id) {
+            const float shift = std::fabs(game.Turtles()[id]->Owner().GetTransform().Position().x - before[id]);
+            EXPECT_TRUE(shift < 1e-3f || (shift > TurtleTupperMinigame::MIN_SHIFT - 1e-3f && shift < TurtleTupperMinigame::MAX_SHIFT + 1e-3f))
+                << "a hop to the side or on the spot, not " << shift;
+        }
+        game.Uninit();
+        app->RunFrame();
+    }
+}
+
+TEST_F(TurtleTapTest, TheShadowShrinksAndFadesAsItsTurtleRisesAndIsWholeOnceItLands) {
+    TurtleTupperMinigame& game = Playing({Record(3)}, 0.5);
+    const SpriteView& shadow = *game.TurtleShadows()[0]->sr;
+    const float restingWidth = shadow.ScreenRect()->w;
+    EXPECT_EQ(shadow.color.a, 1);
+    game.OnTutrleClick(0);
+    RunFor(*app, TurtleTupperMinigame::HOP_SECONDS);  // the top of the hop, at least a unit up
+    EXPECT_LT(shadow.ScreenRect()->w, restingWidth * 0.9f);
+    EXPECT_LT(shadow.color.a, 0.9f);
+    RunFor(*app, TurtleTupperMinigame::HOP_SECONDS + 0.05);
+    EXPECT_FLOAT_EQ(shadow.ScreenRect()->w, restingWidth);
+    EXPECT_FLOAT_EQ(shadow.color.a, 1);
 }
 
 }  // namespace
