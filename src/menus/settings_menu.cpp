@@ -57,15 +57,31 @@ void SettingsMenu::Show(bool isForce) {
     videoOptionsData.Load(App());  // the store may have changed since the menu was created
     // The display may list other modes by now (another monitor); the options must name what picking them applies.
     ListResolutions();
-    ShowSwitch(fullscreenOnToggle.Get(), fullscreenOffToggle.Get(), videoOptionsData.isFullscreen);
-    const engine::PixelSize screen = App().GetScreen().CurrentResolution();
+    ShowScreenMode();
+}
+
+void SettingsMenu::Update() {
+    if (isShowed && PresentScreenMode() != shownMode) ShowScreenMode();
+}
+
+SettingsMenu::ScreenMode SettingsMenu::PresentScreenMode() {
+    const engine::Screen& screen = App().GetScreen();
+    return {screen.CurrentResolution(), screen.IsFullscreen()};
+}
+
+void SettingsMenu::ShowScreenMode() {
+    shownMode = PresentScreenMode();
+    videoOptionsData.isFullscreen = shownMode.fullscreen;
+    ShowSwitch(fullscreenOnToggle.Get(), fullscreenOffToggle.Get(), shownMode.fullscreen);
+    engine::Dropdown* dropdown = resolutionDropdown.Get();
     const auto& modes = videoOptionsData.avaliableResolutions;
     for (size_t i = 0; i < modes.size(); ++i) {
-        if (modes[i].height != screen.height || modes[i].width != screen.width) continue;
-        if (engine::Dropdown* dropdown = resolutionDropdown.Get()) dropdown->SetValueWithoutNotify(static_cast<int>(i));
+        if (modes[i].height != shownMode.size.height || modes[i].width != shownMode.size.width) continue;
+        if (dropdown) dropdown->SetValueWithoutNotify(static_cast<int>(i));
         videoOptionsData.resolution = modes[i];
-        break;
+        return;
     }
+    if (dropdown) dropdown->ShowUnlisted(VideoOptionsData::DisplayString(shownMode.size));
 }
 
 void SettingsMenu::Hide(bool isForce) {
@@ -81,6 +97,8 @@ void SettingsMenu::OnSoundVolumeSliderChange(float value) { AudioManager::Instan
 void SettingsMenu::OnToggleOnFullscreen(bool value) {
     videoOptionsData.isFullscreen = value;
     videoOptionsData.ApplyResolutionSettings(App());
+    // The switch shows `value` now; should the system refuse the mode, the next frame shows the truth.
+    shownMode.fullscreen = value;
 }
 
 void SettingsMenu::OnResolutionChanged(int id) {

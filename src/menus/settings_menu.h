@@ -3,6 +3,12 @@
 // service at once), and the video options, applied at once and stored when the popup is hidden.
 // Opening it shows the stored values without running any handler, so opening changes nothing.
 //
+// The video controls show the screen as it is, not as stored: the full-screen switch the window's
+// real mode, the resolution list the present size (its own text when no listed mode matches), and
+// the record takes that mode, so picking a size in a window keeps the window. While open, the
+// popup follows the screen when it changes by other means (a window dragged larger, a mode the
+// system refused).
+//
 // Each switch is a pair of toggles in a toggle group; the menu reacts only to the on toggle, which
 // the group turns off when the player picks the off toggle.
 //
@@ -57,9 +63,19 @@ public:
 protected:
     /// Wires the handlers, loads the video options and lists the resolutions.
     void Awake() override;
+    /// Shows the screen's mode again when it has changed since last shown.
+    void Update() override;
 
 private:
+    struct ScreenMode {
+        engine::PixelSize size;
+        bool fullscreen = false;
+        bool operator==(const ScreenMode&) const = default;
+    };
     void ListResolutions();
+    ScreenMode PresentScreenMode();
+    void ShowScreenMode();
+    ScreenMode shownMode;
 };
 
 }  // namespace game

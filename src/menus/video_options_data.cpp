@@ -69,6 +69,10 @@ std::string VideoOptionsData::DisplayString(const engine::DisplayMode& mode) {
            " Hz)";
 }
 
+std::string VideoOptionsData::DisplayString(const engine::PixelSize& size) {
+    return std::to_string(size.width) + " X " + std::to_string(size.height);
+}
+
 std::string VideoOptionsData::ToJson() const {
     // ordered_json keeps the members in the stored order instead of sorting them by name.
     nlohmann::ordered_json record;

@@ -44,6 +44,8 @@ struct VideoOptionsData {
 
     /// "1920 X 1080 (60 Hz)".
     static std::string DisplayString(const engine::DisplayMode& mode);
+    /// "1280 X 720": a size that is none of the listed modes (a window).
+    static std::string DisplayString(const engine::PixelSize& size);
     /// The stored text (see the top of this file).
     std::string ToJson() const;
     /// The record `text` holds (missing members keep their zero values, unknown ones are ignored),

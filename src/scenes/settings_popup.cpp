@@ -33,6 +33,16 @@ constexpr const char* SOUND_OFF_SPRITE = "menu/icon_sound_off";
 constexpr const char* FULLSCREEN_ON_SPRITE = "ui/icon_fullscreen_on";
 constexpr const char* FULLSCREEN_OFF_SPRITE = "ui/icon_fullscreen_off";
 constexpr const char* DROPDOWN_SPRITE = "ui/dropdown";
+constexpr const char* DROPDOWN_LIST_SPRITE = "ui/dropdown_list";
+constexpr const char* DROPDOWN_ITEM_SPRITE = "ui/dropdown_item";
+constexpr const char* DROPDOWN_CHOSEN_SPRITE = "ui/dropdown_item_chosen";
+// Row pictures, so a parent who skims (or a child who cannot read) tells the four sound rows apart.
+constexpr const char* MASTER_ICON = "ui/label_master";
+constexpr const char* MUSIC_ICON = "ui/label_music";
+constexpr const char* SOUNDS_ICON = "ui/label_sound";
+constexpr const char* SOUND_SWITCH_ICON = "ui/label_mute";
+constexpr const char* FULLSCREEN_ICON = "ui/label_fullscreen";
+constexpr const char* RESOLUTION_ICON = "ui/label_resolution";
 constexpr const char* BACK_SPRITE = "menu/icon_back";
 // The full-screen icons say it without words.
 constexpr const char* FULLSCREEN_ON_CAPTION = "";
@@ -48,10 +58,12 @@ constexpr Vec2 HEADING_SIZE{900, 110};
 constexpr float HEADING_FONT = 80;
 constexpr Vec2 BACK_CENTRE{140, -110};
 constexpr float BACK_SIZE = 130;
-constexpr float FIRST_ROW_Y = -205;
-constexpr float ROW_PITCH = 140;
-constexpr float LABEL_X = 300;
-constexpr Vec2 LABEL_SIZE{400, 120};
+constexpr float FIRST_ROW_Y = -225;  // the first row's picture stays clear of the back button
+constexpr float ROW_PITCH = 136;
+constexpr float ICON_X = 150;
+constexpr float ICON_SIZE = 100;
+constexpr float LABEL_X = 410;
+constexpr Vec2 LABEL_SIZE{360, 120};
 constexpr float LABEL_FONT = 52;
 constexpr float CONTROL_X = 1040;
 constexpr Vec2 WIDE_CONTROL_SIZE{860, 120};  // sliders and the resolution list: a finger-high strip
@@ -62,6 +74,10 @@ constexpr float TOGGLE_GAP = 220;  // between the centres of a switch's two togg
 constexpr float CHOSEN_MARGIN = 4;  // rows are only just taller than a toggle
 constexpr float CAPTION_FONT = 48;
 constexpr float DROPDOWN_ITEM_HEIGHT = 120;
+constexpr float DROPDOWN_ITEM_INSET = 8;     // options stand apart as separate pills
+constexpr float DROPDOWN_LIST_PADDING = 16;
+constexpr float DROPDOWN_SHADE_ALPHA = 0.3f;  // the popup under an open list steps back
+constexpr float BOTTOM_CLEAR = 60;            // where small hands rest on a touch screen
 
 float RowY(int row) { return FIRST_ROW_Y - ROW_PITCH * static_cast<float>(row); }
 
@@ -71,13 +87,17 @@ engine::SceneObject& RowElement(engine::SceneObject& panel, const std::string& n
     return ui::Element(panel, name, {0, 1}, {x, RowY(row)}, size);
 }
 
-void RowLabel(engine::SceneObject& panel, const std::string& name, int row, const char* text) {
+/// A row's picture and its word.
+void RowLabel(engine::SceneObject& panel, const std::string& name, int row, const char* icon, const char* text) {
+    engine::SceneObject& picture = RowElement(panel, name + "Icon", ICON_X, row, {ICON_SIZE, ICON_SIZE});
+    ui::AddImage(picture, Picture(panel, icon)).raycastTarget = false;
     engine::SceneObject& label = RowElement(panel, name + "Label", LABEL_X, row, LABEL_SIZE);
     ui::AddText(label, text, LABEL_FONT, palette::INK, engine::TextAlign::Left);
 }
 
-engine::Slider& VolumeSlider(engine::SceneObject& panel, const char* name, int row, const char* label) {
-    RowLabel(panel, name, row, label);
+engine::Slider& VolumeSlider(engine::SceneObject& panel, const char* name, int row, const char* icon,
+                             const char* label) {
+    RowLabel(panel, name, row, icon, label);
     engine::SceneObject& o = RowElement(panel, name, CONTROL_X, row, WIDE_CONTROL_SIZE);
     ui::AddImage(o, {}, {0, 0, 0, 0});  // the whole strip takes the finger, not only the thin track
     engine::SceneObject& track = o.CreateChild("Track");
@@ -114,6 +134,7 @@ engine::Toggle& SwitchToggle(engine::SceneObject& holder, const std::string& nam
 
 struct SwitchLook {
     const char* name;  // the toggles are <name>On and <name>Off
+    const char* icon;
     const char* label;
     const char* onSprite;
     const char* offSprite;
@@ -130,7 +151,7 @@ struct Switch {
 /// A row with an on toggle and an off toggle of which exactly one is chosen.
 Switch OnOffSwitch(engine::SceneObject& panel, int row, const SwitchLook& look) {
     const std::string name = look.name;
-    RowLabel(panel, name, row, look.label);
+    RowLabel(panel, name, row, look.icon, look.label);
     engine::SceneObject& holder =
         RowElement(panel, name + "Switch", CONTROL_X - TOGGLE_GAP * 0.5f, row, {TOGGLE_GAP + TOGGLE_SIZE, TOGGLE_SIZE});
     auto& group = holder.AddComponent<engine::ToggleGroup>();
@@ -140,7 +161,7 @@ Switch OnOffSwitch(engine::SceneObject& panel, int row, const SwitchLook& look) 
 }
 
 engine::Dropdown& ResolutionList(engine::SceneObject& panel, int row) {
-    RowLabel(panel, "Resolution", row, "Screen size");
+    RowLabel(panel, "Resolution", row, RESOLUTION_ICON, "Screen size");
     engine::SceneObject& o = RowElement(panel, "Resolution", CONTROL_X, row, WIDE_CONTROL_SIZE);
     engine::Image& image = ui::AddImage(o, Picture(o, DROPDOWN_SPRITE));
     engine::SceneObject& caption = o.CreateChild("Caption");
@@ -151,6 +172,14 @@ engine::Dropdown& ResolutionList(engine::SceneObject& panel, int row) {
     dropdown.targetGraphic = engine::Ref<engine::Graphic>(&image);
     dropdown.itemHeight = DROPDOWN_ITEM_HEIGHT;
     dropdown.fontSize = CAPTION_FONT;
+    dropdown.listSprite = Picture(o, DROPDOWN_LIST_SPRITE);
+    dropdown.listPadding = DROPDOWN_LIST_PADDING;
+    dropdown.itemSprite = Picture(o, DROPDOWN_ITEM_SPRITE);
+    dropdown.chosenSprite = Picture(o, DROPDOWN_CHOSEN_SPRITE);
+    dropdown.itemInset = DROPDOWN_ITEM_INSET;
+    dropdown.textColor = palette::INK;
+    dropdown.shadeColor = palette::INK.WithAlpha(DROPDOWN_SHADE_ALPHA);
+    dropdown.bottomMargin = BOTTOM_CLEAR;
     AddClickNoise(o, dropdown);
     return dropdown;
 }
@@ -175,13 +204,15 @@ SettingsMenu& BuildSettingsPopup(engine::SceneObject& canvas) {
     ui::AddText(ui::Element(panel, "Heading", {0.5f, 1}, HEADING_CENTRE, HEADING_SIZE), "Settings", HEADING_FONT,
                 palette::LEAF);
 
-    engine::Slider& master = VolumeSlider(panel, "MasterVolume", 0, "Volume");
-    engine::Slider& music = VolumeSlider(panel, "MusicVolume", 1, "Music");
-    engine::Slider& sound = VolumeSlider(panel, "SoundVolume", 2, "Sounds");
-    const Switch audio = OnOffSwitch(panel, 3, {"Sound", "Sound", SOUND_ON_SPRITE, SOUND_OFF_SPRITE, "", ""});
-    const Switch fullscreen = OnOffSwitch(panel, 4, {"Fullscreen", "Full screen", FULLSCREEN_ON_SPRITE, FULLSCREEN_OFF_SPRITE,
-                                                     FULLSCREEN_ON_CAPTION, FULLSCREEN_OFF_CAPTION});
-    engine::Dropdown& resolution = ResolutionList(panel, 5);
+    engine::Slider& master = VolumeSlider(panel, "MasterVolume", 0, MASTER_ICON, "Volume");
+    engine::Slider& music = VolumeSlider(panel, "MusicVolume", 1, MUSIC_ICON, "Music");
+    engine::Slider& sound = VolumeSlider(panel, "SoundVolume", 2, SOUNDS_ICON, "Sounds");
+    const Switch audio =
+        OnOffSwitch(panel, 3, {"Sound", SOUND_SWITCH_ICON, "Sound", SOUND_ON_SPRITE, SOUND_OFF_SPRITE, "", ""});
+    const Switch fullscreen = OnOffSwitch(panel, 4, {"Fullscreen", FULLSCREEN_ICON, "Full screen", FULLSCREEN_ON_SPRITE,
+                                                     FULLSCREEN_OFF_SPRITE, FULLSCREEN_ON_CAPTION, FULLSCREEN_OFF_CAPTION});
+    // In a browser the page sizes the canvas: there is no size to pick.
+    engine::Dropdown* resolution = engine::Screen::CanChooseSize() ? &ResolutionList(panel, 5) : nullptr;
 
     auto& menu = root.AddComponent<SettingsMenu>();
     menu.popupTransform = RectOf(panel);
@@ -196,7 +227,7 @@ SettingsMenu& BuildSettingsPopup(engine::SceneObject& canvas) {
     menu.fullscreenToggles = RefTo(fullscreen.group);
     menu.fullscreenOnToggle = RefTo(fullscreen.on);
     menu.fullscreenOffToggle = RefTo(fullscreen.off);
-    menu.resolutionDropdown = RefTo(&resolution);
+    menu.resolutionDropdown = RefTo(resolution);
 
     engine::SceneObject& back = ui::Element(panel, "BackButton", {0, 1}, BACK_CENTRE, {BACK_SIZE, BACK_SIZE});
     AddClickButton(back, ui::AddImage(back, Picture(back, BACK_SPRITE)), [self = engine::Ref<SettingsMenu>(&menu)] {

@@ -211,6 +211,7 @@ TEST_F(SettingsMenuTest, TheOffToggleSwitchesTheSoundOffThroughTheOnToggle) {
 }
 
 TEST_F(SettingsMenuTest, VideoChangesApplyAtOnceAndAreStoredWhenThePopupIsHidden) {
+    app->GetScreen().SetResolution(1920, 1080, true);
     BuildScene();
     Open();
     const std::string atStart = Stored();
@@ -238,6 +239,94 @@ TEST_F(SettingsMenuTest, VideoChangesApplyAtOnceAndAreStoredWhenThePopupIsHidden
     EXPECT_FALSE(settings->Owner().ActiveSelf());
     EXPECT_EQ(manager->Stack().size(), 1u);
     EXPECT_EQ(Stored(), std::string(R"js({"isFullscreen":false,"avaliableResolutionsStr":)js") + ALL_MODES_STORED + "}");
+}
+
+TEST_F(SettingsMenuTest, TheVideoControlsShowTheScreenAsItIsNotAsStored) {
+    // A fresh profile stores full screen on at start; the screen is what the switch must show.
+    struct Case {
+        const char* what;
+        PixelSize size;
+        bool fullscreen;
+        const char* caption;
+        int value;
+    } cases[] = {
+        {"a window of a listed size", {1280, 720}, false, "1280 X 720 (60 Hz)", 1},
+        {"a window of no listed size", {1000, 700}, false, "1000 X 700", -1},
+        {"full screen at a listed mode", {1920, 1080}, true, "1920 X 1080 (60 Hz)", 2},
+    };
+    BuildScene();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app->GetScreen().SetResolution(c.size.width, c.size.height, c.fullscreen);
+        Open();
+        EXPECT_EQ(Control<engine::Toggle>("FullscreenOn").IsOn(), c.fullscreen);
+        EXPECT_EQ(Control<engine::Toggle>("FullscreenOff").IsOn(), !c.fullscreen);
+        EXPECT_EQ(Control<engine::Text>("Resolution/Caption").text, c.caption);
+        EXPECT_EQ(Control<engine::Dropdown>("Resolution").Value(), c.value);
+        EXPECT_EQ(settings->videoOptionsData.isFullscreen, c.fullscreen);
+        manager->HideTopMenu(true);
+        RunFrames(*app, 1);
+    }
+    EXPECT_EQ(changes.count, 0) << "opening changes nothing";
+}
+
+TEST_F(SettingsMenuTest, InAWindowTheSwitchGoesFullScreenAndAListedSizeKeepsTheWindow) {
+    app->GetScreen().SetResolution(1000, 700, false);
+    BuildScene();
+    Open();
+    Tap("Resolution");
+    Tap("Item0");
+    EXPECT_EQ(app->GetScreen().CurrentResolution(), (PixelSize{800, 600}));
+    EXPECT_FALSE(app->GetScreen().IsFullscreen()) << "a size picked in a window keeps the window";
+    EXPECT_TRUE(Control<engine::Toggle>("FullscreenOff").IsOn());
+
+    Tap("FullscreenOn");  // the switch showed Off, so a tap on On is a change
+    EXPECT_TRUE(app->GetScreen().IsFullscreen());
+    EXPECT_EQ(changes.count, 2);
+    Tap("Resolution");
+    Tap("Item1");
+    EXPECT_TRUE(app->GetScreen().IsFullscreen()) << "a size picked in full screen keeps full screen";
+    EXPECT_EQ(app->GetScreen().CurrentResolution(), (PixelSize{1280, 720}));
+}
+
+TEST_F(SettingsMenuTest, WhileOpenThePopupFollowsAScreenChangedByOtherMeans) {
+    BuildScene();
+    Open();
+    app->GetScreen().SetResolution(1000, 700, true);  // the system, or a key the window manager owns
+    RunFrames(*app, 1);
+    EXPECT_TRUE(Control<engine::Toggle>("FullscreenOn").IsOn());
+    EXPECT_EQ(Control<engine::Text>("Resolution/Caption").text, "1000 X 700");
+    EXPECT_EQ(changes.count, 0);
+}
+
+TEST_F(SettingsMenuTest, TheOpenResolutionListStaysOnScreenAtEveryWindowSize) {
+    const PixelSize sizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}, {2560, 1080}, {1080, 1920}};
+    std::vector<DisplayMode> many;  // a display that offers dozens of modes folds them into columns
+    for (int i = 0; i < 30; ++i) many.push_back({640 + 40 * i, 480 + 20 * i, 60});
+    BuildScene();
+    for (const std::vector<DisplayMode>& modes : {MODES, many}) {
+        app->GetScreen().SetHeadlessResolutions(modes);
+        for (const PixelSize size : sizes) {
+            SCOPED_TRACE(std::to_string(modes.size()) + " modes at " + std::to_string(size.width) + "x" +
+                         std::to_string(size.height));
+            app->GetScreen().SetResolution(size.width, size.height, false);
+            Open();
+            Tap("Resolution");
+            ASSERT_TRUE(Control<engine::Dropdown>("Resolution").IsOpen());
+            // The canvas is fitted inside the window; hands rest on its bottom edge.
+            const engine::Viewport& view = app->GetGraphics().GetViewport();
+            const float bottom = view.CanvasToScreen({0, 60}).y;
+            for (size_t i = 0; i < modes.size(); ++i) {
+                const engine::Rect r = app->ScreenRectOf(Find("DropdownList/Options/Item" + std::to_string(i)));
+                ASSERT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.w <= size.width + 0.5f && r.y + r.h <= bottom + 0.5f)
+                    << "option " << i << " at [" << r.x << " " << r.y << " " << r.w << " " << r.h << "]";
+            }
+            Tap("DropdownList/Options/Item0");
+            EXPECT_EQ(app->GetScreen().CurrentResolution(), (PixelSize{modes[0].width, modes[0].height}));
+            manager->HideTopMenu(true);
+            RunFrames(*app, 1);
+        }
+    }
 }
 
 TEST_F(SettingsMenuTest, ADisplayThatListsOtherModesByNowGetsItsOwnOptions) {

@@ -381,12 +381,25 @@ def dropdown():
 
 
 def dropdown_list():
-    # No stitch or pattern: the game stretches it to the number of entries.
+    # The tray under the open list's pills. No outline, stitch or pattern: the game stretches it to
+    # the number of entries, which would thin a stroke unevenly.
     w, h = 620, 480
     return document(w, h, [
-        rect(8, 16, w - 12, h - 20, INK, rx=28, stroke=None, fill_opacity=0.16),
-        rect(4, 4, w - 12, h - 16, FIELD, rx=28, width=6),
+        rect(10, 20, w - 14, h - 24, INK, rx=36, stroke=None, fill_opacity=0.18),
+        rect(4, 4, w - 14, h - 24, CREAM, rx=36, stroke=None),
     ])
+
+
+def dropdown_item(chosen):
+    # One option of the open list, a finger-high pill; the present one is sun yellow with a tick.
+    w, h = 828, 100
+    items = [
+        rect(6, 12, w - 12, h - 16, INK, rx=30, stroke=None, fill_opacity=0.16),
+        rect(4, 4, w - 12, h - 16, tint(SUN, 0.25) if chosen else FIELD, rx=30, width=6),
+    ]
+    if chosen:
+        items += outlined("M34 44 L50 60 L76 30", WHITE, w=11, ink=5)
+    return document(w, h, items)
 
 
 def corner_arrow(cx, cy, dx, dy, outward):
@@ -437,6 +450,28 @@ def label_master():
     for r in (16, 30, 44):
         items += outlined(arc(60, 64, r, -45, 45), WHITE, w=7, ink=4)
     return label(WATER, items)
+
+
+def label_mute():
+    # The sound switch: the speaker of "Volume" with a cross where its waves were.
+    body = rounded_polygon([(22, 52), (40, 52), (62, 32), (62, 96), (40, 76), (22, 76)], 5)
+    items = [path(body, WHITE, width=5)]
+    items += outlined("M76 48 L108 80 M108 48 L76 80", CORAL, w=9, ink=4)
+    return label(mute(CORAL, 0.3), items)
+
+
+def label_fullscreen():
+    # A screen with arrows pushing its picture out to the corners.
+    items = [rect(56, 88, 16, 16, shade(CREAM, 0.3), width=4),
+             rect(40, 100, 48, 10, shade(CREAM, 0.3), rx=5, width=4),
+             rect(18, 30, 92, 62, WHITE, rx=10, width=5)]
+    for x0, y0, dx, dy in ((34, 44, -1, -1), (94, 44, 1, -1), (94, 78, 1, 1), (34, 78, -1, 1)):
+        tip = (x0 + dx * 6, y0 + dy * 6)
+        d = "M%d %d L%d %d M%d %d L%d %d L%d %d" % (x0 + 12 * -dx, y0 + 8 * -dy, tip[0], tip[1],
+                                                     tip[0] - 12 * dx, tip[1], tip[0], tip[1],
+                                                     tip[0], tip[1] - 10 * dy)
+        items.append(path(d, "none", stroke=TEAL, width=7))
+    return label(TEAL, items)
 
 
 def label_music():
@@ -898,11 +933,15 @@ def build():
         "ui/toggle_off.svg": toggle(False),
         "ui/dropdown.svg": dropdown(),
         "ui/dropdown_list.svg": dropdown_list(),
+        "ui/dropdown_item.svg": dropdown_item(False),
+        "ui/dropdown_item_chosen.svg": dropdown_item(True),
         "ui/popup_panel.svg": popup_panel(),
         "ui/label_master.svg": label_master(),
         "ui/label_music.svg": label_music(),
         "ui/label_sound.svg": label_sound(),
         "ui/label_resolution.svg": label_resolution(),
+        "ui/label_mute.svg": label_mute(),
+        "ui/label_fullscreen.svg": label_fullscreen(),
     }
     out = []
     for name, text in files.items():

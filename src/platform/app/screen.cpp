@@ -39,6 +39,14 @@ bool Screen::IsFullscreen() const {
     return headlessFullscreen;
 }
 
+bool Screen::CanChooseSize() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
+
 void Screen::SetResolution(int width, int height, bool fullscreen) {
     RenderDevice* d = app.GetGraphics().Device();
     if (d && !d->IsHeadless()) {

@@ -29,6 +29,8 @@ public:
     std::vector<DisplayMode> Resolutions() const;
     PixelSize CurrentResolution() const;
     bool IsFullscreen() const;
+    /// Whether the game picks its window's size; false in a browser, where the page sizes the canvas.
+    static bool CanChooseSize();
     /// Applies a size (0 x 0 keeps the present size) and the full-screen state, and remembers them.
     void SetResolution(int width, int height, bool fullscreen);
     /// Remembers a size the player gave the window by dragging its border.

@@ -15,7 +15,9 @@ namespace engine {
 namespace {
 constexpr int LIST_SORTING_ORDER = 30000;  // above every other canvas
 const Color LIST_BACKGROUND = Color::FromHex(0xFFF5E1);
-const Color LIST_INK = Color::FromHex(0x2B2D42);
+// A row's own picture darkens a little under the pointer and when pressed.
+const Color ROW_HOVER{0.94f, 0.94f, 0.94f, 1};
+const Color ROW_PRESSED{0.8f, 0.8f, 0.8f, 1};
 
 struct ListLayout {
     size_t columns = 1;
@@ -23,19 +25,27 @@ struct ListLayout {
     float rowHeight = 0;
 };
 
-/// A list taller than the canvas folds into columns side by side; when even those would not fit
+/// A list taller than `roomHeight` folds into columns side by side; when even those would not fit
 /// across, its rows get lower. Every option stays on the canvas, where a finger can reach it.
-ListLayout LayOut(size_t count, float columnWidth, float itemHeight) {
+ListLayout LayOut(size_t count, float columnWidth, float itemHeight, float roomWidth, float roomHeight) {
     const auto howMany = [](float room, float size) {
         return std::max<size_t>(1, static_cast<size_t>(room / std::max(1.0f, size)));
     };
-    const size_t rowsThatFit = howMany(Viewport::REFERENCE_HEIGHT, itemHeight);
-    const size_t columnsThatFit = howMany(Viewport::REFERENCE_WIDTH, columnWidth);
+    const size_t rowsThatFit = howMany(roomHeight, itemHeight);
+    const size_t columnsThatFit = howMany(roomWidth, columnWidth);
     ListLayout layout;
     layout.columns = std::clamp<size_t>((count + rowsThatFit - 1) / rowsThatFit, 1, columnsThatFit);
     layout.rows = std::max<size_t>(1, (count + layout.columns - 1) / layout.columns);
-    layout.rowHeight = std::min(itemHeight, Viewport::REFERENCE_HEIGHT / static_cast<float>(layout.rows));
+    layout.rowHeight = std::min(itemHeight, roomHeight / static_cast<float>(layout.rows));
     return layout;
+}
+
+/// The list's top edge (y up): hanging below the control where that stays clear of the bottom
+/// margin, else standing on the control, else as high as the canvas goes.
+float ListTop(Rect control, float height, float bottomMargin) {
+    if (control.y - height >= bottomMargin) return control.y;
+    if (control.y + control.h + height <= Viewport::REFERENCE_HEIGHT) return control.y + control.h + height;
+    return Viewport::REFERENCE_HEIGHT;
 }
 
 }  // namespace
@@ -44,6 +54,12 @@ bool Dropdown::IsOpen() const { return static_cast<bool>(list); }
 
 void Dropdown::SetValue(int v) { Set(v, true); }
 void Dropdown::SetValueWithoutNotify(int v) { Set(v, false); }
+
+void Dropdown::ShowUnlisted(const std::string& caption) {
+    value = -1;
+    unlistedCaption = caption;
+    RefreshShownValue();
+}
 
 void Dropdown::Set(int v, bool notify) {
     v = options.empty() ? 0 : std::clamp(v, 0, static_cast<int>(options.size()) - 1);
@@ -54,8 +70,12 @@ void Dropdown::Set(int v, bool notify) {
 }
 
 void Dropdown::RefreshShownValue() {
-    if (Text* caption = captionText.Get())
-        caption->text = value >= 0 && value < static_cast<int>(options.size()) ? options[value] : "";
+    Text* caption = captionText.Get();
+    if (!caption) return;
+    if (value < 0)
+        caption->text = unlistedCaption;
+    else
+        caption->text = value < static_cast<int>(options.size()) ? options[value] : "";
 }
 
 void Dropdown::OnPointerClick(const PointerEvent&) {
@@ -77,52 +97,76 @@ void Dropdown::Show() {
     // Clicking anywhere outside the list closes it.
     SceneObject& catcher = root.CreateChild("Blocker");
     catcher.AddComponent<RectTransform>().Stretch();
-    catcher.AddComponent<Image>().color = {0, 0, 0, 0};
+    catcher.AddComponent<Image>().color = shadeColor;
     Ref<Dropdown> self(this);
     catcher.AddComponent<Button>().onClick.AddListener([self] {
         if (self) self->Hide();
     });
 
     const Rect area = Owner().GetComponent<RectTransform>()->CanvasRect();
-    const ListLayout layout = LayOut(options.size(), area.w, itemHeight);
-    const float width = area.w * static_cast<float>(layout.columns);
-    const float height = layout.rowHeight * static_cast<float>(layout.rows);
+    const float pad = listPadding;
+    const ListLayout layout = LayOut(options.size(), area.w, itemHeight, Viewport::REFERENCE_WIDTH - 2 * pad,
+                                     Viewport::REFERENCE_HEIGHT - bottomMargin - 2 * pad);
+    const float width = area.w * static_cast<float>(layout.columns) + 2 * pad;
+    const float height = layout.rowHeight * static_cast<float>(layout.rows) + 2 * pad;
     SceneObject& panel = root.CreateChild("Options");
     auto& panelRect = panel.AddComponent<RectTransform>();
     panelRect.anchorMin = panelRect.anchorMax = {0, 0};
     panelRect.pivot = {0, 1};
     panelRect.sizeDelta = {width, height};
-    // Below the control where there is room, and never past an edge of the canvas.
-    panelRect.SetAnchoredPosition({std::clamp(area.x, 0.0f, std::max(0.0f, Viewport::REFERENCE_WIDTH - width)),
-                                   std::clamp(area.y, height, std::max(height, Viewport::REFERENCE_HEIGHT))});
-    panel.AddComponent<Image>().color = LIST_BACKGROUND;
+    // The options line up with the control, and no edge of the list leaves the canvas.
+    // The options line up with the control, and no edge of the list leaves the canvas.
+    panelRect.SetAnchoredPosition({std::clamp(area.x - pad, 0.0f, std::max(0.0f, Viewport::REFERENCE_WIDTH - width)),
+                                   ListTop(area, height, bottomMargin)});
+    auto& background = panel.AddComponent<Image>();
+    background.sprite = listSprite;
+    if (!listSprite) background.color = itemSprite ? Color{0, 0, 0, 0} : LIST_BACKGROUND;
 
     for (size_t i = 0; i < options.size(); ++i) {
-        SceneObject& item = panel.CreateChild("Item" + std::to_string(i));
-        auto& r = item.AddComponent<RectTransform>();
-        r.anchorMin = r.anchorMax = {0, 1};
-        r.pivot = {0, 1};
-        r.sizeDelta = {area.w, layout.rowHeight};
-        r.SetAnchoredPosition({area.w * static_cast<float>(i / layout.rows),
-                               -layout.rowHeight * static_cast<float>(i % layout.rows)});
-        auto& background = item.AddComponent<Image>();
-        background.color = LIST_BACKGROUND;
-        auto& button = item.AddComponent<Button>();
-        button.targetGraphic = Ref<Graphic>(&background);
-        button.pressScale = 1;
-        const int index = static_cast<int>(i);
-        button.onClick.AddListener([self, index] {
-            if (!self) return;
-            self->Hide();
-            self->SetValue(index);
-        });
-        SceneObject& label = item.CreateChild("Label");
-        label.AddComponent<RectTransform>().Stretch(16, 0, 16, 0);
-        auto& text = label.AddComponent<Text>();
-        text.text = options[i];
-        text.fontSize = fontSize;
-        text.color = LIST_INK;
+        const Rect at{pad + area.w * static_cast<float>(i / layout.rows),
+                      -pad - layout.rowHeight * static_cast<float>(i % layout.rows), area.w, layout.rowHeight};
+        AddItem(panel, i, at);
     }
+}
+
+void Dropdown::AddItem(SceneObject& panel, size_t index, Rect at) {
+    SceneObject& item = panel.CreateChild("Item" + std::to_string(index));
+    auto& r = item.AddComponent<RectTransform>();
+    r.anchorMin = r.anchorMax = {0, 1};
+    r.pivot = {0, 1};
+    r.sizeDelta = {at.w, at.h};
+    r.SetAnchoredPosition({at.x, at.y});
+    // The whole row takes the finger; its picture may be drawn a little lower, so rows stand apart.
+    auto& catcher = item.AddComponent<Image>();
+    catcher.color = {0, 0, 0, 0};
+    auto& button = item.AddComponent<Button>();
+    if (itemSprite) {
+        SceneObject& face = item.CreateChild("Face");
+        face.AddComponent<RectTransform>().Stretch(0, itemInset, 0, itemInset);
+        auto& faceImage = face.AddComponent<Image>();
+        faceImage.sprite = chosenSprite && static_cast<int>(index) == value ? chosenSprite : itemSprite;
+        faceImage.raycastTarget = false;
+        button.colors.highlighted = ROW_HOVER;
+        button.colors.pressed = ROW_PRESSED;
+        button.targetGraphic = Ref<Graphic>(&faceImage);
+    } else {
+        button.colors.normal = button.colors.highlighted = button.colors.selected = LIST_BACKGROUND;
+        catcher.color = LIST_BACKGROUND;
+        button.targetGraphic = Ref<Graphic>(&catcher);
+    }
+    button.pressScale = 1;
+    const int pick = static_cast<int>(index);
+    button.onClick.AddListener([self = Ref<Dropdown>(this), pick] {
+        if (!self) return;
+        self->Hide();
+        self->SetValue(pick);
+    });
+    SceneObject& label = item.CreateChild("Label");
+    label.AddComponent<RectTransform>().Stretch(16, 0, 16, 0);
+    auto& text = label.AddComponent<Text>();
+    text.text = options[index];
+    text.fontSize = fontSize;
+    text.color = textColor;
 }
 
 void Dropdown::Hide() {

@@ -237,6 +237,28 @@ TEST_F(UiTest, DropdownListOpensOverEverythingAndPicks) {
     EXPECT_EQ(dropdown.Value(), 2);
 }
 
+TEST_F(UiTest, ADropdownShowingAnUnlistedValueTakesAnyPickAsAChange) {
+    SceneObject& o = canvas.CreateChild("Resolution");
+    o.AddComponent<RectTransform>().Place({0, 0}, {960, 600}, {400, 80});
+    o.AddComponent<Image>();
+    SceneObject& caption = o.CreateChild("Caption");
+    caption.AddComponent<RectTransform>().Stretch();
+    auto& text = caption.AddComponent<Text>();
+    auto& dropdown = o.AddComponent<Dropdown>();
+    dropdown.captionText = Ref<Text>(&text);
+    dropdown.options = {"800 x 600", "1280 x 720"};
+    int picked = -1;
+    dropdown.onValueChanged.AddListener([&](int v) { picked = v; });
+
+    dropdown.ShowUnlisted("1000 x 700");
+    EXPECT_EQ(dropdown.Value(), -1);
+    EXPECT_EQ(text.text, "1000 x 700");
+    EXPECT_EQ(picked, -1) << "showing is not picking";
+    dropdown.SetValue(0);  // the option that was shown before
+    EXPECT_EQ(picked, 0);
+    EXPECT_EQ(text.text, "800 x 600");
+}
+
 TEST_F(UiTest, ALongDropdownListFoldsIntoColumnsThatStayOnTheCanvas) {
     // Near the bottom right, as a settings panel puts its screen modes.
     struct Case {
