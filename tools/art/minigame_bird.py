@@ -208,6 +208,65 @@ def bird(frame, seq):
     d.write(OUT + "bird_%d_%d.svg" % (seq, frame))
 
 
+# ---- the bird points at the buttons (the player's turn) -------------------------------------
+# Same box and feet line as the singing frames. The bird looks down at the row of buttons and
+# stretches its right wing out and down towards them: "your turn!". Three frames, as many as the
+# other sequences, nudge the wing as a child's pointing finger would.
+
+def pointing_wing(lift, reach):
+    """The right wing stretched long from the shoulder, turned `lift` x 50 degrees outwards, its
+    tip split into three feathers like a pointing hand."""
+    sx, sy = 128 + 64, 140
+    ln = 70 + 22 * reach
+    parts = [se(sx, sy + ln * 0.45, 19, ln * 0.5)]
+    for k, dx in enumerate((-9, 0, 9)):
+        parts.append(se(sx + dx, sy + ln * (0.9 if k == 1 else 0.8), 8, 14 if k == 1 else 11))
+    out = []
+    for tag, geom in parts:
+        geom = dict(geom)
+        geom["transform"] = rotate(-lift * 50, sx, sy) + " " + geom.get("transform", "")
+        out.append((tag, geom))
+    return out
+
+
+def bird_point(frame):
+    d = Doc(256, 256)
+    lift, reach, look = ((1.1, 0.3, 4), (1.2, 0.42, 5), (1.05, 0.25, 4))[frame]
+    # leaning a little towards the buttons it points at
+    body_t = about(128, FEET_Y, 0.88, 0.88, a=-4)
+    d.add(g(feet(0), about(128, FEET_Y, 0.92)))
+    parts = []
+    tail = [sp(rounded_poly([(170, 176), (232, 128), (240, 150), (186, 200)], 10)),
+            sp(rounded_poly([(176, 186), (238, 162), (236, 184), (186, 206)], 10))]
+    parts += union(tail, WING, LW)
+    parts += union([se(120, 62, 10, 22, -24), se(136, 58, 9, 20, 16)], TUFT, LW)
+    parts += union([se(128, 144, 86, 80)], BODY, LW)
+    parts.append(ellipse(128, 176, 56, 44, fill=CREAM))
+    parts.append(highlight(88, 98, 26, 15, rot=-35, op=0.55))
+    parts += union([wing(-1, 0.0)], WING, LW)
+    parts.append(highlight(60, 158, 6, 16, rot=10, op=0.35))
+    # the pointing wing goes over the body, a shade lighter, so it reads whole
+    parts += union(pointing_wing(lift, reach), light(WING, 0.12), LW)
+    # eyes wide, looking down and across at the buttons
+    parts += eye(98, 122, 14, 17, look=(look, 6)) + eye(158, 122, 14, 17, look=(look, 6))
+    parts += [cheek(74, 148, 14, op=0.55), cheek(182, 148, 14, op=0.55)]
+    # a closed, smiling beak: the bird listens now
+    parts.append(path("M110 142 Q128 126 146 142 Q128 158 110 142 Z", fill=BEAK, stroke=INK, sw=LW))
+    d.add(g(parts, body_t))
+    d.write(OUT + "bird_point_0_%d.svg" % frame)
+
+
+# ---- the note buttons' glow (the player's turn) --------------------------------------------
+# A warm halo with a bright rim behind each button while the child may press them.
+
+def note_glow():
+    d = Doc(256, 256)
+    glow = light(SUN, 0.3)
+    d.add(circle(128, 128, 126, fill=d.rad([(0, glow, 0.0), (52, glow, 0.55), (78, glow, 0.9), (100, glow, 0)])))
+    d.add(circle(128, 128, 100, stroke=WHITE, sw=10, sop=0.85))
+    d.write(OUT + "note_glow.svg")
+
+
 # ---- the sleepy bird (lose pose) -----------------------------------------------------------
 # Same box and feet line as the singing frames, so it swaps in on the branch without a jump:
 # eyes shut, face dipped, tuft drooping, a slow breath over three frames and a drifting "z".
@@ -322,6 +381,8 @@ if __name__ == "__main__":
             bird(f, seq)
     for f in range(3):
         bird_sleepy(f)
+        bird_point(f)
+    note_glow()
     for i in range(5):
         note(i, False)
         note(i, True)

@@ -64,6 +64,8 @@ void SimonsSayMinigame::Init(uint8_t usedDifficulty) {
 
     defaultSprites.clear();
     for (const auto& button : sr) defaultSprites.push_back(button ? button->sprite : engine::Sprite());
+    if (const SpriteRendererAnimator2* bird = sranim.Get()) idleSprites = bird->sprites0;
+    ShowTurnCue(false);
 
     difficulty = RecordAs<BirdMinigameDifficulty>("bird song");
     sequence.clear();
@@ -76,7 +78,10 @@ void SimonsSayMinigame::Init(uint8_t usedDifficulty) {
         Later(DifficultyBase().delayBeforePlay, [this] { ShowWinAnimation(); });
         return;
     }
-    Later(DifficultyBase().delayBeforePlay, [this] { ContinueSequence(); });
+    // The card leaves as in every minigame, and the bird sings only once it is gone.
+    const float delay = DifficultyBase().delayBeforePlay;
+    Later(std::max(0.0f, delay - MinigameScreen::HELP_HIDE_TIME), [this] { HideHelp(); });
+    Later(std::max(delay, MinigameScreen::HELP_HIDE_TIME), [this] { ContinueSequence(); });
 }
 
 void SimonsSayMinigame::ContinueSequence() {
@@ -113,7 +118,6 @@ void SimonsSayMinigame::NoteOff(size_t index) {
     if (index + 1 == sequence.size()) {
         isPlaying = true;
         SetState(REPEAT_TEXT, true);
-        HideHelp();
     }
 }
 
@@ -143,7 +147,10 @@ void SimonsSayMinigame::OnNoteDown(int id) {
     currDelayedUp = Later(NoteLength(id), [this] { OnPressEnded(); });
 
     const bool isRight = sequence[currSequenceId] == lastClickId;
-    if (currSequenceId + 1u == sequence.size() || !isRight) isPlaying = false;
+    if (currSequenceId + 1u == sequence.size() || !isRight) {
+        isPlaying = false;
+        ShowTurnCue(false);
+    }
 
     if (engine::SpriteView* button = sr[id].Get()) game::Squash(button->Owner(), BUTTON_SQUASH, BUTTON_SQUASH_SECONDS);
     if (isRight) {
@@ -206,6 +213,18 @@ void SimonsSayMinigame::SetState(const char* text, bool repeating) {
         if (engine::Image* image = icon->img.Get(); image && !icon->sprites.empty())
             image->sprite = icon->sprites.front();
     }
+    ShowTurnCue(repeating);
+}
+
+void SimonsSayMinigame::ShowTurnCue(bool isTurn) {
+    for (const Ref<SceneObject>& glow : noteGlows)
+        if (SceneObject* o = glow.Get()) o->SetActive(isTurn);
+    SpriteRendererAnimator2* bird = sranim.Get();
+    if (!bird || pointSprites.empty() || idleSprites.empty()) return;
+    const std::vector<engine::Sprite>& pose = isTurn ? pointSprites : idleSprites;
+    if (bird->sprites0 == pose) return;
+    bird->sprites0 = pose;
+    if (bird->currSequence == 0) bird->SetSequenceForce(0);
 }
 
 void SimonsSayMinigame::Update() {
@@ -226,7 +245,8 @@ void SimonsSayMinigame::HideHelp() {
     isHelpHidden = true;
     isHelpAgain = false;
     screen.HideHelp();
-    ShowBanner();
+    // The first time, the banner comes with the first song, once the card has gone.
+    if (!sequence.empty()) ShowBanner();
 }
 
 void SimonsSayMinigame::ShowBanner() {

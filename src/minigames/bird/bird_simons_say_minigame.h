@@ -9,10 +9,11 @@
 // closes input until its clip ends). A correct press that is not the song's last lets the player
 // press on at once; the next press cuts its sound and resolves it.
 //
-// The help card (LISTEN, then REPEAT) stays up while the first song plays and fades out when the
-// player may repeat it for the first time; it never takes the pointer. The phase banner takes over
-// from it, so one instruction shows at a time. The help button brings the card back (the banner
-// steps aside) until the next press, which it takes; a song that ends hides it as the first did.
+// The help card (LISTEN, then REPEAT) shows while the minigame waits for its first song and is
+// gone before the first note, so nothing covers the buttons the bird sings on; it never takes the
+// pointer. The phase banner takes over from it, so one instruction shows at a time. The help
+// button brings the card back (the banner steps aside) until the next press, which it takes.
+// While the player may press, the bird points its wing at the buttons and they glow.
 //
 // Every delayed step is owned by the minigame's object, so Uninit (Escape) cancels it, and it
 // checks the minigame is still there before acting.
@@ -80,8 +81,13 @@ public:
     engine::Ref<engine::SceneObject> birdBody;
     /// A sparkle burst per note button, for a right press.
     std::vector<engine::Ref<engine::ParticleEmitter>> noteSparkles;
+    /// The player's turn without words: a glow behind each button, shown while presses count, and
+    /// the bird's pose then (pointing at the buttons; sequence 0 of `sranim` while it lasts).
+    std::vector<engine::Ref<engine::SceneObject>> noteGlows;
+    std::vector<engine::Sprite> pointSprites;
 
-    /// Base Init, then the first song after delayBeforePlay; input stays closed until it is sung.
+    /// Base Init, then the first song after delayBeforePlay, once the help card has gone (it
+    /// starts to go HELP_HIDE_TIME before); input stays closed until the song is sung.
     void Init(uint8_t usedDifficulty) override;
     /// A press on note button `id` (bound to each button's pointer down). Ignored while the bird
     /// sings or an earlier press is being resolved; an id with no button is logged and ignored.
@@ -116,6 +122,8 @@ private:
     void HightlightButton(int id, engine::Sprite sprite, bool isToSprite);
     void WriteDebugLine();
     void SetState(const char* text, bool repeating);
+    /// Shows or hides the player's-turn cue: the glowing buttons and the pointing bird.
+    void ShowTurnCue(bool isTurn);
     void HideHelp();
     /// The phase banner shows its text once the help card has gone.
     void ShowBanner();
@@ -124,6 +132,8 @@ private:
     float NoteLength(int id) const;
 
     std::vector<engine::Sprite> defaultSprites;
+    /// The bird's own sequence 0, as found at Init, shown while it sings.
+    std::vector<engine::Sprite> idleSprites;
     std::vector<uint8_t> sequence;
     uint8_t currSequenceId = 0;
     int8_t lastClickId = -1;

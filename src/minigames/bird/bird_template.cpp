@@ -53,6 +53,11 @@ constexpr float NOTE_ROW_Y = 800;
 constexpr float NOTE_SPACING = 290;
 constexpr float NOTE_SIZE = 240 / PIXELS_PER_UNIT;
 constexpr float NOTE_TOUCH_RADIUS = 108 / PIXELS_PER_UNIT;
+// The glow behind each button while the player may press: a slow breath, a little wider.
+constexpr float NOTE_GLOW_SIZE = 330 / PIXELS_PER_UNIT;
+constexpr float NOTE_GLOW_SECONDS = 1.0f;
+constexpr float NOTE_GLOW_SWELL = 1.08f;
+constexpr float NOTE_GLOW_DIM = 0.55f;
 constexpr int NOTE_SPARKLES = 18;
 constexpr float NOTE_SPARKLE_RADIUS = 0.6f;
 constexpr engine::ValueRange NOTE_SPARKLE_SPEED{3, 5.5f};
@@ -92,6 +97,7 @@ SpriteRendererAnimator2& BuildBird(SceneObject& root, SimonsSayMinigame& game) {
     animator.sprites0 = Frames(app, "bird/bird_0");
     animator.sprites1 = SwitchableFrames(app, Frames(app, "bird/bird_1"), animator.sprites0, root.Name(), "sprites1");
     game.loseSprites = SwitchableFrames(app, Frames(app, "bird/bird_sleepy_0"), animator.sprites0, root.Name(), "loseSprites");
+    game.pointSprites = SwitchableFrames(app, Frames(app, "bird/bird_point_0"), animator.sprites0, root.Name(), "pointSprites");
     view.sprite = animator.sprites0.front();
     game.birdBody = Ref<SceneObject>(bird);
     return animator;
@@ -109,6 +115,10 @@ void BuildNotes(SceneObject& root, SimonsSayMinigame& game) {
         SceneObject& note = notes.CreateChild("Note" + index);
         note.GetTransform().SetLocalPosition(position);
         engine::SpriteView& view = AddView(note, Sprites(app).Get("bird/note_" + index), {NOTE_SIZE, NOTE_SIZE}, NOTE_ORDER);
+        SceneObject& glow = note.CreateChild("Glow");
+        AddView(glow, Sprites(app).Get("bird/note_glow"), {NOTE_GLOW_SIZE, NOTE_GLOW_SIZE}, NOTE_ORDER - 1);
+        AddPulse(glow, NOTE_GLOW_SECONDS, NOTE_GLOW_SWELL, NOTE_GLOW_DIM);
+        game.noteGlows.emplace_back(glow);
         note.AddComponent<engine::CircleCollider>().radius = NOTE_TOUCH_RADIUS;
         note.AddComponent<engine::PointerEvents>().onDown = [gameRef, i](const engine::PointerEvent&) {
             if (SimonsSayMinigame* g = gameRef.Get()) g->OnNoteDown(i);

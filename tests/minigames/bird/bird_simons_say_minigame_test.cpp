@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flow/difficulty_loader.h"
+#include "flow/minigame_screen.h"
 #include "minigames/bird/bird_minigame_difficulty.h"
 #include "platform/app/object_query.h"
 #include "platform/audio/audio_clip.h"
@@ -151,9 +152,6 @@ TEST_F(BirdSongTest, RepeatingEverySongWinsOnceAfterTheEndPicture) {
     for (size_t length = 1; length <= 3; ++length) {
         ASSERT_TRUE(RunUntil([&] { return game.Sequence().size() == length; }));
         EXPECT_EQ(Text(game.stateTextField), SimonsSayMinigame::LISTEN_TEXT);
-        if (length == 1) {
-            EXPECT_FLOAT_EQ(game.screen.helpGroup->alpha, 1) << "the help card stays up while the first song is sung";
-        }
         ASSERT_TRUE(RunUntil([&] { return game.isPlaying; }));
         const std::vector<uint8_t> song = game.Sequence();
         EXPECT_TRUE(std::equal(previous.begin(), previous.end(), song.begin())) << "a song grows by one note";
@@ -450,6 +448,8 @@ TEST_F(BirdSongTest, BadTemplateDataIsReportedAndTheGamePlaysOn) {
 
 TEST_F(BirdSongTest, LayoutKeepsTheBirdInSightAndTheButtonsEasyForSmallFingers) {
     SimonsSayMinigame& game = Start({Record(3)});
+    RunFrames(*app, 1);
+    const Rect help = app->ScreenRectOf(game.screen.helpGroup->Owner());  // where it shows, before it goes
     game.screen.winAnimation->SetActive(true);
     game.screen.loseAnimation->SetActive(true);
     RunFor(*app, 1);  // the end pictures have popped in
@@ -472,8 +472,9 @@ TEST_F(BirdSongTest, LayoutKeepsTheBirdInSightAndTheButtonsEasyForSmallFingers) 
         EXPECT_GE((screen.y + screen.h - (c.y + radius)) / px, 60) << "clear of the bottom edge";
         lastRight = c.x + radius;
     }
-    const SceneObject* covers[] = {&game.screen.helpGroup->Owner(), game.stateBanner.Get(),
-                                   game.screen.winAnimation->FindChild("Badge"), game.screen.loseAnimation->FindChild("Badge")};
+    for (const Rect& r : keepClear) EXPECT_FALSE(overlap(help, r)) << "the help card";
+    const SceneObject* covers[] = {game.stateBanner.Get(), game.screen.winAnimation->FindChild("Badge"),
+                                   game.screen.loseAnimation->FindChild("Badge")};
     for (const SceneObject* o : covers) {
         ASSERT_NE(o, nullptr);
         for (const Rect& r : keepClear) EXPECT_FALSE(overlap(app->ScreenRectOf(*o), r)) << PathOf(*o);
@@ -485,14 +486,63 @@ TEST_F(BirdSongTest, LayoutKeepsTheBirdInSightAndTheButtonsEasyForSmallFingers) 
     EXPECT_TRUE(screen.Contains(at)) << at.x << ", " << at.y;
 }
 
-TEST_F(BirdSongTest, OneInstructionAtATimeTheCardThenTheBanner) {
-    SimonsSayMinigame& game = Start({Record(3)});
-    RunFor(*app, 0.2);
-    EXPECT_GT(game.screen.helpGroup->alpha, 0.9f);
-    EXPECT_FALSE(game.stateBanner->ActiveSelf()) << "the card says it while the first song plays";
-    ASSERT_TRUE(RunUntil([&] { return game.isPlaying; }));
-    EXPECT_TRUE(game.stateBanner->ActiveSelf()) << "the banner takes over when the card goes";
-    EXPECT_EQ(game.stateTextField->text, SimonsSayMinigame::REPEAT_TEXT);
+TEST_F(BirdSongTest, OneInstructionAtATimeTheCardGoesBeforeTheFirstNoteThenTheBanner) {
+    // A delay shorter than the card takes to go still waits for it.
+    for (float delay : {DELAY, MinigameScreen::HELP_HIDE_TIME / 4}) {
+        SCOPED_TRACE("delay " + std::to_string(delay));
+        SimonsSayMinigame& game = Start({Record(3, delay)});
+        RunFor(*app, delay / 4);
+        EXPECT_GT(game.screen.helpGroup->alpha, 0.9f);
+        EXPECT_FALSE(game.stateBanner->ActiveSelf()) << "the card says it while the bird waits";
+        ASSERT_TRUE(RunUntil([&] { return !AllSources().empty(); })) << "the first note";
+        EXPECT_EQ(game.screen.helpGroup->alpha, 0) << "the card is gone before the bird sings";
+        EXPECT_TRUE(game.stateBanner->ActiveSelf()) << "the banner takes over when the card goes";
+        EXPECT_EQ(game.stateTextField->text, SimonsSayMinigame::LISTEN_TEXT);
+        ASSERT_TRUE(RunUntil([&] { return game.isPlaying; }));
+        EXPECT_EQ(game.stateTextField->text, SimonsSayMinigame::REPEAT_TEXT);
+        game.Uninit();
+        RunFor(*app, 1);
+    }
+}
+
+TEST_F(BirdSongTest, ThePlayersTurnShowsAsGlowingButtonsAndAPointingBird) {
+    const auto glowing = [](const SimonsSayMinigame& g) {
+        size_t n = 0;
+        for (const Ref<SceneObject>& glow : g.noteGlows) n += glow && glow->ActiveInHierarchy();
+        return n;
+    };
+    const auto pointing = [](const SimonsSayMinigame& g) {
+        const Sprite shown = g.sranim->sr->sprite;
+        return std::find(g.pointSprites.begin(), g.pointSprites.end(), shown) != g.pointSprites.end();
+    };
+    struct Case {
+        const char* press;
+        std::function<int(const SimonsSayMinigame&)> id;
+    };
+    const Case cases[] = {
+        {"the song's last note", [](const SimonsSayMinigame& g) { return int{g.Sequence()[0]}; }},
+        {"a wrong note", [](const SimonsSayMinigame& g) { return (g.Sequence()[0] + 1) % NOTES; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        SimonsSayMinigame& game = Start({Record(3)});
+        ASSERT_EQ(game.noteGlows.size(), size_t{NOTES});
+        ASSERT_FALSE(game.pointSprites.empty());
+        RunFor(*app, 0.2);
+        EXPECT_EQ(glowing(game), 0u) << "while the bird waits";
+        ASSERT_TRUE(RunUntil([&] { return !AllSources().empty(); }));
+        EXPECT_EQ(glowing(game), 0u) << "while the bird sings";
+        EXPECT_FALSE(pointing(game));
+        ASSERT_TRUE(RunUntil([&] { return game.isPlaying; }));
+        RunFrames(*app, 1);
+        EXPECT_EQ(glowing(game), size_t{NOTES}) << "every button, while presses count";
+        EXPECT_TRUE(pointing(game));
+        Press(c.id(game));
+        EXPECT_EQ(glowing(game), 0u) << "input closed: not the player's turn";
+        EXPECT_FALSE(pointing(game));
+        game.Uninit();
+        RunFor(*app, 1);
+    }
 }
 
 TEST(BirdSongRecords, ShippedLevelsSingLongerSongsUpToTheCap) {
