@@ -62,7 +62,9 @@ Application::Application(AppOptions opts, GameInfo gameInfo)
       world(this),
       tweens(time, log),
       routines(time, log),
-      jobs(JobSystem::DefaultWorkerCount(), log),
+      // SDL keeps an error text per thread that sets one (a picture that fails to decode on a
+      // worker) and frees it only on threads it started itself.
+      jobs(JobSystem::DefaultWorkerCount(), log, [] { SDL_TLSCleanup(); }),
       clips(log, jobs),
       animators(*this),
       pointer(*this),

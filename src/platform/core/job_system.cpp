@@ -4,6 +4,7 @@
 #include <cassert>
 #include <chrono>
 #include <exception>
+#include <utility>
 
 namespace engine {
 
@@ -16,9 +17,14 @@ bool LogBuffer::HasError() const {
     return std::any_of(entries.begin(), entries.end(), [](const Log::Entry& e) { return e.level == LogLevel::Error; });
 }
 
-JobSystem::JobSystem(int workerCount, Log& log_) : log(log_), mainThread(std::this_thread::get_id()) {
+JobSystem::JobSystem(int workerCount, Log& log_, std::function<void()> workerExit_)
+    : log(log_), workerExit(std::move(workerExit_)), mainThread(std::this_thread::get_id()) {
     workers.reserve(static_cast<std::size_t>(std::max(workerCount, 0)));
-    for (int i = 0; i < workerCount; ++i) workers.emplace_back([this] { WorkerLoop(); });
+    for (int i = 0; i < workerCount; ++i)
+        workers.emplace_back([this] {
+            WorkerLoop();
+            if (workerExit) workerExit();
+        });
 }
 
 JobSystem::~JobSystem() {

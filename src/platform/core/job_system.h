@@ -54,8 +54,10 @@ public:
     using Completion = std::function<void()>;
 
     /// Starts workerCount threads; 0 starts none and runs the work itself inside Pump() and
-    /// WaitIdle(). The log receives one error line for every job whose work throws.
-    JobSystem(int workerCount, Log& log);
+    /// WaitIdle(). The log receives one error line for every job whose work throws. `workerExit`
+    /// (may be empty) runs on each worker thread as it ends, to free what libraries keep per
+    /// thread (SDL frees its own only on threads it started).
+    JobSystem(int workerCount, Log& log, std::function<void()> workerExit = {});
     /// Drops queued work that has not started and every pending completion, then joins the workers
     /// once the jobs already running return. Main thread.
     ~JobSystem();
@@ -101,6 +103,7 @@ private:
     void AssertMainThread() const;
 
     Log& log;
+    const std::function<void()> workerExit;
     const std::thread::id mainThread;
     std::vector<std::thread> workers;
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/store/file_writer.h"
+
 namespace engine {
 
 namespace {
@@ -212,22 +214,65 @@ LoadedImage RasterizeSvgFile(const std::filesystem::path& file, int width, int h
     return RasterizeSvg(*bytes, width, height, file.string());
 }
 
-bool SavePng(const PixelImage& image, const std::filesystem::path& file, std::string* error) {
+namespace {
+
+/// An SDL stream that appends whatever is written to `bytes`, so a picture is encoded in memory
+/// and written to its file in one checked step. It frees itself when closed.
+SDL_RWops* AppendingStream(std::vector<std::uint8_t>& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    // The stream is written front to back, so its position is always its end: a tell, or a
+    // seek to where it already is, is answered; any other seek is refused.
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        const Sint64 end = self->size(self);
+        const Sint64 target = whence == RW_SEEK_SET ? offset : end + offset;
+        return target == end ? end : SDL_SetError("the in-memory picture is written front to back");
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), from, from + size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> EncodePng(const PixelImage& image, std::string& error) {
     InitCodecsOnce();
     if (image.Empty()) {
-        if (error) *error = "the picture is empty";
-        return false;
+        error = "the picture is empty";
+        return std::nullopt;
     }
     // SDL only reads through the pointer here; the cast is for its non-const signature.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Data()), image.Width(), image.Height(), 32,
                                                               image.Pitch(), SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        if (error) *error = SDL_GetError();
-        return false;
-    }
-    const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!saved && error) *error = IMG_GetError();
+    std::vector<std::uint8_t> png;
+    SDL_RWops* stream = surface ? AppendingStream(png) : nullptr;
+    // With a stream, SDL2_image closes it whatever happens (the last argument).
+    const bool encoded = stream && IMG_SavePNG_RW(surface, stream, 1) == 0 && !png.empty();
+    if (!encoded) error = stream ? (png.empty() && !*IMG_GetError() ? "the PNG encoder wrote nothing" : IMG_GetError()) : SDL_GetError();
     SDL_FreeSurface(surface);
+    if (!encoded) return std::nullopt;
+    return png;
+}
+
+bool SavePng(const PixelImage& image, const std::filesystem::path& file, std::string* error) {
+    std::string why;
+    const std::optional<std::vector<std::uint8_t>> png = EncodePng(image, why);
+    const bool saved = png && WriteFileBytes(file, *png, FileSync::No, why);
+    if (!saved && error) *error = why;
     return saved;
 }
 

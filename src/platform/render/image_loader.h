@@ -62,7 +62,10 @@ LoadedImage RasterizeSvg(std::span<const std::uint8_t> svg, int width, int heigh
 /// the drawing inside the box and rounds its size up, so it is centred on a transparent canvas.
 LoadedImage FitRasterized(PixelImage drawn, int width, int height);
 
-/// Writes a picture as a PNG file; false (and error set) on failure.
+/// A picture encoded as the bytes of a PNG file; nothing (and error set) on failure.
+std::optional<std::vector<std::uint8_t>> EncodePng(const PixelImage& image, std::string& error);
+
+/// Writes a picture as a PNG file; false (and error set, a full disk included) on failure.
 bool SavePng(const PixelImage& image, const std::filesystem::path& file, std::string* error = nullptr);
 
 /// Copies any SDL surface into a PixelImage, converting its format; empty on failure. The caller

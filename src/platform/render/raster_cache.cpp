@@ -75,7 +75,10 @@ LoadedImage ReadRasterEntry(std::span<const std::uint8_t> bytes, int width, int 
     return entry;
 }
 
-RasterCache::RasterCache(std::filesystem::path folder_) : folder(std::move(folder_)) {}
+RasterCache::RasterCache(std::filesystem::path folder_, FileWriter writer_)
+    : folder(std::move(folder_)), writer(writer_ ? std::move(writer_) : FileWriter([](const auto& file, auto bytes, std::string& error) {
+          return WriteFileBytes(file, bytes, FileSync::No, error);
+      })) {}
 
 std::filesystem::path RasterCache::DefaultFolder(const std::string& gameId) {
 #ifdef __EMSCRIPTEN__
@@ -149,16 +152,22 @@ void RasterCache::Store(const PixelImage& image, const std::filesystem::path& en
     std::filesystem::path temp = entry;
     temp += ".tmp" + std::to_string(unique);
 
+    // A full disk can take a file's name and none of its bytes: only a temporary that holds the
+    // whole picture, checked after it was closed, becomes an entry.
     std::string error;
-    if (!SavePng(image, temp, &error)) {
-        std::filesystem::remove(temp, ec);
-        return warnOnce(error);
+    const std::optional<std::vector<std::uint8_t>> png = EncodePng(image, error);
+    if (!png) return warnOnce(error);
+    if (writer(temp, *png, error)) {
+        const std::uintmax_t written = std::filesystem::file_size(temp, ec);
+        if (!ec && written == png->size()) std::filesystem::rename(temp, entry, ec);
+        if (ec) error = ec.message();
+        else if (written != png->size())
+            error = "a picture of " + std::to_string(png->size()) + " bytes took " + std::to_string(written) + " on the disk";
+        else
+            return;
     }
-    std::filesystem::rename(temp, entry, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        warnOnce(ec.message());
-    }
+    std::filesystem::remove(temp, ec);
+    warnOnce(error);
 }
 
 }  // namespace engine

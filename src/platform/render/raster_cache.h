@@ -3,8 +3,9 @@
 // every picture rasterised at a size is kept as a PNG in the user's cache folder and decoded on the
 // next start. An entry is named by a hash of the SVG's bytes, the pixel size and the rasteriser's
 // version, so changed art or a new SDL2_image simply misses. Entries are written to a temporary
-// file and renamed into place, so a reader (another thread, another running copy of the game) sees
-// either no entry or a complete one. A corrupt or unreadable entry is reported as a warning,
+// file and renamed into place once the whole file is known to be written, so a reader (another
+// thread, another running copy of the game) sees either no entry or a complete one, and a full
+// disk leaves no entry at all. A corrupt or unreadable entry is reported as a warning,
 // rasterised again and overwritten.
 //
 // Thread-safe: Rasterize() may run on several worker threads at once. Nothing here writes to the
@@ -17,6 +18,7 @@
 #include <string_view>
 
 #include "platform/render/image_loader.h"
+#include "platform/store/file_writer.h"
 
 namespace engine {
 
@@ -27,8 +29,9 @@ LoadedImage ReadRasterEntry(std::span<const std::uint8_t> bytes, int width, int 
 class RasterCache {
 public:
     /// Keeps entries in folder, created on the first write. An empty folder turns caching off
-    /// (every call rasterises).
-    explicit RasterCache(std::filesystem::path folder);
+    /// (every call rasterises). Entries are written with `writer` (WriteFileBytes when empty), and
+    /// need no flush to the disk: a torn one reads as damaged and is made again.
+    explicit RasterCache(std::filesystem::path folder, FileWriter writer = {});
 
     /// The per-user default for the game with that id (GameInfo::id): $XDG_CACHE_HOME/ID/raster,
     /// else ~/.cache/ID/raster, else a "raster" folder in SDL's per-user folder; empty when none
@@ -51,6 +54,7 @@ private:
     void Store(const PixelImage& image, const std::filesystem::path& entry, LogBuffer& log) const;
 
     std::filesystem::path folder;
+    FileWriter writer;
     mutable std::atomic<bool> warnedUnwritable{false};
     mutable std::atomic<std::uint64_t> tempCounter{0};
 };

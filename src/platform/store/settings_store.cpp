@@ -12,13 +12,10 @@
 #include <sstream>
 #include <system_error>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/store/file_writer.h"
 
 namespace engine {
 
@@ -47,18 +44,6 @@ double ShortestDecimal(float value) {
         if (std::fabs(decimal) <= std::numeric_limits<float>::max() && static_cast<float>(decimal) == value) return decimal;
     }
     return value;
-}
-
-bool WriteFileDurably(const std::filesystem::path& path, const std::string& contents) {
-    FILE* f = std::fopen(path.string().c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(contents.data(), 1, contents.size(), f) == contents.size();
-    ok = std::fflush(f) == 0 && ok;
-#if defined(__unix__) || defined(__APPLE__)
-    ok = fsync(fileno(f)) == 0 && ok;
-#endif
-    ok = std::fclose(f) == 0 && ok;
-    return ok;
 }
 
 }  // namespace
@@ -243,7 +228,9 @@ bool SettingsStore::Flush() {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     const std::filesystem::path temp = file.string() + ".tmp";
-    bool ok = WriteFileDurably(temp, Text());
+    const std::string text = Text();
+    std::string error;
+    bool ok = WriteFileBytes(temp, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, FileSync::ToDisk, error);
     if (ok) {
         std::filesystem::rename(temp, file, ec);
         ok = !ec;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -117,6 +118,24 @@ TEST(JobSystemNoThreads, PumpRunsAtLeastOneJobAndLeavesTheRestForLaterFrames) {
     jobs.Pump(10.0);  // a generous budget finishes the queue
     EXPECT_EQ(worked, 3);
     EXPECT_EQ(completed, 3);
+}
+
+TEST_P(JobSystemModes, TheWorkerExitStepRunsOnceOnEachWorkerAsItEnds) {
+    std::mutex mutex;
+    std::vector<std::thread::id> exits;
+    {
+        JobSystem withExit(GetParam(), log, [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            exits.push_back(std::this_thread::get_id());
+        });
+        for (int i = 0; i < 20; ++i) withExit.Submit([] {});
+        withExit.WaitIdle();
+        EXPECT_TRUE(exits.empty()) << "not before the workers end";
+    }
+    std::sort(exits.begin(), exits.end());
+    EXPECT_EQ(std::unique(exits.begin(), exits.end()), exits.end()) << "once per thread";
+    EXPECT_EQ(exits.size(), static_cast<std::size_t>(GetParam()));
+    EXPECT_EQ(std::find(exits.begin(), exits.end(), mainThread), exits.end());
 }
 
 TEST(JobSystemThreads, DestroyingWithQueuedWorkReturnsAndRunsNoCompletion) {

@@ -129,6 +129,38 @@ TEST(RasterCacheFolder, AnUnwritableFolderStillRasterisesAndWarnsOnce) {
     EXPECT_TRUE(log.Has(LogLevel::Warning, {"not writable"}));
 }
 
+// A full disk, or one that keeps fewer bytes than it was given: what was not written whole is no
+// entry, no temporary is left behind, the picture is still drawn, and the log says so once.
+TEST(RasterCacheFolder, AFailedWriteLeavesNoEntryAndWarnsOnce) {
+    const struct {
+        const char* name;
+        bool reportsFailure;  // false: the writer claims success for a cut-off file
+        const char* warning;
+    } cases[] = {
+        {"full disk", true, "No space left on device"},
+        {"cut-off file reported as written", false, "took 7 on the disk"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScratchFolder scratch;
+        RasterCache cache(scratch / "raster", [&](const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string& error) {
+            test::WriteFile(file, std::string(bytes.begin(), bytes.begin() + 7));
+            error = "cannot write: No space left on device";
+            return !c.reportsFailure;
+        });
+        test::QuietLog log;
+        for (int size : {16, 24, 32}) {
+            LoadedImage loaded = cache.Rasterize(Bytes(HALF_RED_SVG), size, size, "half_red.svg");
+            EXPECT_TRUE(loaded.ok);
+            EXPECT_FALSE(test::IsPlaceholder(loaded.image));
+            loaded.log.FlushTo(log);
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(scratch / "raster")) << "no entry and no temporary";
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Has(LogLevel::Warning, {"raster", c.warning})) << log.Captured().front().text;
+    }
+}
+
 TEST(RasterCacheFolder, AnEmptyFolderTurnsCachingOff) {
     RasterCache cache({});
     LoadedImage loaded = cache.Rasterize(Bytes(HALF_RED_SVG), 16, 16, "half_red.svg");
