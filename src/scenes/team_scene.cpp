@@ -26,6 +26,7 @@
 #include "presentation/sprite_renderer_animator.h"
 #include "presentation/palette.h"
 #include "presentation/ui_kit.h"
+#include "scenes/zoo_pens.h"
 
 namespace game {
 
@@ -144,12 +145,13 @@ MinigameLauncher& Launcher(engine::SceneObject& row, const MinigameCatalogRow& m
     return launcher;
 }
 
-/// The main menu: the zoo gate, the big play button, the round icons and the launcher row.
+/// The main menu: the zoo's grounds behind its gate, mending as the launchers open, the big play
+/// button, the round icons and the launcher row.
 engine::UiGroup& BuildMenu(engine::SceneObject& canvas, GameMenu& menu, Player& player) {
     engine::SpriteLibrary& sprites = Sprites(canvas.GetWorld());
     engine::SceneObject& root = ui::Fill(canvas, "Menu");
     engine::UiGroup& group = ui::AddGroup(root, 1, true);
-    ui::AddImage(ui::Fill(root, "Background"), sprites.Get("menu/gate_background"));
+    engine::SceneObject& grounds = BuildZooGrounds(root);
     engine::SceneObject& title = ui::At(root, "Title", TITLE_CENTRE, TITLE_SIZE);
     ui::AddText(title, "Zoo Rescue", 96, palette::INK);
 
@@ -175,8 +177,12 @@ engine::UiGroup& BuildMenu(engine::SceneObject& canvas, GameMenu& menu, Player& 
     std::vector<const MinigameCatalogRow*> launched;
     for (const MinigameCatalogRow& minigame : MinigameCatalog())
         if (minigame.launcherBadge) launched.push_back(&minigame);
-    for (size_t i = 0; i < launched.size(); ++i)
-        player.minigamesSingle.emplace_back(&Launcher(row, *launched[i], i, launched.size(), player));
+    std::vector<MinigameLauncher*> launchers;
+    for (size_t i = 0; i < launched.size(); ++i) {
+        launchers.push_back(&Launcher(row, *launched[i], i, launched.size(), player));
+        player.minigamesSingle.emplace_back(launchers.back());
+    }
+    AddZooPens(grounds, launchers);
 
     engine::SceneObject& version = ui::Element(root, "VersionText", {1, 0}, {-170, 30}, {320, 40});
     auto& versionText = ui::AddText(version, "", 24, palette::INK.WithAlpha(0.6f), engine::TextAlign::Right);

@@ -13,11 +13,12 @@ import scene_mainmenu  # noqa: E402
 import scene_menu  # noqa: E402
 import scene_story  # noqa: E402
 import scene_ui  # noqa: E402
+import scene_zoo  # noqa: E402
 
 
 def main():
     count = 0
-    for module in (scene_logo, scene_menu, scene_launchers, scene_ui, scene_story, scene_mainmenu):
+    for module in (scene_logo, scene_menu, scene_launchers, scene_ui, scene_story, scene_mainmenu, scene_zoo):
         count += len(module.build())
     print("wrote %d pictures" % count)
 

@@ -1,0 +1,58 @@
+#include "flow/zoo_mending.h"
+
+#include <algorithm>
+
+#include "flow/minigame_launcher.h"
+#include "platform/app/application.h"
+#include "platform/ui/image.h"
+#include "presentation/effects.h"
+#include "presentation/palette.h"
+#include "presentation/ui_sparkles.h"
+
+namespace game {
+
+namespace {
+constexpr float POP_AMOUNT = 0.25f;
+constexpr float POP_SECONDS = 0.6f;
+constexpr int SPARKLE_COUNT = 12;
+constexpr float SPARKLE_RADIUS = 170;
+constexpr float SPARKLE_SECONDS = 0.9f;
+}  // namespace
+
+size_t ZooMending::MendedCount() const { return static_cast<size_t>(std::count(shown.begin(), shown.end(), true)); }
+
+void ZooMending::Update() {
+    const bool first = shown.empty();
+    if (first) shown.assign(parts.size(), false);
+    bool changed = first;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const MinigameLauncher* launcher = parts[i].launcher.Get();
+        const bool mended = launcher && launcher->IsUnlocked();
+        if (!first && mended == shown[i]) continue;
+        const bool newlyMended = !first && mended;
+        shown[i] = mended;
+        changed = true;
+        Show(parts[i], mended);
+        if (engine::SceneObject* m = parts[i].mended.Get(); m && newlyMended) Celebrate(*m);
+    }
+    if (!changed) return;
+    if (engine::Image* grounds = mendedGrounds.Get())
+        grounds->color.a = parts.empty() ? 1 : static_cast<float>(MendedCount()) / static_cast<float>(parts.size());
+}
+
+void ZooMending::Show(Part& part, bool mended) {
+    if (engine::SceneObject* b = part.broken.Get()) b->SetActive(!mended);
+    if (engine::SceneObject* m = part.mended.Get()) m->SetActive(mended);
+}
+
+void ZooMending::Celebrate(engine::SceneObject& mended) {
+    // As the launcher's own celebration: after the menu has faded back in.
+    App().Tweens().DelayedCall(&mended, MinigameLauncher::CELEBRATION_DELAY_SECONDS, [part = engine::Ref<engine::SceneObject>(&mended)] {
+        engine::SceneObject* o = part.Get();
+        if (!o) return;
+        Pop(*o, POP_AMOUNT, POP_SECONDS);
+        BurstUiSparkles(*o, palette::SUN, SPARKLE_COUNT, SPARKLE_RADIUS, SPARKLE_SECONDS);
+    });
+}
+
+}  // namespace game

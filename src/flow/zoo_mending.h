@@ -1,0 +1,50 @@
+#pragma once
+// The zoo menu tells the story in pictures: the zoo starts run-down, and one part of it (a pen
+// with its animal) is mended for every launcher the progress has opened, so a child who cannot
+// read a number sees the zoo come back to life. The mended grounds show over the run-down ones as
+// much as the parts are mended. A part mended while the menu is up (a round just finished) pops
+// with sparkles once the menu is back; a part the progress closes again (a grown-up's reset) is
+// simply run-down again.
+//
+// Lifetimes: the launchers and pictures are scene objects of the menu; any of them may be gone.
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+class MinigameLauncher;
+
+class ZooMending : public engine::Component {
+public:
+    /// One part of the zoo: mended exactly while its launcher is open.
+    struct Part {
+        engine::Ref<MinigameLauncher> launcher;
+        engine::Ref<engine::SceneObject> broken;
+        engine::Ref<engine::SceneObject> mended;
+    };
+    std::vector<Part> parts;
+    /// The mended grounds over the run-down ones; its alpha is the mended share of the parts.
+    engine::Ref<engine::Image> mendedGrounds;
+
+    /// How many parts show mended.
+    size_t MendedCount() const;
+
+protected:
+    /// Follows the launchers: the progress opens and closes them.
+    void Update() override;
+
+private:
+    void Show(Part& part, bool mended);
+    void Celebrate(engine::SceneObject& mended);
+
+    std::vector<bool> shown;  // what each part shows; empty until the first frame
+};
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "flow/minigame_launcher.h"
+#include "flow/zoo_mending.h"
+#include "platform/app/object_query.h"
+#include "platform/ui/image.h"
+#include "support/game_scene_fixture.h"
+
+using namespace game;
+using testing_support::GameSceneFixture;
+
+namespace {
+
+ZooMending& MendingOf(GameSceneFixture& game) {
+    engine::SceneObject* grounds = engine::FindObjectByPath(game.App(), "**/ZooGrounds");
+    EXPECT_NE(grounds, nullptr);
+    return *grounds->GetComponent<ZooMending>();
+}
+
+/// Each pen shows mended exactly while its launcher is open, and the grounds brighten with them.
+void ExpectPensFollowTheLaunchers(GameSceneFixture& game, size_t open) {
+    ZooMending& mending = MendingOf(game);
+    ASSERT_EQ(mending.parts.size(), game.Player().minigamesSingle.size()) << "one pen per launcher";
+    for (size_t i = 0; i < mending.parts.size(); ++i) {
+        const ZooMending::Part& part = mending.parts[i];
+        ASSERT_EQ(part.launcher.Get(), game.Player().minigamesSingle[i].Get()) << "pens mend in unlock order";
+        const bool mended = i < open;
+        EXPECT_EQ(part.mended->ActiveSelf(), mended) << "pen " << i;
+        EXPECT_EQ(part.broken->ActiveSelf(), !mended) << "pen " << i;
+    }
+    EXPECT_EQ(mending.MendedCount(), open);
+    EXPECT_FLOAT_EQ(mending.mendedGrounds->color.a,
+                    static_cast<float>(open) / static_cast<float>(mending.parts.size()));
+}
+
+TEST(ZooMending, TheStoredLevelMendsOnePenForEveryOpenLauncher) {
+    struct Case {
+        int stored;
+        size_t mended;
+    } cases[] = {{-1, 0}, {3, 3}, {6, 6}, {8, 8}, {20, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.stored));
+        GameSceneFixture game(c.stored);
+        game.Frames(1);
+        ExpectPensFollowTheLaunchers(game, c.mended);
+    }
+}
+
+TEST(ZooMending, AFinishedRoundMendsTheNextPenAndAResetBreaksThemAll) {
+    GameSceneFixture game(2, 1, 2);
+    game.Frames(1);
+    ExpectPensFollowTheLaunchers(game, 2);
+
+    game.PlaySequence(true);
+    game.Frames(1);
+    ExpectPensFollowTheLaunchers(game, 3);
+    engine::SceneObject& pen = *MendingOf(game).parts[2].mended.Get();
+    EXPECT_NE(engine::FindObjectByPath(game.App(), "**/PenEggHatch/Mended/Animal"), nullptr);
+    game.For(MinigameLauncher::CELEBRATION_DELAY_SECONDS + 0.1);
+    EXPECT_GT(pen.GetTransform().LocalScale().x, 1.0f) << "the mended pen pops once the menu is back";
+
+    game.Player().OnClearDifficultyClick();
+    game.Frames(1);
+    ExpectPensFollowTheLaunchers(game, 0);
+}
+
+}  // namespace
