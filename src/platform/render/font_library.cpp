@@ -110,20 +110,31 @@ bool FontLibrary::FindInstalled(const std::vector<std::string>& families, const 
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [size, ttf] : opened)
-        if (ttf) TTF_CloseFont(ttf);
+    for (const OpenSize& size : opened) TTF_CloseFont(size.ttf);
     if (ttfStarted) TTF_Quit();
 }
 
 TTF_Font* FontLibrary::Get(int pixelSize) {
     if (!available) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
-    if (auto it = opened.find(pixelSize); it != opened.end()) return it->second;
+    const auto found = std::find_if(opened.begin(), opened.end(), [&](const OpenSize& s) { return s.pixelSize == pixelSize; });
+    if (found != opened.end()) {
+        std::rotate(opened.begin(), found, found + 1);
+        return opened.front().ttf;
+    }
+    if (failedSizes.count(pixelSize)) return nullptr;
     // SDL_ttf measures sizes in points at 72 dpi, which makes one point one pixel.
     TTF_Font* ttf = TTF_OpenFontIndex(font.path.string().c_str(), pixelSize, font.faceIndex);
-    if (!ttf)
+    if (!ttf) {
         log.Error("cannot open font '" + font.path.string() + "' at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
-    opened.emplace(pixelSize, ttf);
+        failedSizes.insert(pixelSize);
+        return nullptr;
+    }
+    if (static_cast<int>(opened.size()) >= MAX_OPEN_SIZES) {
+        TTF_CloseFont(opened.back().ttf);
+        opened.pop_back();
+    }
+    opened.insert(opened.begin(), {pixelSize, ttf});
     return ttf;
 }
 

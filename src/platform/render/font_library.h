@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -45,11 +45,17 @@ public:
     bool Available() const { return available; }
     /// The font in use; empty path when none.
     const FontFile& Font() const { return font; }
-    /// The font at pixelSize (clamped to 1..MAX_PIXEL_SIZE), opened on first use and kept until the
-    /// library is destroyed; nullptr when no font is available. Do not close it.
+    /// The font at pixelSize (clamped to 1..MAX_PIXEL_SIZE), opened on first use; nullptr when no
+    /// font is available. Do not close it, and do not keep it past the next Get of another size:
+    /// only the MAX_OPEN_SIZES sizes used last stay open.
     TTF_Font* Get(int pixelSize);
+    /// How many sizes are open now (each holds a file and a face).
+    int OpenSizes() const { return static_cast<int>(opened.size()); }
 
     static constexpr int MAX_PIXEL_SIZE = 1024;
+    /// Text is drawn at its size times the window's scale, so resizing a window asks for new sizes
+    /// without end; the sizes one screen uses stay open, the rest are closed.
+    static constexpr int MAX_OPEN_SIZES = 12;
 
 private:
     /// Sets font to the first family fontconfig has; false (and the error logged) when none.
@@ -59,7 +65,12 @@ private:
     FontFile font;
     bool available = false;
     bool ttfStarted = false;
-    std::unordered_map<int, TTF_Font*> opened;  // nullptr remembers a size that failed to open
+    struct OpenSize {
+        int pixelSize;
+        TTF_Font* ttf;
+    };
+    std::vector<OpenSize> opened;       // the last used first
+    std::unordered_set<int> failedSizes;  // each logged once, never tried again
 };
 
 }  // namespace engine

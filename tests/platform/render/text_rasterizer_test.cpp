@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "platform/render/render_test_support.h"
@@ -19,6 +21,30 @@ TEST(FontLibrary, FindsAndikaThroughFontconfig) {
     EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
     EXPECT_NE(fonts.Get(24), nullptr);
     EXPECT_EQ(fonts.Get(24), fonts.Get(24));  // opened once per size
+}
+
+int OpenFiles() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
+}
+
+// Text is drawn at its size times the window's scale, so every step of a window-size sweep asks
+// for new sizes: the files (and faces) held open stay flat, and the size used all along stays open.
+TEST(FontLibrary, ASweepOverEverySizeKeepsOpenFilesFlatAndTheSizeInUseOpen) {
+    test::QuietLog log;
+    FontLibrary fonts(log, {.families = {"Andika", "DejaVu Sans"}});
+    if (!fonts.Available()) GTEST_SKIP() << "no font installed";
+    TTF_Font* inUse = fonts.Get(24);
+    ASSERT_NE(inUse, nullptr);
+    const int filesBefore = OpenFiles();
+    for (int size = 1; size <= 400; ++size) {
+        ASSERT_NE(fonts.Get(size), nullptr) << size << " px";
+        ASSERT_EQ(fonts.Get(24), inUse) << "after " << size << " px";
+    }
+    constexpr int FLAT = 16;  // the sizes of a screen or two, far from the sweep's 400
+    EXPECT_LE(fonts.OpenSizes(), FLAT);
+    EXPECT_LE(OpenFiles(), filesBefore + FLAT);
+    EXPECT_GT(TTF_FontHeight(fonts.Get(3)), 0) << "a size closed on the way opens again";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST(FontLibrary, AFamilyFontconfigOnlyApproximatesCountsAsMissing) {
