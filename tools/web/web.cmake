@@ -3,6 +3,8 @@
 # files of a web page.
 set(ZR_WEB_PREFIX "${CMAKE_SOURCE_DIR}/build/web/prefix" CACHE PATH "Where tools/web/build-deps installed the libraries")
 set(ZR_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the page's files are written")
+set(ZR_WEB_SVGPREVIEW "${CMAKE_SOURCE_DIR}/build/web/svgpreview" CACHE FILEPATH
+    "The SVG preview tool built for this machine (tools/svgpreview), which renders the page's icons")
 set(ZR_WEB_FONT "/usr/share/fonts/truetype/andika/Andika-Regular.ttf" CACHE FILEPATH
     "The Andika font file shipped with the page (Debian package fonts-sil-andika)")
 
@@ -18,6 +20,10 @@ endif()
 # Corrupt-settings recovery and the job system's error reports rely on exceptions.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# The page is downloaded on every first visit, often over a phone's line: built for size. (The
+# sound synthesis keeps its own -O2, set on its files, so start-up stays quick.)
+add_compile_options(-Oz)
+add_link_options(-Oz)
 
 add_library(zr_web_libraries INTERFACE)
 target_include_directories(zr_web_libraries INTERFACE "${ZR_WEB_PREFIX}/include" "${ZR_WEB_PREFIX}/include/SDL2")
@@ -30,7 +36,7 @@ target_compile_definitions(zr_web_libraries INTERFACE ZR_HAVE_NANOSVG=1)
 set(ZR_PLATFORM_LIBS zr_web_libraries)
 
 # zr_web_page(TARGET): links TARGET as the page's script and wasm into ZR_WEB_SITE, with the
-# sprites, data and font packed beside them, and copies the page itself there.
+# sprites, data and font packed beside them, and finishes the page there (tools/web/finish-site.mjs).
 function(zr_web_page target)
   set(page "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page")
   file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/sprites/*" "${CMAKE_SOURCE_DIR}/assets/data/*")
@@ -45,17 +51,34 @@ function(zr_web_page target)
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sprites@/assets/sprites"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/data@/assets/data"
     "SHELL:--preload-file ${ZR_WEB_FONT}@/assets/fonts/Andika-Regular.ttf")
-  file(GLOB page_files CONFIGURE_DEPENDS "${page}/*")
-  set(copies "")
-  foreach(file IN LISTS page_files)
-    get_filename_component(name "${file}" NAME)
-    add_custom_command(OUTPUT "${ZR_WEB_SITE}/${name}" COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${ZR_WEB_SITE}/${name}"
-                       DEPENDS "${file}" VERBATIM)
-    list(APPEND copies "${ZR_WEB_SITE}/${name}")
+  # The installed app's icons: the game's badge through the game's own rasteriser, drawn by a copy
+  # of the preview tool built for this machine (tools/web/build builds it). The tab shows the SVG
+  # itself, a few kilobytes.
+  if(NOT EXISTS "${ZR_WEB_SVGPREVIEW}")
+    message(FATAL_ERROR "${ZR_WEB_SVGPREVIEW} is missing: run tools/web/build, which builds it")
+  endif()
+  set(icons "")
+  foreach(size 192 512)
+    set(icon "${CMAKE_BINARY_DIR}/icons/icon-${size}.png")
+    add_custom_command(OUTPUT "${icon}"
+                       COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/icons"
+                       COMMAND "${ZR_WEB_SVGPREVIEW}" "${icon}" ${size} ${size} "${CMAKE_SOURCE_DIR}/packaging/icon.svg"
+                       DEPENDS "${ZR_WEB_SVGPREVIEW}" "${CMAKE_SOURCE_DIR}/packaging/icon.svg"
+                       COMMENT "Rendering the page's ${size}px icon" VERBATIM)
+    list(APPEND icons "${icon}")
   endforeach()
   # The font's licence travels with it.
   add_custom_command(OUTPUT "${ZR_WEB_SITE}/fonts-license.txt"
                      COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-sil-andika/copyright "${ZR_WEB_SITE}/fonts-license.txt"
                      VERBATIM)
-  add_custom_target(${target}_page ALL DEPENDS ${copies} "${ZR_WEB_SITE}/fonts-license.txt")
+  # The page's files, stamped with the build's version, and compressed copies of everything.
+  file(GLOB page_files CONFIGURE_DEPENDS "${page}/*")
+  set(finished "${CMAKE_BINARY_DIR}/site-finished.stamp")
+  add_custom_command(OUTPUT "${finished}"
+                     COMMAND node "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/finish-site.mjs" "${page}" "${ZR_WEB_SITE}" ${icons} "${CMAKE_SOURCE_DIR}/packaging/icon.svg"
+                     COMMAND ${CMAKE_COMMAND} -E touch "${finished}"
+                     DEPENDS ${target} ${page_files} ${icons} "${CMAKE_SOURCE_DIR}/packaging/icon.svg" "${ZR_WEB_SITE}/fonts-license.txt"
+                             "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/finish-site.mjs"
+                     COMMENT "Finishing the page: version, compressed copies" VERBATIM)
+  add_custom_target(${target}_page ALL DEPENDS "${finished}")
 endfunction()

@@ -8,6 +8,7 @@
 
 #include "platform/app/application.h"
 #include "platform/app/script_runner.h"
+#include "platform/core/scene.h"
 #include "platform/store/browser_storage.h"
 
 // clang-format off
@@ -15,6 +16,10 @@
 // queued: its loading screen stays until the first scene's pictures are in.
 EM_JS(void, zr_page_frame, (int frame, double milliseconds, int pendingJobs), {
     if (Module.onGameFrame) Module.onGameFrame(frame, milliseconds, pendingJobs);
+});
+// The page names the screen for screen readers: it learns of every scene loaded.
+EM_JS(void, zr_page_scene, (const char* name), {
+    if (Module.onGameScene) Module.onGameScene(UTF8ToString(name));
 });
 // A page cannot close itself: when the game ends (its exit button) the page offers to start again.
 EM_JS(void, zr_page_game_ended, (int status), {
@@ -68,6 +73,7 @@ struct BrowserLoop {
         if (storage == BrowserStorage::State::Failed) app->Settings().SetWritable(false);
         app->Settings().SetOnWritten(BrowserStorage::Persist);
         registerGame(*app);
+        app->Scenes().SubscribeLoaded([](Scene& scene) { zr_page_scene(scene.Name().c_str()); });
         runner = std::make_unique<ScriptRunner>(*app, commands, true);
         runner->WaitAtEndOfInput();
         zr_page_accept_commands(this);

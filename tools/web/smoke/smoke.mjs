@@ -1,11 +1,16 @@
 // node smoke.mjs SITE MODULES - plays the browser build in headless Chromium: the menu draws, a tap
 // starts the game, a whole sequence of minigames is played by taps, and a setting and the
-// progress survive a reload. Prints the sizes, the first-frame time and the slow frames.
+// progress survive a reload. The server sends compressed, long-cached files; the page installs
+// and opens offline; the back gesture goes back inside the game; a screen reader hears the screen's
+// name; a phone held upright is asked to turn, and a tablet plays. Prints the sizes, the
+// first-frame time and the slow frames.
 import { createRequire } from "node:module";
-import { gzipSync } from "node:zlib";
+import { get } from "node:http";
+import { brotliDecompressSync, gunzipSync, gzipSync } from "node:zlib";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { serve } from "../serve.mjs";
+import { centreOf, command } from "./game-page.mjs";
 
 const [site, modules] = process.argv.slice(2).map((path) => resolve(path));
 const { chromium } = createRequire(join(modules, "node_modules") + "/")("playwright-core");
@@ -26,6 +31,76 @@ function sizes() {
   const total = ["zoo-rescue.wasm", "zoo-rescue.data", "zoo-rescue.js", "index.html"]
     .reduce((sum, name) => sum + gzipSync(readFileSync(join(site, name)), { level: 9 }).length, 0);
   check(total < 5e6, `the page is under 5 MB gzipped (${(total / 1e6).toFixed(2)} MB)`);
+  const wire = ["zoo-rescue.wasm", "zoo-rescue.data", "zoo-rescue.js", "index.html"]
+    .reduce((sum, name) => sum + readFileSync(join(site, name + ".br")).length, 0);
+  check(wire < 1.2e6, `the first visit downloads under 1.2 MB with brotli (${(wire / 1e6).toFixed(2)} MB)`);
+}
+
+/// One answer of the server: status, headers and the body as sent.
+function fetchRaw(url, headers) {
+  return new Promise((resolve, reject) => {
+    get(url, { headers }, (response) => {
+      const chunks = [];
+      response.on("data", (chunk) => chunks.push(chunk));
+      response.on("end", () => resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
+    }).on("error", reject);
+  });
+}
+
+/// The server sends the build's compressed copies as the browser accepts them, keeps the versioned
+/// files a year, and answers a page the browser already has with 304.
+async function checkServer(url) {
+  const version = /"version":"(\w+)"/.exec(readFileSync(join(site, "index.html"), "utf8"))[1];
+  const wasm = readFileSync(join(site, "zoo-rescue.wasm"));
+  const decode = { br: brotliDecompressSync, gzip: gunzipSync, none: (body) => body };
+  const cases = [
+    { accept: "gzip, deflate, br", encoding: "br" },
+    { accept: "gzip;q=1.0, identity", encoding: "gzip" },
+    { accept: "", encoding: "none" },
+  ];
+  for (const { accept, encoding } of cases) {
+    const answer = await fetchRaw(`${url}zoo-rescue.wasm?v=${version}`, { "Accept-Encoding": accept });
+    const sent = answer.headers["content-encoding"] || "none";
+    check(answer.status === 200 && sent === encoding && /Accept-Encoding/.test(answer.headers.vary || "") &&
+          /immutable/.test(answer.headers["cache-control"] || "") && decode[encoding](answer.body).equals(wasm),
+          `Accept-Encoding "${accept}": the wasm goes as ${encoding}, long-cached, the same bytes (${answer.status}, ${sent}, ` +
+          `${answer.headers["cache-control"]}, ${answer.body.length} bytes)`);
+  }
+  const page = await fetchRaw(url, { "Accept-Encoding": "br" });
+  const again = await fetchRaw(url, { "Accept-Encoding": "br", "If-None-Match": page.headers.etag || "none" });
+  check(/no-cache/.test(page.headers["cache-control"] || "") && again.status === 304 && again.body.length === 0,
+        `the page is checked on every visit and costs nothing when unchanged (${page.headers["cache-control"]}, then ${again.status})`);
+}
+
+/// Installable: the manifest names the game with its icons, full screen and landscape; the service
+/// worker runs; Chromium finds nothing missing (beyond the test's own private window).
+async function checkInstallable(page, context, url) {
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel="manifest"]');
+    return link ? (await fetch(link.href)).json() : null;
+  });
+  const pngSize = (bytes) => `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+  const icons = [];
+  for (const icon of (manifest && manifest.icons) || []) {
+    const answer = await fetchRaw(url + icon.src, {});
+    icons.push(answer.status === 200 && pngSize(answer.body) === icon.sizes ? icon.sizes : `${icon.src} broken`);
+  }
+  check(manifest && manifest.name === "Zoo Rescue" && manifest.short_name && manifest.display === "fullscreen" &&
+        manifest.orientation === "landscape" && /^#[0-9a-f]{6}$/i.test(manifest.theme_color) &&
+        /^#[0-9a-f]{6}$/i.test(manifest.background_color) && icons.includes("192x192") && icons.includes("512x512"),
+        `the manifest names the game, full screen and landscape, with 192 and 512 px icons (${icons.join(", ")})`);
+  const worker = await page.evaluate(() => navigator.serviceWorker.ready.then((r) => r.active && r.active.state));
+  check(worker === "activated", `the service worker is running (${worker})`);
+  const cdp = await context.newCDPSession(page);
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  const missing = installabilityErrors.map((e) => e.errorId).filter((id) => id !== "in-incognito");
+  check(missing.length === 0, `Chromium finds the page installable${missing.length ? ": " + missing.join(", ") : ""}`);
+}
+
+/// What a screen reader hears: the canvas as a picture named after the screen, nothing of the
+/// loading cover once it is gone.
+async function heard(page) {
+  return page.locator("body").ariaSnapshot();
 }
 
 /// The game's log and the page's errors, as the page reports them.
@@ -40,24 +115,6 @@ function watch(page, log, errors) {
 async function open(page, url) {
   await page.goto(url + "?log");
   await page.waitForFunction(() => window.Module && Module.zrCommand && Module.zrStats.frames > 5, null, { timeout: 60_000 });
-}
-
-const command = (page, line) => page.evaluate((text) => Module.zrCommand(text), line);
-
-/// The centre of the object at path in page coordinates, read from the game's own tree.
-async function centreOf(page, path) {
-  const tree = await command(page, "tree");
-  // As the game's own paths: "**/" stands for any folder above the name.
-  const line = path.startsWith("**/")
-    ? tree.find((l) => / \[/.test(l) && !l.includes("(inactive)") && l.split(" [")[0].endsWith("/" + path.slice(3)))
-    : tree.find((l) => l.startsWith(path + " ["));
-  if (!line) throw new Error(`no ${path} in the tree`);
-  const [x, y, w, h] = /\[(-?\d+) (-?\d+) (\d+) (\d+)\]/.exec(line).slice(1).map(Number);
-  return page.evaluate(([cx, cy]) => {
-    const canvas = document.getElementById("canvas");
-    const box = canvas.getBoundingClientRect();
-    return { x: box.left + cx * box.width / canvas.width, y: box.top + cy * box.height / canvas.height };
-  }, [x + w / 2, y + h / 2]);
 }
 
 function report(when, stats) {
@@ -105,9 +162,44 @@ async function playSequence(page, log, from) {
   return log.slice(from).filter((line) => /Init minigame /.test(line) && !/Uninit/.test(line)).map((line) => line.split(" ").pop());
 }
 
+/// A phone upright is asked to turn (the game dimmed under the picture), and plays once turned; a
+/// tablet plays at once. Both by real touches.
+async function checkDevices(browser, url, errors) {
+  const devices = [
+    { name: "phone", viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, turned: { width: 844, height: 390 } },
+    { name: "tablet", viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true },
+  ];
+  for (const device of devices) {
+    const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: device.deviceScaleFactor,
+                                               isMobile: device.isMobile, hasTouch: true });
+    const page = await context.newPage();
+    const log = [];
+    watch(page, log, errors);
+    await open(page, url);
+    await page.waitForFunction(() => Module.zrStats.picturesInMs !== null, null, { timeout: 30_000 });
+    const askedToTurn = () => page.evaluate(() => getComputedStyle(document.getElementById("turn-device")).display !== "none");
+    const size = `${device.viewport.width}x${device.viewport.height}`;
+    if (device.turned) {
+      check(await askedToTurn(), `a ${device.name} held upright (${size}) is asked to turn`);
+      await page.screenshot({ path: join(modules, `${device.name}-upright.png`) });
+      await page.setViewportSize(device.turned);
+      await page.waitForTimeout(300);
+    }
+    check(!(await askedToTurn()), `a ${device.name} sideways (${page.viewportSize().width}x${page.viewportSize().height}) shows the game alone`);
+    await page.waitForTimeout(600);  // the loading screen fades out
+    await tapAt(page, await centreOf(page, "Canvas/MainMenu/PlayButton"));
+    const inZoo = await page.waitForFunction(() => /the zoo/.test(document.getElementById("canvas").getAttribute("aria-label")),
+                                             null, { timeout: 10_000 }).then(() => true, () => false);
+    check(inZoo, `on a ${device.name}, a tap on Play opens the zoo`);
+    await page.screenshot({ path: join(modules, `${device.name}.png`) });
+    await context.close();
+  }
+}
+
 async function main() {
   sizes();
   const { server, url } = await serve(site);
+  await checkServer(url);
   const browser = await chromium.launch({
     executablePath: process.env.ZR_CHROMIUM || "/usr/bin/chromium",
     args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader"],
@@ -136,6 +228,10 @@ async function main() {
     check(Math.abs(box - 16 / 9) < 0.01, `the canvas keeps 16:9 in a 1024x700 window (${box.toFixed(3)})`);
     await page.waitForTimeout(600);  // the loading screen fades out
     await page.screenshot({ path: join(modules, "menu.png") });
+    const atMenu = await heard(page);
+    check(/img "Zoo Rescue: the main menu"/.test(atMenu) && !/Opening the zoo/.test(atMenu),
+          `a screen reader hears the main menu, not the loading cover (${atMenu.replace(/\n/g, " ")})`);
+    await checkInstallable(page, context, url);
 
     // A setting first: the music volume pulled down in the settings popup.
     await command(page, "click **/SettingsButton");
@@ -159,6 +255,9 @@ async function main() {
       }
     }
     check(firstMinigame >= 0, "a tap on Play starts the first minigame");
+    const inMinigame = await page.waitForFunction(() => /playing with/.test(document.getElementById("canvas").getAttribute("aria-label")),
+                                                  null, { timeout: 5_000 }).then(() => true, () => false);
+    check(inMinigame, `the canvas is named after the minigame (${await page.getAttribute("#canvas", "aria-label")})`);
     await page.screenshot({ path: join(modules, "minigame.png") });
 
     const sequenceStart = Date.now();
@@ -169,6 +268,8 @@ async function main() {
           `${played.join(", ")} (${difficulty.replace(/^.* "/, '"')})`);
 
     report("the first visit, through the whole sequence", await page.evaluate(() => Module.zrStats));
+
+
     await command(page, "wait 1");  // the last settings write reaches IndexedDB
     await page.reload();
     await open(page, url);
@@ -180,6 +281,14 @@ async function main() {
     check(left("MusicVolume") < left("SoundVolume") - 100, "the music volume set before the reload is kept");
     await command(page, "click **/SettingsMenu/**/BackButton");
     await command(page, "wait 0.5");
+    // The back gesture closes a popup of the main menu, and the page stays.
+    await command(page, "click **/SettingsButton");
+    await command(page, "wait 0.6");
+    await page.evaluate(() => history.back());
+    await command(page, "wait 1");
+    const settingsAfterBack = (await command(page, "tree")).find((l) => l.startsWith("Canvas/SettingsMenu [")) || "";
+    check(/\(inactive\)/.test(settingsAfterBack) && page.url().startsWith(url),
+          `Back closes the settings popup, on the page (${settingsAfterBack.replace(/ \[.*\]/, "")})`);
     // A tap while the popup is still closing goes nowhere; a player would tap again.
     let afterReload = [];
     for (let attempt = 0; attempt < 3 && !afterReload.some((l) => l.startsWith("Canvas/Menu/PlayButton [")); ++attempt) {
@@ -194,6 +303,18 @@ async function main() {
 
     report("after the reload", await page.evaluate(() => Module.zrStats));
 
+    // The back gesture in a minigame goes back to the zoo, and the page stays.
+    const single = log.length;
+    await tapAt(page, await centreOf(page, "Canvas/Menu/Launchers/LauncherPandas"));
+    const playing = await waitForLog(log, /Init minigame /, single, 10_000);
+    await command(page, "wait 1");
+    await page.evaluate(() => history.back());
+    const backOut = await waitForLog(log, /Uninit minigame /, single, 10_000);
+    const toZoo = await page.waitForFunction(() => /the zoo/.test(document.getElementById("canvas").getAttribute("aria-label")),
+                                             null, { timeout: 10_000 }).then(() => true, () => false);
+    check(playing >= 0 && backOut >= 0 && toZoo && page.url().startsWith(url),
+          `Back in a minigame goes to the zoo, on the page (${await page.getAttribute("#canvas", "aria-label")}, ${page.url()})`);
+
     // The zoo's exit button leads back to the main menu, whose exit button ends the game; the page
     // cannot close, so it offers to start again.
     let ended = false;
@@ -204,6 +325,17 @@ async function main() {
                                          null, { timeout: 5_000 }).then(() => true, () => false);
     }
     check(ended, "the exit button ends the game and the page offers to play again");
+
+    // Offline, the page opens from the service worker's copy.
+    await context.setOffline(true);
+    const offline = await context.newPage();
+    watch(offline, log, errors);
+    const openedOffline = await open(offline, url).then(() => command(offline, "tree")).catch((error) => [error.message]);
+    check(openedOffline.some((l) => l.startsWith("Canvas/MainMenu/PlayButton [")), "offline, a new visit opens the main menu");
+    await offline.close();
+    await context.setOffline(false);
+
+    await checkDevices(browser, url, errors);
     check(errors.length === 0, `no console errors${errors.length ? ": " + errors.slice(0, 5).join(" | ") : ""}`);
     writeFileSync(join(modules, "game.log"), log.join("\n") + "\n");
   } finally {

@@ -1,0 +1,160 @@
+// node bench.mjs SITE MODULES [--runs N] - the page's figures in headless Chromium, on a phone
+// (844x390 at 3x, touch) with the DevTools network throttled (4 Mbps / 100 ms, 1.6 Mbps / 150 ms)
+// and the CPU slowed 4x: the time to a tappable main menu on a first and a repeat visit, the bytes
+// each visit costs, the longest frame in a minigame, and the wasm memory, also at 1920x1080.
+// Prints medians over the runs; nothing here fails on a slow machine.
+import { createRequire } from "node:module";
+import { join, resolve } from "node:path";
+import { serve } from "../../tools/web/serve.mjs";
+import { centreOf, command } from "../../tools/web/smoke/game-page.mjs";
+
+const args = process.argv.slice(2);
+const [site, modules] = args.filter((a) => !a.startsWith("--")).slice(0, 2).map((path) => resolve(path));
+const runsAt = args.indexOf("--runs");
+const RUNS = runsAt >= 0 ? Number(args[runsAt + 1]) : 3;
+const { chromium } = createRequire(join(modules, "node_modules") + "/")("playwright-core");
+
+const LINES = [
+  { name: "4 Mbps / 100 ms", bitsPerSecond: 4e6, latencyMs: 100 },
+  { name: "1.6 Mbps / 150 ms", bitsPerSecond: 1.6e6, latencyMs: 150 },
+];
+const CPU_SLOWDOWN = 4;
+const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const DESKTOP = { viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 };
+const MINIGAME_SECONDS = 8;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const kB = (bytes) => `${(bytes / 1e3).toFixed(1)} kB`;
+const MB = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+
+/// Bytes the server has written, headers included, over every connection so far.
+function countBytes(server) {
+  const sockets = [];
+  server.on("connection", (socket) => sockets.push(socket));
+  return () => sockets.reduce((sum, socket) => sum + socket.bytesWritten, 0);
+}
+
+async function throttle(page, line) {
+  const cdp = await page.context().newCDPSession(page);
+  if (line) {
+    const bytesPerSecond = line.bitsPerSecond / 8;
+    await cdp.send("Network.enable");
+    await cdp.send("Network.emulateNetworkConditions",
+                   { offline: false, latency: line.latencyMs, downloadThroughput: bytesPerSecond, uploadThroughput: bytesPerSecond });
+  }
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: CPU_SLOWDOWN });
+}
+
+/// Opens the page and returns when the main menu is whole and takes taps (the loading cover is
+/// gone), in milliseconds from the start of the navigation.
+async function menuTime(page, url) {
+  await page.goto(url, { waitUntil: "commit" });
+  await page.waitForFunction(() => window.Module && Module.zrStats && Module.zrStats.picturesInMs !== null, null,
+                             { timeout: 120_000, polling: 100 });
+  return page.evaluate(() => Module.zrStats.picturesInMs);
+}
+
+/// Starts the first minigame by touches, plays it by taps for a while and returns its longest
+/// frame, as the display saw it (between animation frames) and as the game's own step cost.
+async function minigameFrames(page) {
+  const log = [];
+  page.on("console", (message) => log.push(message.text()));
+  await page.evaluate(() => { Module.zrVerbose = true; });
+  await page.touchscreen.tap(...Object.values(await centreOf(page, "Canvas/MainMenu/PlayButton")));
+  const started = () => log.some((line) => /Init minigame /.test(line));
+  for (let attempt = 0; attempt < 20 && !started(); ++attempt) {
+    await page.waitForTimeout(1500);
+    const play = await centreOf(page, "Canvas/Menu/PlayButton").catch(() => null);
+    if (play) await page.touchscreen.tap(play.x, play.y);
+    else await command(page, "key space");  // the story on a first visit
+  }
+  if (!started()) throw new Error("no minigame started");
+  await page.waitForTimeout(1000);
+  const firstFrame = await page.evaluate(() => Module.zrStats.frames);
+  await page.evaluate(() => {
+    window.benchLongestGap = 0;
+    let last = performance.now();
+    const step = (now) => {
+      window.benchLongestGap = Math.max(window.benchLongestGap, now - last);
+      last = now;
+      requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);
+  });
+  const box = await page.evaluate(() => {
+    const r = document.getElementById("canvas").getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  for (let tap = 0; tap < MINIGAME_SECONDS * 2; ++tap) {
+    await page.touchscreen.tap(box.left + box.width * (0.2 + 0.6 * ((tap * 0.37) % 1)), box.top + box.height * (0.3 + 0.4 * ((tap * 0.61) % 1)));
+    await page.waitForTimeout(500);
+  }
+  return page.evaluate((from) => ({
+    gapMs: window.benchLongestGap,
+    stepMs: Math.max(0, ...Module.zrStats.slowFrames.filter((f) => f.frame >= from).map((f) => f.ms)),
+    frames: Module.zrStats.frames - from,
+  }), firstFrame);
+}
+
+const wasmMemory = (page) => page.evaluate(() => Module.HEAP8.buffer.byteLength);
+
+async function oneRun(browser, url, sent, line) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  await throttle(page, line);
+  const before = sent();
+  const first = await menuTime(page, url);
+  const firstToMenu = sent() - before;
+  // The offline copy is made once the menu is up, mostly from the browser's cache.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForTimeout(1000);
+  const firstAll = sent() - before;
+  const beforeRepeat = sent();
+  const repeat = await menuTime(page, url);
+  const repeatBytes = sent() - beforeRepeat;
+  const frames = await minigameFrames(page);
+  const memory = await wasmMemory(page);
+  await context.close();
+  return { first, firstToMenu, firstAll, repeat, repeatBytes, frames, memory };
+}
+
+async function desktopMemory(browser, url) {
+  const context = await browser.newContext(DESKTOP);
+  const page = await context.newPage();
+  await menuTime(page, url);
+  await page.waitForTimeout(1000);
+  const memory = await wasmMemory(page);
+  await context.close();
+  return memory;
+}
+
+async function main() {
+  const { server, url } = await serve(site);
+  const sent = countBytes(server);
+  const browser = await chromium.launch({
+    executablePath: process.env.ZR_CHROMIUM || "/usr/bin/chromium",
+    args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader"],
+  });
+  try {
+    console.log(`phone 844x390 at 3x, CPU ${CPU_SLOWDOWN}x slower; medians of ${RUNS} runs`);
+    for (const line of LINES) {
+      const runs = [];
+      for (let run = 0; run < RUNS; ++run) runs.push(await oneRun(browser, url, sent, line));
+      const pick = (f) => median(runs.map(f));
+      console.log(`${line.name}:`);
+      console.log(`  first visit: menu tappable at ${(pick((r) => r.first) / 1000).toFixed(2)} s, ${MB(pick((r) => r.firstToMenu))} ` +
+                  `to the menu, ${MB(pick((r) => r.firstAll))} with the offline copy`);
+      console.log(`  repeat visit: menu tappable at ${(pick((r) => r.repeat) / 1000).toFixed(2)} s, ${kB(pick((r) => r.repeatBytes))}`);
+      console.log(`  minigame: longest frame ${Math.round(pick((r) => r.frames.gapMs))} ms between animation frames, ` +
+                  `longest game step ${pick((r) => r.frames.stepMs) ? Math.round(pick((r) => r.frames.stepMs)) + " ms" : "under 50 ms"} ` +
+                  `(${pick((r) => r.frames.frames)} frames)`);
+      console.log(`  wasm memory: ${MB(pick((r) => r.memory))}`);
+    }
+    console.log(`desktop 1920x1080: wasm memory ${MB(await desktopMemory(browser, url))}`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+await main();
