@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/minigame_launcher.h"
+#include "flow/player.h"
 #include "platform/app/application.h"
 #include "platform/ui/image.h"
 #include "presentation/effects.h"
@@ -23,7 +24,10 @@ size_t ZooMending::MendedCount() const { return static_cast<size_t>(std::count(s
 
 void ZooMending::Update() {
     const bool first = shown.empty();
-    if (first) shown.assign(parts.size(), false);
+    if (first) {
+        shown.assign(parts.size(), false);
+        toCelebrate.assign(parts.size(), false);
+    }
     bool changed = first;
     for (size_t i = 0; i < parts.size(); ++i) {
         const MinigameLauncher* launcher = parts[i].launcher.Get();
@@ -31,10 +35,11 @@ void ZooMending::Update() {
         if (!first && mended == shown[i]) continue;
         const bool newlyMended = !first && mended;
         shown[i] = mended;
+        toCelebrate[i] = newlyMended;
         changed = true;
         Show(parts[i], mended);
-        if (engine::SceneObject* m = parts[i].mended.Get(); m && newlyMended) Celebrate(*m);
     }
+    CelebrateWhenSeen();
     if (!changed) return;
     if (engine::Image* grounds = mendedGrounds.Get())
         grounds->color.a = parts.empty() ? 1 : static_cast<float>(MendedCount()) / static_cast<float>(parts.size());
@@ -43,6 +48,16 @@ void ZooMending::Update() {
 void ZooMending::Show(Part& part, bool mended) {
     if (engine::SceneObject* b = part.broken.Get()) b->SetActive(!mended);
     if (engine::SceneObject* m = part.mended.Get()) m->SetActive(mended);
+}
+
+void ZooMending::CelebrateWhenSeen() {
+    const Player* p = player.Get();
+    if (p && p->ScreenState != PlayerScreenState::MainMenu) return;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!toCelebrate[i]) continue;
+        toCelebrate[i] = false;
+        if (engine::SceneObject* m = parts[i].mended.Get()) Celebrate(*m);
+    }
 }
 
 void ZooMending::Celebrate(engine::SceneObject& mended) {

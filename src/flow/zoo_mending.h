@@ -2,9 +2,9 @@
 // The zoo menu tells the story in pictures: the zoo starts run-down, and one part of it (a pen
 // with its animal) is mended for every launcher the progress has opened, so a child who cannot
 // read a number sees the zoo come back to life. The mended grounds show over the run-down ones as
-// much as the parts are mended. A part mended while the menu is up (a round just finished) pops
-// with sparkles once the menu is back; a part the progress closes again (a grown-up's reset) is
-// simply run-down again.
+// much as the parts are mended. A part mended after the menu first showed (a round just finished)
+// pops with sparkles once the player is back on the menu (after the ending, when the last part
+// mends under it); a part the progress closes again (a grown-up's reset) is simply run-down again.
 //
 // Lifetimes: the launchers and pictures are scene objects of the menu; any of them may be gone.
 #include <vector>
@@ -20,6 +20,7 @@ class SceneObject;
 namespace game {
 
 class MinigameLauncher;
+class Player;
 
 class ZooMending : public engine::Component {
 public:
@@ -32,6 +33,8 @@ public:
     std::vector<Part> parts;
     /// The mended grounds over the run-down ones; its alpha is the mended share of the parts.
     engine::Ref<engine::Image> mendedGrounds;
+    /// Whose screen state says when the menu is in front; none: celebrate at once.
+    engine::Ref<Player> player;
 
     /// How many parts show mended.
     size_t MendedCount() const;
@@ -42,9 +45,11 @@ protected:
 
 private:
     void Show(Part& part, bool mended);
+    void CelebrateWhenSeen();
     void Celebrate(engine::SceneObject& mended);
 
-    std::vector<bool> shown;  // what each part shows; empty until the first frame
+    std::vector<bool> shown;      // what each part shows; empty until the first frame
+    std::vector<bool> toCelebrate;  // mended, not yet celebrated
 };
 
 }  // namespace game

@@ -182,7 +182,7 @@ engine::UiGroup& BuildMenu(engine::SceneObject& canvas, GameMenu& menu, Player& 
         launchers.push_back(&Launcher(row, *launched[i], i, launched.size(), player));
         player.minigamesSingle.emplace_back(launchers.back());
     }
-    AddZooPens(grounds, launchers);
+    AddZooPens(grounds, launchers, player);
 
     engine::SceneObject& version = ui::Element(root, "VersionText", {1, 0}, {-170, 30}, {320, 40});
     auto& versionText = ui::AddText(version, "", 24, palette::INK.WithAlpha(0.6f), engine::TextAlign::Right);

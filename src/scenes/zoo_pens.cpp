@@ -3,6 +3,7 @@
 #include <string>
 
 #include "flow/minigame_launcher.h"
+#include "flow/player.h"
 #include "flow/zoo_mending.h"
 #include "minigames/minigame_catalog.h"
 #include "platform/app/application.h"
@@ -74,8 +75,9 @@ engine::SceneObject& BuildZooGrounds(engine::SceneObject& menu) {
     return grounds;
 }
 
-ZooMending& AddZooPens(engine::SceneObject& grounds, const std::vector<MinigameLauncher*>& launchers) {
+ZooMending& AddZooPens(engine::SceneObject& grounds, const std::vector<MinigameLauncher*>& launchers, Player& player) {
     auto& mending = grounds.AddComponent<ZooMending>();
+    mending.player = engine::Ref<Player>(&player);
     if (engine::SceneObject* m = grounds.FindChild("MendedGrounds"))
         mending.mendedGrounds = engine::Ref<engine::Image>(m->GetComponent<engine::Image>());
     const size_t slots = sizeof(PEN_CENTRES) / sizeof(PEN_CENTRES[0]);

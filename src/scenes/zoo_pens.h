@@ -13,12 +13,14 @@ class SceneObject;
 namespace game {
 
 class MinigameLauncher;
+class Player;
 class ZooMending;
 
 /// Builds the grounds under `menu`, filling the whole of it; call before the menu's controls, so
 /// they draw over it. Then hand the launchers, in unlock order, to AddZooPens.
 engine::SceneObject& BuildZooGrounds(engine::SceneObject& menu);
-/// Stands one pen per launcher on `grounds` and returns what mends them.
-ZooMending& AddZooPens(engine::SceneObject& grounds, const std::vector<MinigameLauncher*>& launchers);
+/// Stands one pen per launcher on `grounds` and returns what mends them, celebrating a newly
+/// mended pen when `player` is back on the menu.
+ZooMending& AddZooPens(engine::SceneObject& grounds, const std::vector<MinigameLauncher*>& launchers, Player& player);
 
 }  // namespace game

@@ -66,4 +66,22 @@ TEST(ZooMending, AFinishedRoundMendsTheNextPenAndAResetBreaksThemAll) {
     ExpectPensFollowTheLaunchers(game, 0);
 }
 
+TEST(ZooMending, TheLastPenMendsUnderTheEndingAndPopsOnceThePlayerIsBackOnTheMenu) {
+    GameSceneFixture game(7, 1, 2);
+    game.Frames(1);
+    game.PlaySequence(true);
+    game.Frames(1);
+    ASSERT_EQ(game.Player().ScreenState, PlayerScreenState::Cinematic) << "the ending plays";
+    ExpectPensFollowTheLaunchers(game, 8);
+    engine::SceneObject& pen = *MendingOf(game).parts[7].mended.Get();
+    game.For(MinigameLauncher::CELEBRATION_DELAY_SECONDS + 0.3);
+    EXPECT_FLOAT_EQ(pen.GetTransform().LocalScale().x, 1.0f) << "no pop under the ending, where no one sees it";
+
+    game.Key(engine::Key::Escape);  // skips the ending
+    game.Frames(1);
+    ASSERT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
+    game.For(MinigameLauncher::CELEBRATION_DELAY_SECONDS + 0.1);
+    EXPECT_GT(pen.GetTransform().LocalScale().x, 1.0f);
+}
+
 }  // namespace
