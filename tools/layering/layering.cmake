@@ -52,3 +52,4 @@ add_test(NAME Layering.AnIncludeThatClimbsIsNamed
 set_tests_properties(Layering.AnIncludeThatClimbsIsNamed PROPERTIES
                      PASS_REGULAR_EXPRESSION "presentation/probe.h: #include \"\\.\\./flow/player.h\"")
 set_tests_properties(Layering.NoIncludeClimbsOutOfItsFolder Layering.AnIncludeThatClimbsIsNamed PROPERTIES TIMEOUT 60 LABELS unit)
+set_tests_properties(Layering.PresentationCannotIncludeFlow PROPERTIES LABELS unit)
