@@ -46,6 +46,8 @@ constexpr float BADGE_SIZE = 400;
 constexpr float BADGE_MAX_X = 1920 - BADGE_SIZE / 2 - 20;
 constexpr float BADGE_MAX_Y = 1080 - 120 - BADGE_SIZE / 2;
 constexpr float ANIMAL_FRAME_SECONDS = 0.4f;
+// Enough to dim the play field and every control under it, so the end picture is all that reads.
+constexpr float END_SHADE_ALPHA = 0.32f;
 
 engine::UiGroup& BuildHelp(engine::SceneObject& canvas, const HelpCard& card) {
     engine::SpriteLibrary& sprites = Sprites(canvas.App());
@@ -122,7 +124,7 @@ engine::SceneObject& BuildEndPicture(engine::SceneObject& canvas, const char* na
                                      const EndAnimal& animal) {
     engine::Application& app = canvas.App();
     engine::SceneObject& picture = ui::Fill(canvas, name);
-    ui::AddImage(ui::Fill(picture, "Shade"), {}, (win ? palette::SUN : palette::LILAC).WithAlpha(0.18f)).raycastTarget = false;
+    ui::AddImage(ui::Fill(picture, "Shade"), {}, (win ? palette::SUN : palette::LILAC).WithAlpha(END_SHADE_ALPHA)).raycastTarget = false;
     if (!animalFrames.empty()) BuildEndAnimal(picture, animalFrames, animal);
     const Vec2 offset = animal.badgeAbove ? Vec2{0, animal.size / 2 + BADGE_SIZE / 2} : BADGE_FROM_ANIMAL;
     const Vec2 badgeCentre{std::min(animal.at.x + offset.x, BADGE_MAX_X), std::min(animal.at.y + offset.y, BADGE_MAX_Y)};
@@ -212,6 +214,7 @@ MinigameScreen BuildMinigameScreen(engine::SceneObject& root, const HelpCard& he
     if (withTimer) screen.timerTextField = engine::Ref<engine::Slider>(BuildTimer(canvas));
     screen.helpGroup = engine::Ref<engine::UiGroup>(BuildHelp(canvas, help));
     screen.helpCentre = HELP_CENTRE;
+    screen.controls = engine::Ref<engine::SceneObject>(ui::Fill(canvas, "Controls"));
     // Over the help card, so they answer while it shows, and under the end pictures' shade.
     screen.homeButton = engine::Ref<engine::Button>(
         BuildCornerButton(canvas, "HomeButton", MinigameScreen::HOME_BUTTON_CENTRE, "minigame/button_home"));

@@ -59,6 +59,9 @@ struct MinigameScreen {
 
     /// The canvas everything below lives on (a child "Canvas" of the minigame's root).
     engine::Ref<engine::SceneObject> canvas;
+    /// The layer for the minigame's own buttons (a child "Controls" filling the canvas): over the
+    /// help card, under the corner buttons and under the end pictures' shade, which dims them.
+    engine::Ref<engine::SceneObject> controls;
     /// The help card shown at the start.
     engine::Ref<engine::UiGroup> helpGroup;
     /// The countdown: the remaining fraction of it (a slider, despite the name); empty when the

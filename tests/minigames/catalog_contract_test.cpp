@@ -209,6 +209,46 @@ TEST_P(CatalogContract, HelpButtonBringsTheCardBackAndHoldsPlayUntilTheNextPress
     }
 }
 
+TEST_P(CatalogContract, EndPicturesShadeEveryControlAndShowTheAnimal) {
+    // Drawn in hierarchy order: a control that comes after the shade stays bright over it.
+    const auto drawOrder = [](const engine::SceneObject& root) {
+        std::vector<const engine::SceneObject*> order;
+        std::vector<const engine::SceneObject*> stack{&root};
+        while (!stack.empty()) {
+            const engine::SceneObject* o = stack.back();
+            stack.pop_back();
+            order.push_back(o);
+            for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(&o->Child(i));
+        }
+        return order;
+    };
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "lose");
+        BaseBaseMinigame& game = Start();
+        win ? EndRequest::Win(game) : EndRequest::Lose(game);
+        engine::SceneObject* picture = (win ? game.screen.winAnimation : game.screen.loseAnimation).Get();
+        ASSERT_NE(picture, nullptr);
+        for (double t = 0; !picture->ActiveInHierarchy() && t < LONGEST_END_SECONDS / 2; t += 1.0 / 64) app->RunFrame();
+        ASSERT_TRUE(picture->ActiveInHierarchy()) << "a picture that waits for a moment is up";
+        RunFor(*app, 0.7);  // it has popped in
+        const engine::SceneObject* shade = picture->FindChild("Shade");
+        ASSERT_NE(shade, nullptr);
+        const std::vector<const engine::SceneObject*> order = drawOrder(*game.screen.canvas);
+        const auto at = [&](const engine::SceneObject* o) { return std::find(order.begin(), order.end(), o) - order.begin(); };
+        std::vector<engine::Selectable*> controls;
+        game.screen.canvas->GetComponentsInChildren(controls, true);
+        EXPECT_FALSE(controls.empty());
+        for (const engine::Selectable* c : controls)
+            EXPECT_LT(at(&c->Owner()), at(shade)) << c->Owner().Name() << " draws over the shade";
+        // The animal is the end picture's subject: large, in its own picture or in the field.
+        if (const engine::SceneObject* animal = picture->FindChild("Animal")) {
+            const engine::Rect r = app->ScreenRectOf(*animal);
+            EXPECT_GE(r.h / (app->ScreenRectOf(*shade).h / 1080), 380) << "the end animal is large";
+        }
+        RunFor(*app, LONGEST_END_SECONDS);
+    }
+}
+
 TEST_P(CatalogContract, CornerButtonsStayClearOfTheTimerAndEveryOtherControl) {
     BaseBaseMinigame& game = Start();
     RunFor(*app, 3);  // play under way: spawned things are out

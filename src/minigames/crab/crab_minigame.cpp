@@ -97,6 +97,7 @@ void CrabMinigame::Lose() {
 void CrabMinigame::ShowLoseAnimation() {
     if (!EndWithOutcome(Outcome::Lose, LOSE_END_DELAY)) return;
     HideLines();
+    HideFieldCrab();
     SetCrabParameter("Lose");
 }
 
@@ -107,6 +108,7 @@ void CrabMinigame::ShowWinAnimation() {
     SilenceMusicForFanfare();
     EndWithOutcome(Outcome::Win, WIN_END_DELAY);
     HideLines();
+    HideFieldCrab();
     if (engine::Text* text = winText.Get()) TweenEx::ChangeTextAlpha(*text, 1, TEXT_FADE);
     StopMove();
     isPlaying = false;
@@ -125,6 +127,11 @@ void CrabMinigame::SilenceMusicForFanfare() {
 
 void CrabMinigame::HideLines() {
     if (engine::SceneObject* lines = BlackLines.Get()) lines->SetActive(false);
+}
+
+void CrabMinigame::HideFieldCrab() {
+    if (engine::SceneObject* crab = Crab.Get())
+        if (auto* view = crab->GetComponent<engine::SpriteView>()) view->SetEnabled(false);
 }
 
 void CrabMinigame::SetCrabParameter(const char* name) {

@@ -87,6 +87,8 @@ private:
     void SpawnObstacle();
     void SilenceMusicForFanfare();
     void HideLines();
+    /// The end picture shows the crab large; the small one in its lane steps aside.
+    void HideFieldCrab();
     void SetCrabParameter(const char* name);
     void GoHome();
     void DestroyNewestObstacle();

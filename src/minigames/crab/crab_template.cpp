@@ -49,7 +49,10 @@ constexpr Vec2 UP_BUTTON_CENTRE{170, 680};
 constexpr Vec2 DOWN_BUTTON_CENTRE{170, 400};
 constexpr Vec2 HELP_CENTRE{1430, 560};
 constexpr float HELP_SCALE = 0.75f;
-constexpr Vec2 RESULT_TEXT_CENTRE{960, 760};
+constexpr Vec2 RESULT_TEXT_CENTRE{960, 790};
+// The end picture's crab, large in the middle under its word, as every minigame shows its animal.
+constexpr Vec2 END_CRAB_CENTRE{960, 440};
+constexpr float END_CRAB_SIZE = 560;
 constexpr Vec2 RESULT_TEXT_SIZE{700, 120};
 constexpr float RESULT_FONT_SIZE = 96;
 
@@ -118,12 +121,13 @@ engine::Text& BuildResultText(SceneObject& canvas, const char* name, const char*
     return field;
 }
 
-void BuildControls(SceneObject& canvas, CrabMinigame& game) {
+/// The buttons go under the end pictures' shade, the end words over it.
+void BuildControls(SceneObject& controls, SceneObject& canvas, CrabMinigame& game) {
     const engine::Ref<CrabMinigame> ref(&game);
-    BuildPressButton(canvas, "UpButton", UP_BUTTON_CENTRE, BUTTON_SIZE, "crab/button_up", "crab/button_up_pressed", [ref] {
+    BuildPressButton(controls, "UpButton", UP_BUTTON_CENTRE, BUTTON_SIZE, "crab/button_up", "crab/button_up_pressed", [ref] {
         if (CrabMinigame* g = ref.Get()) g->GoUp();
     });
-    BuildPressButton(canvas, "DownButton", DOWN_BUTTON_CENTRE, BUTTON_SIZE, "crab/button_down",
+    BuildPressButton(controls, "DownButton", DOWN_BUTTON_CENTRE, BUTTON_SIZE, "crab/button_down",
                      "crab/button_down_pressed", [ref] {
                          if (CrabMinigame* g = ref.Get()) g->GoDown();
                      });
@@ -147,9 +151,10 @@ BaseBaseMinigame& BuildCrabMinigame(SceneObject& root) {
     BuildLanes(field, game);
     BuildCrab(field, game);
     game.screen = BuildMinigameScreen(root, CrabHelpCard(), true,
-                                      EndAnimal{.win = "", .lose = "", .at = {960, 540}, .size = CRAB_SIZE * 108, .badgeAbove = false, .winJingle = ""});
+                                      EndAnimal{.win = "crab/crab_won_0", .lose = "crab/crab_lost_0", .at = END_CRAB_CENTRE,
+                                                .size = END_CRAB_SIZE, .badgeAbove = false, .winJingle = ""});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
-    BuildControls(*game.screen.canvas, game);
+    BuildControls(*game.screen.controls, *game.screen.canvas, game);
     return game;
 }
 

@@ -113,8 +113,8 @@ BaseBaseMinigame& BuildOwlMinigame(SceneObject& root) {
     game.screen = BuildMinigameScreen(root, OwlHelpCard(),
                                       true, EndAnimal{"owl/owl_happy_0", "owl/owl_dizzy_0", {960, 540 + OWL_CENTRE_Y * PIXELS_PER_UNIT}});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
-    BuildButton(*game.screen.canvas, game, true);
-    BuildButton(*game.screen.canvas, game, false);
+    BuildButton(*game.screen.controls, game, true);
+    BuildButton(*game.screen.controls, game, false);
     return game;
 }
 

@@ -105,10 +105,10 @@ TEST_F(CrabMinigameTest, TheFirstPressOnlyHidesTheHelpCard) {
     auto record = Record();
     record->delayBeforePlay = 5;
     CrabMinigame& game = Start({record});
-    pointer.Tap(pointer.CentreOf(*game.Owner().FindPath("Canvas/UpButton")));
+    pointer.Tap(pointer.CentreOf(*game.Owner().FindPath("Canvas/Controls/UpButton")));
     EXPECT_TRUE(game.isPlaying);
     EXPECT_EQ(game.Line(), 0) << "that press moved nothing";
-    pointer.Tap(pointer.CentreOf(*game.Owner().FindPath("Canvas/UpButton")));
+    pointer.Tap(pointer.CentreOf(*game.Owner().FindPath("Canvas/Controls/UpButton")));
     EXPECT_EQ(game.Line(), 1);
 }
 

@@ -115,7 +115,7 @@ TEST_F(OwlMinigameTest, APushOnTheLeanSideKeepsTheSpeedAndOneOnTheOtherSideAddsT
 TEST_F(OwlMinigameTest, TheFirstPressOnlyHidesTheHelpCard) {
     OwlMinigame& game = Start({Record(10, 5)});
     const float lean = game.CurrZ();
-    SceneObject& button = *game.Owner().FindPath(game.IsFallLeft() ? "Canvas/LeftButton" : "Canvas/RightButton");
+    SceneObject& button = *game.Owner().FindPath(game.IsFallLeft() ? "Canvas/Controls/LeftButton" : "Canvas/Controls/RightButton");
     pointer.Tap(pointer.CentreOf(button));
     EXPECT_TRUE(game.isPlaying) << "the card went";
     EXPECT_NEAR(game.CurrZ(), lean, 0.1f) << "that press pushed nothing (the owl only began to fall)";
@@ -179,8 +179,8 @@ TEST_F(OwlMinigameTest, HoldingItUpToTheEndWins) {
 
 TEST_F(OwlMinigameTest, TheButtonOnTheLeanSideBreathes) {
     OwlMinigame& game = Playing({Record()}, 0.5);
-    const LeanHint& left = *game.Owner().FindPath("Canvas/LeftButton")->GetComponent<LeanHint>();
-    const LeanHint& right = *game.Owner().FindPath("Canvas/RightButton")->GetComponent<LeanHint>();
+    const LeanHint& left = *game.Owner().FindPath("Canvas/Controls/LeftButton")->GetComponent<LeanHint>();
+    const LeanHint& right = *game.Owner().FindPath("Canvas/Controls/RightButton")->GetComponent<LeanHint>();
     EXPECT_EQ(left.IsHinting(), game.IsFallLeft());
     EXPECT_EQ(right.IsHinting(), !game.IsFallLeft());
 }
