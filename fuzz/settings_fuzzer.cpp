@@ -1,6 +1,6 @@
-// Any bytes as settings.json. What the store takes must survive every getter and be written back
-// as text that reads again to the same values, also after a value is set from what a getter gave
-// (the round a start, a change in the menu and the next start take).
+// Any bytes as settings.json. What the store takes, whole or salvaged entry by entry, must survive
+// every getter and be written back as text that reads again to the same values, also after a value
+// is set from what a getter gave (the round a start, a change in the menu and the next start take).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "fuzz_check.h"
 #include "platform/core/log.h"
+#include "platform/store/settings_salvage.h"
 #include "platform/store/settings_store.h"
 
 namespace {
@@ -31,7 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Log log;
     log.SetEchoToStderr(false);
     engine::SettingsStore store(log);
-    if (!store.Load(std::string_view(reinterpret_cast<const char*>(data), size)).empty()) return 0;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (!store.Load(text).empty()) {
+        // What is salvaged of a file that does not parse is a settings object the store takes.
+        const engine::SettingsSalvage salvage = engine::SalvageSettings(text);
+        FUZZ_CHECK(salvage.kept.is_object());
+        FUZZ_CHECK(store.Load(salvage.kept.dump()).empty());
+    }
     for (const char* key : KEYS) {
         store.GetString(key);
         const int whole = store.GetInt(key);

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
-#include <stdexcept>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -16,6 +15,7 @@
 
 #include "platform/core/log.h"
 #include "platform/store/file_writer.h"
+#include "platform/store/settings_salvage.h"
 
 namespace engine {
 
@@ -54,10 +54,6 @@ SettingsStore::~SettingsStore() = default;
 
 namespace {
 
-/// Nested deeper than this is no settings file of ours: refused before writing it back could
-/// recurse the stack away.
-constexpr int MAX_NESTING = 64;
-
 /// Why the file at `path` cannot be the settings, or empty when `text` now holds its bytes.
 std::string ReadSettingsFile(const std::filesystem::path& path, std::string& text) {
     std::error_code ec;
@@ -73,18 +69,34 @@ std::string ReadSettingsFile(const std::filesystem::path& path, std::string& tex
 
 /// Why `text` is no settings object, or empty when `parsed` now holds it.
 std::string ParseSettings(std::string_view text, nlohmann::json& parsed) {
-    try {
-        parsed = nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-            if (depth > MAX_NESTING) throw std::length_error("it is nested deeper than " + std::to_string(MAX_NESTING) + " levels");
-            return true;
-        });
-    } catch (const nlohmann::json::exception& e) {
-        // Not only malformed text: a number beyond a double (1e400) is an out_of_range error.
-        return e.what();
-    } catch (const std::length_error& e) {
-        return e.what();
-    }
+    const std::string reason = ParseJsonValue(text, SETTINGS_MAX_NESTING, parsed);
+    if (!reason.empty()) return reason;
     return parsed.is_object() ? "" : "it does not hold a JSON object";
+}
+
+/// `text` with every byte that is no printable ASCII as '?': the JSON library quotes the bytes it
+/// stopped at, which in a damaged file may be anything.
+std::string Printable(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
+    return text;
+}
+
+/// What was read of a damaged file, for the one line that reports it.
+std::string SalvageReport(const SettingsSalvage& salvage) {
+    constexpr size_t NAMED = 8;  // beyond this many dropped entries only their number is given
+    const size_t kept = salvage.kept.size();
+    std::string report = "read back " + std::to_string(kept) + (kept == 1 ? " setting" : " settings");
+    if (!salvage.dropped.empty()) {
+        report += " and dropped ";
+        for (size_t i = 0; i < salvage.dropped.size() && i < NAMED; ++i) {
+            const std::string& name = salvage.dropped[i];
+            report += (i ? ", " : "") + (name.size() > 40 ? name.substr(0, 40) + "..." : name);
+        }
+        if (salvage.dropped.size() > NAMED) report += " and " + std::to_string(salvage.dropped.size() - NAMED) + " more";
+    }
+    if (salvage.trailingText) report += ", leaving out the text after them";
+    return report;
 }
 
 /// settings.json.bad, or .bad.2, .bad.3 ... when earlier backups are kept there.
@@ -107,12 +119,28 @@ void SettingsStore::Open(const std::filesystem::path& path) {
 
     std::string text;
     std::string reason = ReadSettingsFile(path, text);
-    if (reason.empty()) reason = Load(text);
+    const bool read = reason.empty();
+    if (read) reason = Load(text);
     if (reason.empty()) return;
+    // One bad value must not cost the rest: what reads cleanly is kept.
+    SettingsSalvage salvage = read ? SalvageSettings(text) : SettingsSalvage{};
+    const bool salvaged = !salvage.kept.empty();
+    const std::string salvageReport = SalvageReport(salvage);
+    if (salvaged) values->data = std::move(salvage.kept);
     const std::filesystem::path bad = FreeBackupName(path);
     std::filesystem::rename(path, bad, ec);
-    log.Warning("Settings file " + path.string() + " is corrupt (" + reason + "); kept it as " + bad.string() +
-                (ec ? " failed: " + ec.message() : "") + " and started from defaults");
+    const std::string what =
+        "Settings file " + path.string() + (salvaged ? " is damaged (" : " is corrupt (") + Printable(reason) + ")";
+    if (ec) {
+        // The file is the only copy of what could not be read: never written over.
+        writable = false;
+        log.Warning(what + (salvaged ? "; " + salvageReport + ", but the file" : " and") + " cannot be kept aside as " +
+                    bad.string() + " (" + ec.message() + "), so this run " + (salvaged ? "" : "starts from defaults and ") +
+                    "saves nothing over it");
+        return;
+    }
+    dirty = salvaged;  // the readable part goes back in place at the next flush
+    log.Warning(what + "; kept it as " + bad.string() + (salvaged ? "; " + salvageReport : " and started from defaults"));
 }
 
 std::string SettingsStore::Load(std::string_view text) {

@@ -2,9 +2,12 @@
 // Persistent key-value settings: integers, floats and text, kept as one JSON object in
 // settings.json in the profile folder. Changes are held in memory and written by Flush(), which the
 // application calls at the end of every frame, so a change reaches the disk within its frame.
-// Writes are atomic (temporary file, then rename). A corrupt or unreadable file is kept aside as
-// settings.json.bad (.bad.2, ... when earlier backups are there), a warning is logged, and the game
-// starts from defaults. Only a regular file is read, nested at most 64 levels deep.
+// Writes are atomic (temporary file, then rename). A file that does not parse is read again entry
+// by entry (settings_salvage.h): the entries that read cleanly are kept and written back, and one
+// warning names the rest. Either way the original is kept aside as settings.json.bad (.bad.2, ...
+// when earlier backups are there); where it cannot be, nothing is written over it. A file with
+// nothing readable, or unreadable as a whole, starts the game from defaults. Only a regular file is
+// read, nested at most 64 levels deep.
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -10,6 +10,7 @@
 
 #include "platform/core/log.h"
 #include "platform/store/settings_store.h"
+#include "support/read_only_folder.h"
 #include "test_app.h"
 
 using namespace engine;
@@ -193,6 +194,92 @@ TEST_F(SettingsStoreTest, CorruptFileIsKeptAsideAndDefaultsUsed) {
     }
     // Every corrupt file is kept, none overwrites an earlier one.
     for (size_t i = 0; i < std::size(corrupt); ++i) EXPECT_EQ(Read(dir / backups[i]), corrupt[i]) << backups[i];
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileKeepsTheEntriesThatReadCleanlyAndNamesTheRest) {
+    struct Case {
+        const char* what;
+        std::string contents;
+        const char* dropped;  // the warning's list of what was left out ("" for nothing)
+        bool trailing;
+    } cases[] = {
+        {"a number beyond a double", R"({"Difficulty": 5, "AudioManager.MasterVolume": 1e400, "k": 0.5})",
+         R"("AudioManager.MasterVolume")", false},
+        {"a bare NaN", R"({"Difficulty": 5, "AudioManager.SoundVolume": NaN, "k": 0.5})", R"("AudioManager.SoundVolume")", false},
+        {"a raw byte inside a text", "{\"Difficulty\": 5, \"VideoOptionsData\": \"{\\\"fullscreen\\\": \xff}\", \"k\": 0.5}",
+         R"("VideoOptionsData")", false},
+        {"text after the settings", "{\"Difficulty\": 5, \"k\": 0.5}\n}garbage\x01", "", true},
+        {"a value cut off by the end", R"({"Difficulty": 5, "k": 0.5, "AudioManager.Enabled": 1)", R"("AudioManager.Enabled")", false},
+        {"junk where an entry belongs", R"({"Difficulty": 5, junk [1, "]"], "k": 0.5})", "the entry at byte 18", false},
+        {"an unreadable key", "{\"Difficulty\": 5, \"\xfe\": 1, \"k\": 0.5}", "the entry at byte 18", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(file, std::ios::binary) << c.contents;
+        log.ClearCaptured();
+        {
+            SettingsStore store(log);
+            store.Open(file);
+            EXPECT_EQ(store.GetInt("Difficulty"), 5) << "the progress is kept";
+            EXPECT_EQ(store.GetFloat("k"), 0.5f);
+            ASSERT_EQ(log.Captured().size(), 1u);
+            const std::string& warning = log.Captured()[0].text;
+            EXPECT_NE(warning.find("read back 2 settings"), std::string::npos) << warning;
+            EXPECT_EQ(warning.find("dropped") != std::string::npos, *c.dropped != 0) << warning;
+            EXPECT_NE(warning.find(c.dropped), std::string::npos) << warning;
+            EXPECT_EQ(warning.find("text after") != std::string::npos, c.trailing) << warning;
+            EXPECT_NE(warning.find((dir / "settings.json.bad").string()), std::string::npos) << warning;
+            EXPECT_TRUE(store.Flush());
+        }
+        EXPECT_EQ(Read(dir / "settings.json.bad"), c.contents) << "the original is kept aside";
+        log.ClearCaptured();
+        SettingsStore again(log);
+        again.Open(file);
+        EXPECT_EQ(again.GetInt("Difficulty"), 5) << "what was read went back in place at once";
+        EXPECT_TRUE(log.Captured().empty());
+    }
+}
+
+TEST_F(SettingsStoreTest, ASalvagedValueMayNestAsDeepAsAWholeFileMay) {
+    // The limit is the same whether a file parses whole or is read entry by entry.
+    for (int depth = 60; depth <= 66; ++depth) {
+        const std::string nested = std::string(depth, '[') + std::string(depth, ']');
+        SettingsStore whole(log);
+        const bool wholeTakes = whole.Load("{\"a\": " + nested + "}").empty();
+        std::ofstream(file) << "{\"a\": " + nested + ", \"b\": NaN}";
+        SettingsStore salvaged(log);
+        salvaged.Open(file);
+        EXPECT_EQ(salvaged.HasKey("a"), wholeTakes) << depth;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+}
+
+TEST_F(SettingsStoreTest, ACorruptFileInAReadOnlyFolderSaysSoInOneSentenceAndIsNeverWrittenOver) {
+    for (const std::string& contents : {std::string("\x01garbage"), std::string(R"({"Difficulty": 4, "x": NaN})")}) {
+        const bool salvaged = contents[0] == '{';
+        SCOPED_TRACE(salvaged ? "partly readable" : "unreadable");
+        std::ofstream(file) << contents;
+        log.ClearCaptured();
+        {
+            testing_support::ReadOnlyFolder readOnly(dir);
+            if (!readOnly.Made()) GTEST_SKIP() << "no way to make a read-only folder here";
+            SettingsStore store(log);
+            store.Open(file);
+            EXPECT_EQ(store.GetInt("Difficulty"), salvaged ? 4 : 0);
+            ASSERT_EQ(log.Captured().size(), 1u);
+            const std::string& warning = log.Captured()[0].text;
+            EXPECT_NE(warning.find("cannot be kept aside as " + (dir / "settings.json.bad").string() + " ("),
+                      std::string::npos) << warning;
+            EXPECT_NE(warning.find("saves nothing over it"), std::string::npos) << warning;
+            EXPECT_EQ(warning.find("failed"), std::string::npos) << warning;
+            store.SetInt("Difficulty", 9);
+            EXPECT_TRUE(store.Flush());
+        }
+        EXPECT_EQ(Read(file), contents) << "the only copy stays as it was";
+    }
 }
 
 TEST_F(SettingsStoreTest, ASettingsPathThatIsNoFileIsPutAsideWithoutReadingIt) {
