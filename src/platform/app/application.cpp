@@ -87,10 +87,17 @@ Application::Application(AppOptions opts, GameInfo gameInfo)
         const std::filesystem::path profile = ProfileFolder(options, game.id);
         std::error_code ec;
         std::filesystem::create_directories(profile, ec);
-        if (ec) log.Warning("Cannot create the profile folder " + profile.string() + ": " + ec.message());
         settings.Open(profile / "settings.json");
-        if (profileLock.Acquire(profile)) {
+        if (ec) {
+            settings.SetWritable(false);
+            log.Warning("Cannot create the profile folder " + profile.string() + " (" + ec.message() +
+                        "); this run plays without saving");
+        } else if (profileLock.Acquire(profile)) {
             screen.Open(profile / "window.json");
+        } else if (const std::string& problem = profileLock.FolderProblem(); !problem.empty()) {
+            settings.SetWritable(false);
+            log.Warning("The profile folder " + profile.string() + " cannot be written (" + problem +
+                        "); this run plays without saving");
         } else {
             settings.SetWritable(false);
             log.Warning("Another copy of the game is using the profile " + profile.string() +

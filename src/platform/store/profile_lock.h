@@ -4,6 +4,7 @@
 // kill never leaves a stale lock behind. Where the platform has no such locks (the browser) every
 // copy gets it.
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -14,13 +15,18 @@ public:
     ProfileLock(const ProfileLock&) = delete;
     ProfileLock& operator=(const ProfileLock&) = delete;
 
-    /// Takes the lock of `folder`; false when another copy holds it (or the lock file cannot be made).
+    /// Takes the lock of `folder`; false when another copy holds it, or when the lock file cannot
+    /// be made there (FolderProblem() then says why).
     bool Acquire(const std::filesystem::path& folder);
     bool Held() const { return held; }
+    /// After a failed Acquire: what is wrong with the folder ("it is on a read-only file system"),
+    /// or empty when it is fine and another copy holds the lock.
+    const std::string& FolderProblem() const { return folderProblem; }
 
 private:
     int fd = -1;
     bool held = false;
+    std::string folderProblem;
 };
 
 }  // namespace engine

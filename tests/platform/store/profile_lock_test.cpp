@@ -6,6 +6,7 @@
 
 #include "platform/store/profile_lock.h"
 #include "scenario.h"
+#include "support/read_only_folder.h"
 
 using engine::ProfileLock;
 using testing_support::GameProcess;
@@ -24,6 +25,47 @@ TEST(ProfileLock, OneHolderAtATimeAndFreeAgainWhenItGoes) {
     EXPECT_FALSE(second.Acquire(dir.path));
     first.reset();
     EXPECT_TRUE(second.Acquire(dir.path));
+}
+
+TEST(ProfileLock, AFolderThatCannotHoldTheLockSaysWhyInsteadOfBlamingAnotherCopy) {
+    TempDir dir("profile-unusable");
+    std::ofstream(dir.path / "file") << "a file, not a folder";
+    struct Case {
+        std::filesystem::path folder;
+        const char* problem;
+    } cases[] = {{dir.path / "missing", "it does not exist"}, {dir.path / "file", "it is not a folder"}};
+    for (const Case& c : cases) {
+        ProfileLock lock;
+        EXPECT_FALSE(lock.Acquire(c.folder));
+        EXPECT_EQ(lock.FolderProblem(), c.problem);
+    }
+    ProfileLock first, second;
+    ASSERT_TRUE(first.Acquire(dir.path));
+    EXPECT_FALSE(second.Acquire(dir.path));
+    EXPECT_EQ(second.FolderProblem(), "") << "the folder is fine; another copy holds it";
+}
+
+TEST(ProfileLock, AProfileFolderTheGameCannotWriteOrMakeIsNamedWithWhatIsWrong) {
+    TempDir dir("profile-read-only");
+    std::ofstream(dir.path / "file") << "a file where a folder would be";
+    {
+        testing_support::ReadOnlyFolder readOnly(dir.path);
+        if (!readOnly.Made()) GTEST_SKIP() << "no way to make a read-only folder here";
+        struct Case {
+            std::filesystem::path profile;
+            std::string says;
+        } cases[] = {
+            {dir.path, "The profile folder " + dir.path.string() + " cannot be written ("},
+            {dir.path / "file" / "inner", "Cannot create the profile folder " + (dir.path / "file" / "inner").string() + " ("},
+        };
+        for (const Case& c : cases) {
+            const auto run = RunGame("--headless --script - --profile " + c.profile.string(), "frames 3\nquit\n");
+            EXPECT_EQ(run.status, 0);
+            EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
+            EXPECT_NE(run.out.find("this run plays without saving"), std::string::npos) << run.out;
+            EXPECT_EQ(run.out.find("Another copy"), std::string::npos) << run.out;
+        }
+    }
 }
 
 std::string Read(const std::filesystem::path& file) {
