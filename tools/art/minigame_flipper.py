@@ -15,12 +15,14 @@ placed round that point. Fixed points, in sprite units:
 Run: python3 tools/art/minigame_flipper.py   (writes assets/sprites/flipper/)
 """
 import contextlib
+import re
 
 from minigame_common import *
 import minigame_turtle as mt   # its main only runs as a script
 from minigame_turtle import SKIN, BELLY, BLUSH, stroke_union, zee, night_cap
 
 OUT = "assets/sprites/flipper/"
+GESTURE_OUT = "assets/sprites/minigame/"
 LW = 6
 
 PIVOT = (128, 128)
@@ -170,84 +172,54 @@ def shadow(d):
     return ellipse(FEET[0], FEET[1] + 4, 74, 9, fill=INK, op=0.12)
 
 
+# ---- the turtle tap's turtle, on this box -------------------------------------------------
+# Both sequences are the turtle tap's side-view turtle, its feet moved onto FEET: upright it
+# stands on its four feet; crooked it is tipped over backwards, feet off the ground.
+
+TAP_TO_HERE = (FEET[0] - mt.FEET[0], FEET[1] - mt.FEET[1])
+
+
+def tap_turtle(d, mood, frame):
+    return g(mt.side_turtle(d, mood, frame), "translate(%s %s)" % (num(TAP_TO_HERE[0]), num(TAP_TO_HERE[1])))
+
+
+def dizzy_eyes(frame):
+    """Spiral eyes over the awake turtle's eyes (its head at (210, 118) on the tap box)."""
+    hx, hy = 210 + TAP_TO_HERE[0], 118 + TAP_TO_HERE[1]
+    out = spiral_eye(hx - 6, hy - 4, 12, (0, 140)[frame])
+    out += spiral_eye(hx + 20, hy - 5, 10.5, (200, 60)[frame])
+    return out
+
+
 # ---- sequence 0: landed crooked, dizzy -----------------------------------------------------
-
-def dizzy_face(frame):
-    def face(hx, hy):
-        out = []
-        out += spiral_eye(hx - 6, hy - 4, 11, (0, 140)[frame])
-        out += spiral_eye(hx + 20, hy - 5, 9.5, (200, 60)[frame])
-        out.append(cheek(hx - 16, hy + 14, 7, colour=BLUSH, op=0.7))
-        # a wobbly little mouth
-        my = hy + 17
-        out.append(path("M%s Q%s %s Q%s %s Q%s %s" % (
-            P(hx + 2, my), P(hx + 7, my - 5), P(hx + 12, my), P(hx + 17, my + 5), P(hx + 22, my),
-            P(hx + 26, my - 4), P(hx + 30, my - 1)), stroke=INK, sw=4))
-        return out
-    return face
-
 
 def dizzy(frame):
     d = Doc(256, 256)      # no shadow: the game spins this sprite
-    # arms out for balance, see-sawing between the frames
-    far_hand = ((40, 80), (36, 104))[frame]
-    near_hand = ((222, 132), (226, 104))[frame]
-    far = arm((RIM_X - 8, PIVOT[1] - 26), far_hand, SKIN_FAR)
-    near = arm((RIM_X + 14, PIVOT[1] - 14), near_hand, SKIN)
-    hx, hy, tilt = ((170, 70, -12), (176, 68, 12))[frame]
-    head = draw_head(hx, hy, tilt, dizzy_face(frame))
-    d.add(standing_turtle(d, far, near, head))
-    # stars circling over the head
-    cx, cy, rx, ry = hx - 2, 26, 46, 9
+    tip = (-38, -44)[frame]
+    body = [tap_turtle(d, "awake", 0)] + dizzy_eyes(frame)
+    d.add(g(body, about(128, 150, 0.84, a=tip, dy=-14)))
+    # stars circling over the head, and wobble marks where it should stand
+    cx, cy, rx, ry = 150, 40, 46, 9
     d.add(ellipse(cx, cy, rx, ry, stroke=light(LILAC, 0.25), sw=4, sop=0.85))
     for k in range(3):
         a = math.radians((20, 80)[frame] + k * 120)
         x, y = cx + rx * math.cos(a), cy + ry * math.sin(a)
         d.add(little_star(x, y, 10 + 2 * math.sin(a), (0, 24)[frame] + k * 30))
-    # wobble marks beside the feet
     wob = light(LILAC, 0.1)
-    for side, x in ((-1, 66), (1, 190)):
+    for side, x in ((-1, 40), (1, 222)):
         for k in (0, 1):
             xx = x + side * k * 12
-            d.add(path("M%s Q%s %s" % (P(xx, 204 - k * 4), P(xx + side * 7, 218), P(xx, 232 + k * 4)),
+            d.add(path("M%s Q%s %s" % (P(xx, 190 - k * 4), P(xx + side * 7, 204), P(xx, 218 + k * 4)),
                        stroke=wob, sw=5))
     d.write(OUT + "turtle_0_%d.svg" % frame)
 
 
 # ---- sequence 1: landed upright, proud -----------------------------------------------------
 
-def proud_face(frame):
-    def face(hx, hy):
-        out = []
-        ex1, ex2, ey = hx - 6, hx + 20, hy - 6
-        if frame == 0:
-            out += eye(ex1, ey, 9.5, 12.5)
-            out += eye(ex2, ey - 1, 8, 11.5)
-        else:
-            out += closed_eye(ex1, ey, 20, 5, happy=True)
-            out += closed_eye(ex2, ey - 1, 17, 5, happy=True)
-        out.append(cheek(ex1 - 11, hy + 12, 8, colour=BLUSH, op=0.8))
-        # a big open smile
-        my = hy + 10
-        mouth = "M%s Q%s %s Q%s %s Z" % (P(hx - 2, my), P(hx + 16, my + 4), P(hx + 34, my - 4),
-                                          P(hx + 22, my + 28), P(hx - 2, my))
-        out.append(path(mouth, fill=MOUTH, stroke=INK, sw=4.5))
-        out.append(ellipse(hx + 16, my + 15, 7, 4, rot=-12, fill=CORAL))
-        return out
-    return face
-
-
 def proud(frame):
     d = Doc(256, 256)
-    # chest out and chin up; the second frame takes a big proud breath
-    puff = (0.8, 1.0)[frame]
-    far = arm((RIM_X - 10, PIVOT[1] - 20), (96, 150), SKIN_FAR)
-    near_hand = ((128, 160), (126, 162))[frame]   # flipper on the hip, out of the chest's way
-    near = arm((RIM_X + 12, PIVOT[1] - 14), near_hand, SKIN)
-    hx, hy, tilt = ((176, 52, -10), (178, 48, -14))[frame]
-    head = draw_head(hx, hy, tilt, proud_face(frame))
-    d.add(standing_turtle(d, far, near, head, puff))
-    sparks = (((224, 22, 11), (34, 52, 8)), ((230, 28, 13), (40, 40, 10), (222, 108, 7)))[frame]
+    d.add(tap_turtle(d, "awake", frame))
+    sparks = (((232, 40, 11), (40, 70, 8)), ((236, 34, 13), (46, 58, 10), (226, 168, 7)))[frame]
     for x, y, r in sparks:
         d.add(path(sparkle_path(x, y, r, 0.28), fill=WHITE, stroke=mix(SUN, ORANGE, 0.45), sw=3))
     d.write(OUT + "turtle_1_%d.svg" % frame)
@@ -255,47 +227,79 @@ def proud(frame):
 
 # ---- lose: gently sleepy -------------------------------------------------------------------
 
-def sleepy_face(frame):
-    def face(hx, hy):
-        out = []
-        for ex, w in ((hx - 6, 20), (hx + 20, 17)):
-            out += closed_eye(ex, hy - 2, w, 5)
-        out.append(cheek(hx - 12, hy + 14, 8, colour=BLUSH, op=0.6))
-        if frame == 0:
-            out.append(path("M%s Q%s %s" % (P(hx + 8, hy + 18), P(hx + 16, hy + 22), P(hx + 24, hy + 17)),
-                            stroke=INK, sw=4))
-        else:
-            out.append(ellipse(hx + 17, hy + 20, 7, 9, fill=mix(BERRY, INK, 0.25), stroke=INK, sw=4))
-        out += night_cap(hx, hy)
-        return out
-    return face
+def as_tap_turtle(draw_frame, frame):
+    """Writes one of the turtle tap's pictures here, under the same name."""
+    old = mt.OUT
+    mt.OUT = OUT
+    try:
+        draw_frame(frame)
+    finally:
+        mt.OUT = old
 
 
 def sleepy(frame):
-    d = Doc(256, 256)
-    d.add(shadow(d))
-    far = arm((RIM_X - 10, PIVOT[1] - 20), (100, 158), SKIN_FAR)
-    near = arm((RIM_X + 12, PIVOT[1] - 12), ((178, 170), (176, 174))[frame], SKIN)
-    hx, hy, tilt = ((178, 84, 14), (176, 88, 18))[frame]   # drooping head, cap inside the box
-    head = draw_head(hx, hy, tilt, sleepy_face(frame))
-    d.add(standing_turtle(d, far, near, head, 0.2))
-    if frame == 0:
-        d.add(zee(208, 30, 16), zee(230, 14, 11))
-    else:
-        d.add(zee(204, 24, 21), zee(230, 8, 13))
-    d.write(OUT + "turtle_sleepy_0_%d.svg" % frame)
+    """The lose picture is the turtle tap's: nodding off in its night cap."""
+    as_tap_turtle(mt.sleepy, frame)
+
+
+# ---- help gesture --------------------------------------------------------------------------
+# The rule in two frames: the arrow turning towards the star (hand waiting), then the arrow on
+# the star and the finger tapping the turtle at that moment.
+
+def gesture_flip():
+    import minigame_ui as mu
+    dial_c, dial_s = (92, 92), 0.34
+    for f in range(2):
+        d = Doc(256, 256)
+        dial = Doc(512, 512)
+        saved = Doc.write
+        captured = []
+        Doc.write = lambda self, rel: captured.append(self) or rel
+        try:
+            arrow_dial()
+            arrow()
+        finally:
+            Doc.write = saved
+        # the captured pictures' gradient ids get their own prefixes, clear of this picture's
+        ids = re.compile(r'(id="|url\(#)(g\d+)')
+        dial_doc, arrow_doc = [[ids.sub(lambda m, t=t: m.group(1) + t + m.group(2), x) for x in doc.defs + doc.items]
+                               for t, doc in (("dial", captured[0]), ("arrow", captured[1]))]
+        nd, na = len(captured[0].defs), len(captured[1].defs)
+        d.defs += dial_doc[:nd] + arrow_doc[:na]
+        place = "translate(%s %s) scale(%s) translate(-256 -256)" % (num(dial_c[0]), num(dial_c[1]), dial_s)
+        d.add(g(dial_doc[nd:], place))
+        angle = (-62, 0)[f]
+        d.add(g(arrow_doc[na:], place + " " + rotate(angle, 256, 256)))
+        if f == 0:
+            # the way it turns, towards the star
+            r, a1 = 60, -104
+            d.add(path(arc(dial_c[0], dial_c[1], r, -150, a1), stroke=INK, sw=13))
+            d.add(path(arc(dial_c[0], dial_c[1], r, -150, a1), stroke=WHITE, sw=6))
+            hx = dial_c[0] + r * math.cos(math.radians(a1))
+            hy = dial_c[1] + r * math.sin(math.radians(a1))
+            d.add(path(rounded_poly([(hx + 14, hy), (hx - 4, hy - 11), (hx - 4, hy + 11)], 2), fill=WHITE,
+                       stroke=INK, sw=4))
+        else:
+            d.add(path(sparkle_path(dial_c[0] + 62, dial_c[1] - 70, 13, 0.28), fill=WHITE,
+                       stroke=mix(SUN, ORANGE, 0.45), sw=3))
+        d.add(g([tap_turtle(d, "awake", 0)], about(128, 128, 0.56, dx=24, dy=54)))
+        tx, ty = 150, 150
+        if f == 1:
+            d.add(ellipse(tx, ty + 6, 44, 17, stroke=INK, sw=14))
+            d.add(ellipse(tx, ty + 6, 44, 17, stroke=WATER, sw=7))
+        lift = 0 if f == 1 else 24
+        pivot = (150, 240)
+        s, a = 0.46, -42
+        fx, fy = mu.moved(mu.TIP, *pivot, s=s, a=a)
+        d.add(mu.hand(about(*pivot, sx=s, a=a, dx=tx + 14 + lift - fx, dy=ty - lift - fy)))
+        d.write(GESTURE_OUT + "gesture_flip_0_%d.svg" % f)
 
 
 # ---- win: the cheering turtle --------------------------------------------------------------
 
 def happy(frame):
     """The win picture's turtle is the turtle tap cheer, front view, flippers high."""
-    old = mt.OUT
-    mt.OUT = OUT
-    try:
-        mt.happy(frame)
-    finally:
-        mt.OUT = old
+    as_tap_turtle(mt.happy, frame)
 
 
 # ---- the springy lily pad ------------------------------------------------------------------
@@ -540,3 +544,4 @@ if __name__ == "__main__":
         proud(f)
         happy(f)
         sleepy(f)
+    gesture_flip()
