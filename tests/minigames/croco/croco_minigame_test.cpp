@@ -88,8 +88,11 @@ TEST_F(CrocoMinigameTest, FourteenTouchesOrSevenTenthsOfAUnitTakeASpotAway) {
 }
 
 TEST_F(CrocoMinigameTest, ASpotAtExactlyThreeTenthsGoes) {
-    CrocoMinigame& game = Playing({Record(0.05f, 0)}, 0.5);
-    Spot(game, 2).GetComponent<SpriteView>()->color.a = 0.35f;
+    // In float, (0.3 + 1/16) - 1/16 is 0.3 itself, so one touch lands the spot on the line.
+    constexpr float STEP = 0.0625f;
+    CrocoMinigame& game = Playing({Record(STEP, 0)}, 0.5);
+    Spot(game, 2).GetComponent<SpriteView>()->color.a = 0.3f + STEP;
+    ASSERT_EQ(Spot(game, 2).GetComponent<SpriteView>()->color.a - STEP, 0.3f);
     MoveBrushTo(game, Spot(game, 2).GetTransform().Position());
     EXPECT_FALSE(Spot(game, 2).ActiveSelf());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -81,15 +82,22 @@ TEST_F(OwlMinigameTest, FallsFasterUntilItPassesUprightThenStartsTheOtherWayFrom
     RunFor(*app, 0.25);
     EXPECT_GT(std::fabs(game.CurrZ()), before) << "left alone it tips further";
     EXPECT_GT(std::fabs(game.FallSpeed()), 0);
-    // Push it back past upright: at the next frame it hangs on the other foot.
+    // Push it back past upright: at the next frame it hangs on the other foot. A push never speeds
+    // the fall it pushes against, so it is the last push that carries the owl over, this far.
+    float overshoot = 0;
     while (game.IsFallLeft() == startedLeft && game.isPlaying) {
         PushBack(game);
+        overshoot = game.CurrZ();
         RunFor(*app, FRAME);
     }
     ASSERT_NE(game.IsFallLeft(), startedLeft);
     EXPECT_EQ(game.owl->Parent(), &Anchor(game, game.IsFallLeft()));
     EXPECT_NEAR(Anchor(game, startedLeft).GetTransform().Rotation(), 0, 1e-3f) << "the old foot stands straight again";
-    EXPECT_LT(std::fabs(game.FallSpeed()), game.Difficulty().chengeByClick + 1) << "a slow new fall";
+    // The new fall starts at the overshoot, then gains one frame of its acceleration.
+    const OwlMinigameDifficulty& d = game.Difficulty();
+    const float gained = (game.IsFallLeft() ? 1 : -1) * d.fallSpeedAcceleration * app->GetTime().DeltaTime();
+    ASSERT_GT(std::fabs(overshoot), 2 * std::fabs(gained)) << "an overshoot a reset to 0 could not pass for";
+    EXPECT_NEAR(game.FallSpeed(), std::clamp(overshoot + gained, -d.fallSpeedMax, d.fallSpeedMax), 1e-4f);
     EXPECT_EQ(game.FallSpeed() > 0, game.IsFallLeft()) << "the new fall's way";
     // Stood up straight on its new foot, the owl is where it always stands.
     Anchor(game, game.IsFallLeft()).GetTransform().SetRotation(0);
