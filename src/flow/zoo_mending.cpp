@@ -18,6 +18,7 @@ constexpr float POP_SECONDS = 0.6f;
 constexpr int SPARKLE_COUNT = 12;
 constexpr float SPARKLE_RADIUS = 170;
 constexpr float SPARKLE_SECONDS = 0.9f;
+constexpr float WAVE_STEP_SECONDS = 0.18f;  // between the pens of one celebration, in pen order
 }  // namespace
 
 size_t ZooMending::MendedCount() const { return static_cast<size_t>(std::count(shown.begin(), shown.end(), true)); }
@@ -29,6 +30,7 @@ void ZooMending::Update() {
         toCelebrate.assign(parts.size(), false);
     }
     bool changed = first;
+    bool anyNewlyMended = false;
     for (size_t i = 0; i < parts.size(); ++i) {
         const MinigameLauncher* launcher = parts[i].launcher.Get();
         const bool mended = launcher && launcher->IsUnlocked();
@@ -36,9 +38,12 @@ void ZooMending::Update() {
         const bool newlyMended = !first && mended;
         shown[i] = mended;
         toCelebrate[i] = newlyMended;
+        anyNewlyMended = anyNewlyMended || newlyMended;
         changed = true;
         Show(parts[i], mended);
     }
+    // The zoo just became whole: every pen joins in.
+    if (anyNewlyMended && MendedCount() == parts.size()) toCelebrate.assign(parts.size(), true);
     CelebrateWhenSeen();
     if (!changed) return;
     if (engine::Image* grounds = mendedGrounds.Get())
@@ -53,16 +58,17 @@ void ZooMending::Show(Part& part, bool mended) {
 void ZooMending::CelebrateWhenSeen() {
     const Player* p = player.Get();
     if (p && p->ScreenState != PlayerScreenState::MainMenu) return;
+    float delay = MinigameLauncher::CELEBRATION_DELAY_SECONDS;  // as the launcher's: once the menu is back
     for (size_t i = 0; i < parts.size(); ++i) {
         if (!toCelebrate[i]) continue;
         toCelebrate[i] = false;
-        if (engine::SceneObject* m = parts[i].mended.Get()) Celebrate(*m);
+        if (engine::SceneObject* m = parts[i].mended.Get()) Celebrate(*m, delay);
+        delay += WAVE_STEP_SECONDS;
     }
 }
 
-void ZooMending::Celebrate(engine::SceneObject& mended) {
-    // As the launcher's own celebration: after the menu has faded back in.
-    App().Tweens().DelayedCall(&mended, MinigameLauncher::CELEBRATION_DELAY_SECONDS, [part = engine::Ref<engine::SceneObject>(&mended)] {
+void ZooMending::Celebrate(engine::SceneObject& mended, float delay) {
+    App().Tweens().DelayedCall(&mended, delay, [part = engine::Ref<engine::SceneObject>(&mended)] {
         engine::SceneObject* o = part.Get();
         if (!o) return;
         Pop(*o, POP_AMOUNT, POP_SECONDS);

@@ -4,7 +4,8 @@
 // read a number sees the zoo come back to life. The mended grounds show over the run-down ones as
 // much as the parts are mended. A part mended after the menu first showed (a round just finished)
 // pops with sparkles once the player is back on the menu (after the ending, when the last part
-// mends under it); a part the progress closes again (a grown-up's reset) is simply run-down again.
+// mends under it), and the part that makes the zoo whole sets every pen popping in turn; a part
+// the progress closes again (a grown-up's reset) is simply run-down again.
 //
 // Lifetimes: the launchers and pictures are scene objects of the menu; any of them may be gone.
 #include <vector>
@@ -46,7 +47,7 @@ protected:
 private:
     void Show(Part& part, bool mended);
     void CelebrateWhenSeen();
-    void Celebrate(engine::SceneObject& mended);
+    void Celebrate(engine::SceneObject& mended, float delay);
 
     std::vector<bool> shown;      // what each part shows; empty until the first frame
     std::vector<bool> toCelebrate;  // mended, not yet celebrated

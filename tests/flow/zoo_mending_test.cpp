@@ -81,7 +81,9 @@ TEST(ZooMending, TheLastPenMendsUnderTheEndingAndPopsOnceThePlayerIsBackOnTheMen
     game.Frames(1);
     ASSERT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
     game.For(MinigameLauncher::CELEBRATION_DELAY_SECONDS + 0.1);
-    EXPECT_GT(pen.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_GT(MendingOf(game).parts[0].mended->GetTransform().LocalScale().x, 1.0f) << "the whole zoo joins in, first pen first";
+    game.For(1.5);
+    EXPECT_GT(pen.GetTransform().LocalScale().x, 1.0f) << "the last pen pops in turn";
 }
 
 }  // namespace
