@@ -48,6 +48,7 @@ void ZooMending::Update() {
     if (!changed) return;
     if (engine::Image* grounds = mendedGrounds.Get())
         grounds->color.a = parts.empty() ? 1 : static_cast<float>(MendedCount()) / static_cast<float>(parts.size());
+    if (engine::SceneObject* f = festive.Get()) f->SetActive(MendedCount() == parts.size());
 }
 
 void ZooMending::Show(Part& part, bool mended) {

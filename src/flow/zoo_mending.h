@@ -34,6 +34,8 @@ public:
     std::vector<Part> parts;
     /// The mended grounds over the run-down ones; its alpha is the mended share of the parts.
     engine::Ref<engine::Image> mendedGrounds;
+    /// Shown only while every part is mended: the zoo is whole again.
+    engine::Ref<engine::SceneObject> festive;
     /// Whose screen state says when the menu is in front; none: celebrate at once.
     engine::Ref<Player> player;
 

@@ -19,6 +19,7 @@ using engine::Vec2;
 
 constexpr const char* RUNDOWN_GROUNDS = "menu/zoo_grounds_rundown";
 constexpr const char* MENDED_GROUNDS = "menu/zoo_grounds_mended";
+constexpr const char* FESTIVE_GROUNDS = "menu/zoo_grounds_festive";
 
 // Pen centres on the 1920 x 1080 reference screen (y up), in unlock order: a column over each pair
 // of launchers, the lower pen first; all clear of the Play button and the launcher row.
@@ -72,6 +73,9 @@ engine::SceneObject& BuildZooGrounds(engine::SceneObject& menu) {
     engine::SceneObject& grounds = ui::Fill(menu, "ZooGrounds");
     Picture(ui::Fill(grounds, "Background"), RUNDOWN_GROUNDS);
     Picture(ui::Fill(grounds, "MendedGrounds"), MENDED_GROUNDS).color.a = 0;
+    engine::SceneObject& festive = ui::Fill(grounds, "Festive");
+    Picture(festive, FESTIVE_GROUNDS);
+    festive.SetActive(false);
     return grounds;
 }
 
@@ -80,6 +84,7 @@ ZooMending& AddZooPens(engine::SceneObject& grounds, const std::vector<MinigameL
     mending.player = engine::Ref<Player>(&player);
     if (engine::SceneObject* m = grounds.FindChild("MendedGrounds"))
         mending.mendedGrounds = engine::Ref<engine::Image>(m->GetComponent<engine::Image>());
+    mending.festive = engine::Ref<engine::SceneObject>(grounds.FindChild("Festive"));
     const size_t slots = sizeof(PEN_CENTRES) / sizeof(PEN_CENTRES[0]);
     for (size_t i = 0; i < launchers.size() && i < slots; ++i) {
         const PenLook* look = LookOf(launchers[i]->type);

@@ -2,7 +2,7 @@
 // The zoo menu's grounds: the run-down grounds with the mended ones over them, and one pen for each
 // launcher, broken or mended with its animal, kept in step with the progress by ZooMending.
 //
-// Automation names: ZooGrounds (holding Background and MendedGrounds), Pen<typeName> for each
+// Automation names: ZooGrounds (holding Background, MendedGrounds and Festive), Pen<typeName> for each
 // launcher's pen, with its Broken and Mended pictures and Mended/Animal.
 #include <vector>
 

@@ -31,6 +31,7 @@ void ExpectPensFollowTheLaunchers(GameSceneFixture& game, size_t open) {
         EXPECT_EQ(part.broken->ActiveSelf(), !mended) << "pen " << i;
     }
     EXPECT_EQ(mending.MendedCount(), open);
+    EXPECT_EQ(mending.festive->ActiveSelf(), open == mending.parts.size()) << "bunting only for the whole zoo";
     EXPECT_FLOAT_EQ(mending.mendedGrounds->color.a,
                     static_cast<float>(open) / static_cast<float>(mending.parts.size()));
 }

@@ -2,7 +2,7 @@
 
 The menu starts from the run-down grounds (grey sky, dull grass, weeds on the path) and fades the
 mended grounds over them as the pens mend; both share every outline, so only colour and the small
-things (weeds, flowers, the sun, bunting) change. Each pen has a broken picture (fallen rails, weeds,
+things (weeds, flowers, the sun, bunting) change. The bunting and the flowers by the path come out only when the whole zoo is back. Each pen has a broken picture (fallen rails, weeds,
 its habitat withered and empty) and a mended one (fence upright, flowers, the habitat alive); the game
 stands the pen's animal in the free middle of a mended pen.
 
@@ -74,11 +74,7 @@ def grounds(restored):
                       + " L1930 1090 L-10 1090 Z", "url(#ground)", stroke=mute(INK, 0.5), width=6))
     sand = dull(SAND, restored, 0.5)
     items.append(path("M880 570 Q960 566 1040 570 L1300 1090 L620 1090 Z", sand, stroke=mute(INK, 0.5), width=6))
-    if restored:
-        from scene_story import flowers
-        spots = [(780, 700), (1140, 700), (700, 860), (1220, 860), (620, 1020), (1300, 1020)]
-        items.append(group(flowers([(x / 0.6, y / 0.6) for x, y in spots]), transform="scale(0.6)"))
-    else:
+    if not restored:
         from scene_story import weeds
         spots = [(930, 640, 0.7), (1000, 760, 0.8), (900, 900, 0.9), (1060, 1000, 1.0), (700, 1040, 0.9)]
         items += weeds(spots, dull(LEAF, False, 0.45))
@@ -94,9 +90,7 @@ def grounds(restored):
     arch = "M%d %d Q960 -40 %d %d" % (lx + 10, top - 40, rx + pw - 10, top - 40)
     items += [path(arch, "none", stroke=INK, width=96), path(arch, "none", stroke=wood, width=82),
               path(arch, "none", stroke=tint(wood, 0.25), width=14, stroke_dasharray="4 60")]
-    if restored:
-        items += bunting(260, 640, 250, 30) + bunting(1280, 1660, 250, 30)
-    else:
+    if not restored:
         # A plank nailed across the arch and a torn scrap of flag: nobody has come here for a while.
         items.append(rect(300, 170, 260, 34, dull(WOOD, False, 0.3), rx=6, width=6, transform="rotate(12 430 187)"))
         items.append(rect(1360, 160, 240, 34, dull(WOOD, False, 0.3), rx=6, width=6, transform="rotate(-10 1480 177)"))
@@ -231,8 +225,18 @@ def pen(kind, restored):
     return document(PEN_W, PEN_H, items)
 
 
+def festive():
+    """Over the mended grounds once the whole zoo is back: bunting on the arch, flowers by the path."""
+    from scene_story import flowers
+    spots = [(780, 700), (1140, 700), (700, 860), (1220, 860), (620, 1020), (1300, 1020)]
+    items = bunting(260, 640, 250, 30) + bunting(1280, 1660, 250, 30)
+    items.append(group(flowers([(x / 0.6, y / 0.6) for x, y in spots]), transform="scale(0.6)"))
+    return document(W, H, items)
+
+
 def build():
-    files = {"zoo_grounds_rundown.svg": grounds(False), "zoo_grounds_mended.svg": grounds(True)}
+    files = {"zoo_grounds_rundown.svg": grounds(False), "zoo_grounds_mended.svg": grounds(True),
+             "zoo_grounds_festive.svg": festive()}
     for kind in HABITATS:
         files["pen_%s_broken.svg" % kind] = pen(kind, False)
         files["pen_%s_mended.svg" % kind] = pen(kind, True)
