@@ -90,7 +90,13 @@ void GameMenu::ReturnToIdle() {
 }
 
 void GameMenu::HideMainMenu() {
-    if (engine::UiGroup* g = cg.Get()) TurnOff(*g);
+    engine::UiGroup* g = cg.Get();
+    if (!g) return;
+    // Cut, not faded: a minigame starts under it, and two screens never show at once.
+    App().Tweens().CancelAll(g->Owner());  // a fade-in still under way
+    g->blocksPointer = false;
+    g->interactable = false;
+    g->alpha = 0;
 }
 
 void GameMenu::PlayEndAnimation() {

@@ -35,7 +35,9 @@ public:
     engine::Ref<engine::UiGroup> cg;
     engine::Ref<engine::Animator> anim;
 
+    /// Fades the main menu in (over an empty field: the minigame has gone by then).
     void ShowMainMenu();
+    /// Takes the main menu away at once, input first, for a minigame starting under it.
     void HideMainMenu();
     /// Back to the idle animation, which puts the story away, leaving the screen state as it is
     /// (the end of the story hands over to the credits, which keep their state).

@@ -29,8 +29,8 @@ namespace {
 
 using engine::Vec2;
 
-// Under the menu: the menu fades out over a starting minigame and back in over an ending one, so
-// one screen dissolves into the other instead of the minigame's bar and card drawing over the menu.
+// Under the menu, so the minigame's bar and card never draw over it: the menu is cut away as a
+// minigame starts and fades back in once it has gone.
 constexpr int MINIGAME_CANVAS_ORDER = -10;
 constexpr Vec2 HELP_CENTRE{960, 700};
 constexpr Vec2 HELP_SIZE{720, 480};

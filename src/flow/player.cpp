@@ -69,6 +69,8 @@ BaseBaseMinigame* Player::CreateMinigame(const MinigameTemplate& tmpl, void (Pla
         return nullptr;
     }
     currMinigame = engine::Ref<BaseBaseMinigame>(minigame);
+    // The screen it replaces stays up until its pictures are in: it appears whole.
+    App().GetGraphics().HoldUntilPicturesAreIn();
     engine::Ref<Player> self(this);
     auto handler = [self, onEnd] {
         if (Player* p = self.Get()) (p->*onEnd)();

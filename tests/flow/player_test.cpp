@@ -163,6 +163,35 @@ TEST(PlayerEscape, TheHomeButtonLeavesAsEscapeDoes) {
     }
 }
 
+TEST(PlayerScreens, TheMenuAndAMinigameNeverShowTogether) {
+    GameSceneFixture game(2);
+    game.For(1);  // the menu is in
+    const engine::UiGroup& menu = *game.Menu().cg;
+    ASSERT_EQ(menu.alpha, 1);
+    for (bool fromLauncher : {false, true}) {
+        SCOPED_TRACE(fromLauncher ? "from a launcher" : "a round");
+        if (fromLauncher)
+            game.Player().PlayMinigame(MinigameType::Bird);
+        else
+            game.Player().StartLoop();
+        ASSERT_NE(game.Running(), nullptr);
+        EXPECT_EQ(menu.alpha, 0) << "the menu is cut away, not faded over the minigame";
+        EXPECT_FALSE(menu.interactable);
+        game.Frames(1);
+        EXPECT_EQ(menu.alpha, 0);
+        game.Running()->Win();
+        // The menu comes back over an empty field: the minigame is gone before it shows at all.
+        for (int frame = 0; frame < 30; ++frame) {
+            game.Frames(1);
+            if (menu.alpha > 0) {
+                EXPECT_EQ(game.Running(), nullptr) << "frame " << frame;
+            }
+            if (game.Running()) game.Running()->Win();  // the rest of the round
+        }
+        EXPECT_EQ(menu.alpha, 1);
+    }
+}
+
 TEST(PlayerSingle, SinglePlayChangesNothingAndReturnsToTheMenu) {
     GameSceneFixture game(3);
     game.Frames(1);

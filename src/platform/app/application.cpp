@@ -199,7 +199,9 @@ bool Application::RunFrame(float seconds) {
 
     // 8. end of frame
     world.FlushDestroyed(time.Now());
-    scenes.Update();
+    // A scene built now is drawn as its start steps leave it, never as it was built (menus placed
+    // open that their Start puts away).
+    if (scenes.Update()) world.RunStarts();
     settings.Flush();
 
     // 9. draw

@@ -11,9 +11,11 @@
 //   5. timed routines resumed
 //   6. tweens and delayed calls advanced, completions run
 //   7. animators advanced, their events run
-//   8. objects marked for destruction removed; pending scene load applied; settings flushed
+//   8. objects marked for destruction removed; pending scene load applied, and the new scene's
+//      Start steps run, so it is never drawn as it was built; settings flushed
 //   9. draw (headless only when a picture is asked for): only what changed since the frame on
-//      screen, nothing when nothing did (render_device.h)
+//      screen, nothing when nothing did (render_device.h); a new scene is shown only once its
+//      pictures are in (Graphics::HoldUntilPicturesAreIn)
 //
 // The game's facts (title, folder id, background colour, fonts: GameInfo) come in with the
 // constructor; the engine holds none of its own.

@@ -11,7 +11,8 @@
 // after OnDisable and OnDestroy. Until then they keep their place; afterwards every Ref to them
 // reads as empty.
 //
-// Updates run in creation order; components created during the update pass start next frame.
+// Updates run in creation order; components created during the update pass start next frame (a
+// scene built at the end of a frame starts then, before it is drawn: application.h).
 #include <functional>
 #include <memory>
 #include <string>

@@ -104,6 +104,7 @@ void Graphics::Remove(ScreenLayer* layer) { RemoveFrom(layers, layer); }
 
 void Graphics::Compose() {
     device->BeginFrame(LETTERBOX);
+    sprites->BeginFrame();
     const Rect area = viewport.ScreenArea();
     Camera* camera = MainCamera();
     device->DrawSolidQuad({Vec2{area.x, area.y}, Vec2{area.x + area.w, area.y}, Vec2{area.x + area.w, area.y + area.h},
@@ -143,8 +144,18 @@ void Graphics::DrawFrame() {
     if (!device) return;
     RefreshOutputSize();
     Compose();
+    if (holding && sprites->WaitedForThisFrame() > 0 && heldFrames++ < HOLD_LIMIT_FRAMES) {
+        sprites->EndFrame();  // the rasters it asked for keep coming; the screen keeps its picture
+        return;
+    }
+    holding = false;
     device->Present();
     sprites->EndFrame();
+}
+
+void Graphics::HoldUntilPicturesAreIn() {
+    holding = true;
+    heldFrames = 0;
 }
 
 void Graphics::Invalidate() {

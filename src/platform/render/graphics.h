@@ -95,8 +95,17 @@ public:
     /// Shows the background colour at once, before anything is loaded, so a new window is never
     /// blank while the first scene builds.
     void PresentBackground();
-    /// Draws the frame and shows it (windowed); a frame equal to the one on screen is not drawn.
+    /// Draws the frame and shows it (windowed); a frame equal to the one on screen is not drawn,
+    /// nor one held back for its pictures (HoldUntilPicturesAreIn).
     void DrawFrame();
+    /// From now until a frame draws every picture it shows, frames are composed but not shown: the
+    /// screen keeps what it shows (a new window's background, the last scene), so a new screen
+    /// appears whole, never text first or half drawn. At most HOLD_LIMIT_FRAMES are held, so a
+    /// picture that is slow to come cannot freeze the screen. Scene builds call it.
+    void HoldUntilPicturesAreIn();
+    /// True while frames are held back.
+    bool IsHoldingForPictures() const { return holding; }
+    static constexpr int HOLD_LIMIT_FRAMES = 120;
     /// The window needs drawing again although the frame did not change (exposed, reset).
     void Invalidate();
     /// Draws the frame with every picture loaded and writes it as a PNG.
@@ -120,6 +129,8 @@ private:
     std::vector<WorldDrawable*> sortScratch;  // reused: drawing allocates nothing per frame
     std::vector<ScreenLayer*> layerScratch;
     uint64_t drawSerial = 0;
+    bool holding = false;
+    int heldFrames = 0;
 };
 
 }  // namespace engine

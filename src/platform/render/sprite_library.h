@@ -42,6 +42,10 @@ public:
     void Preload(SpriteAsset& sprite, float pixelHeight);
     /// Rasters in flight.
     int Pending() const { return pending; }
+    /// Starts counting the sprites a frame draws without a raster yet (WaitedForThisFrame).
+    void BeginFrame() { waitedFor = 0; }
+    /// Sprites asked for since BeginFrame that had no raster yet, theirs still on its way.
+    int WaitedForThisFrame() const { return waitedFor; }
     /// Waits for every raster in flight and uploads them (screenshots).
     void FinishLoads();
     /// Drops every texture (the device is going away or the window scale changed a lot).
@@ -77,6 +81,7 @@ private:
     void DropUnusedSince(uint64_t since);
 
     int pending = 0;
+    int waitedFor = 0;
     uint64_t frame = 0;
     uint64_t sceneStart = 0;
     bool sceneSettling = false;

@@ -100,21 +100,24 @@ float SceneManager::PreloadProgress(const SceneLoadOperation& op) const {
     return LOADED_PROGRESS * static_cast<float>(ready) / static_cast<float>(op.total);
 }
 
-void SceneManager::Update() {
+bool SceneManager::Update() {
+    bool built = false;
     if (pendingLoad >= 0) {
         const int index = pendingLoad;
         pendingLoad = -1;
         Activate(index);
+        built = true;
     }
     for (SceneLoadOperation* op : queue) op->progress = PreloadProgress(*op);
-    if (queue.empty()) return;
+    if (queue.empty()) return built;
     SceneLoadOperation& first = *queue.front();
-    if (first.progress < LOADED_PROGRESS || !first.allowSceneActivation) return;
+    if (first.progress < LOADED_PROGRESS || !first.allowSceneActivation) return built;
     queue.erase(queue.begin());
     Activate(first.buildIndex);
     first.progress = 1;
     first.done = true;
     Guarded(app.GetLog(), [] { return std::string("A scene load's completion"); }, [&] { first.completed.Invoke(first); });
+    return true;
 }
 
 void SceneManager::LoadImmediately(int buildIndex) {
@@ -129,6 +132,7 @@ void SceneManager::Activate(int buildIndex) {
     World& world = app.GetWorld();
     world.ReplaceActiveScene(scenes[buildIndex].name, buildIndex);
     app.GetGraphics().Sprites().SceneChanged();
+    app.GetGraphics().HoldUntilPicturesAreIn();
     const std::string& name = scenes[buildIndex].name;
     {
         World::Batch batch(world);

@@ -71,8 +71,8 @@ public:
     /// Starts an asynchronous load; nullptr (and an error logged) for an unknown index.
     SceneLoadOperation* LoadSceneAsync(int buildIndex);
     /// Advances asynchronous loads and performs a due activation or synchronous load; the
-    /// application calls it at the end of the frame.
-    void Update();
+    /// application calls it at the end of the frame. True when it built a scene.
+    bool Update();
     /// Loads at once; only for start-up, outside any frame.
     void LoadImmediately(int buildIndex);
 
