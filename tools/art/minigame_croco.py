@@ -430,15 +430,70 @@ def sparkles(pts, sw=3):
     return [path(sparkle_path(x, y, r, 0.26), fill=WHITE, stroke=SPARK, sw=sw) for x, y, r in pts]
 
 
+# The win and lose crocodiles are the one you brush, front on, its mouth shut: a wide grin on a
+# win, a sleepy one on a loss. Drawn in the full-screen picture's units and fitted to the 256 box.
+FRONT_BOX = "translate(128 146) scale(0.15) translate(-1090 -645)"
+FRONT_SW = 32   # the 256 box's outline, in those units
+
+
+def front_eyes(mood):
+    """happy (smiling shut), sleepy (lids down), awake (open, bright) or blink."""
+    out = []
+    for x, y in EYES:
+        if mood == "awake":
+            out += croc_eye(x, y, EYE_R, FRONT_SW, look=(8 if x < CX else -8, 4))
+            continue
+        out.append(circle(x, y, EYE_R, fill=WHITE if mood in ("happy", "blink") else SKIN_LIGHT, stroke=INK,
+                          sw=FRONT_SW))
+        if mood in ("happy", "blink"):
+            out += closed_eye(x, y + 10, EYE_R * 1.1, FRONT_SW, happy=True)
+        else:
+            out.append(path("M%s A%s %s 0 0 1 %s Z" % (P(x - EYE_R, y + 6), num(EYE_R), num(EYE_R), P(x + EYE_R, y + 6)),
+                            fill=SKIN, stroke=INK, sw=FRONT_SW))
+            out += closed_eye(x, y + 20, EYE_R * 1.0, FRONT_SW)
+    return out
+
+
+def front_mouth(mood):
+    """The shut mouth: a long smile from cheek to cheek, a few teeth peeking over the lower lip."""
+    sag = 110 if mood == "happy" else 40
+    line_ = "M%s Q%s %s" % (P(520, 700), P(CX, 700 + 2 * sag), P(1400, 700))
+    out = []
+    for k, x in enumerate((700, 830, 1090, 1220)):
+        t = (x - 520) / 880
+        y = (1 - t) ** 2 * 700 + 2 * t * (1 - t) * (700 + 2 * sag) + t * t * 700
+        tri = rounded_poly([(x - 40, y - 6), (x + 40, y - 6), (x, y + 62)], [6, 6, 10])
+        out.append(path(tri, fill=WHITE, stroke=INK, sw=FRONT_SW * 0.6))
+    out.append(path(line_, stroke=INK, sw=FRONT_SW))
+    return out
+
+
+def front_croco(d, mood, frame, bob=None):
+    sw = FRONT_SW
+    out = tail(sw) + foot(392, 985, -1, sw) + foot(1528, 985, 1, sw)
+    out += union(head_shapes(), SKIN, sw)
+    out.append(ellipse(CX, 440, 440, 80, fill=SKIN_LIGHT, op=0.3))
+    out.append(path("M%s Q%s %s Q%s %s Q%s %s Z" % (P(640, 990), P(960, 920), P(1280, 990), P(1120, 1034),
+                                                  P(960, 1036), P(800, 1034), P(640, 990)), fill=BELLY))
+    out += scutes(sw)
+    out += nostrils()
+    for side in (-1, 1):
+        out.append(ellipse(CX + side * 450, 560, 60, 34, rot=side * 24, fill=mix(SKIN, BLUSH, 0.8)))
+    out += front_eyes(mood)
+    out += front_mouth(mood)
+    dy = bob if bob is not None else (-40 if (mood == "happy" and frame == 1) else 0)
+    return g(out, FRONT_BOX + " translate(0 %s)" % num(dy))
+
+
 def croco_happy(frame):
     d = Doc(256, 256)
-    d.add(side_head(d, "happy", frame))
-    dy = -8 if frame == 1 else 0
+    d.add(ellipse(128, 212, 100 - 6 * frame, 9, fill=INK, op=0.12))
+    d.add(front_croco(d, "happy", frame))
     if frame == 0:
-        d.add(sparkles([(74, 190 + dy, 11), (176, 184 + dy, 8), (22, 60, 12), (236, 70, 10)]))
+        d.add(sparkles([(20, 60, 12), (236, 70, 10), (30, 190, 9)]))
         d.add(path(star(228, 24, 5, 15, 7.5, 3, 1.5), fill=SUN, stroke=INK, sw=4))
     else:
-        d.add(sparkles([(150, 196 + dy, 12), (100, 180 + dy, 7), (30, 36, 10), (240, 108, 12), (18, 120, 8)]))
+        d.add(sparkles([(30, 36, 10), (240, 108, 12), (18, 150, 8)]))
         d.add(path(star(30, 34, 5, 17, 8.5, 3, 1.5), fill=SUN, stroke=INK, sw=4))
         d.add(path(star(226, 30, 5, 13, 6.5, 3, 1.5), fill=SUN, stroke=INK, sw=4))
     d.write(OUT + "croco_happy_0_%d.svg" % frame)
@@ -451,11 +506,13 @@ def zee(x, y, s, col=ZEE, sw=LW):
 
 def croco_sleepy(frame):
     d = Doc(256, 256)
-    d.add(side_head(d, "sleepy", frame))
+    d.add(ellipse(128, 212, 100, 9, fill=INK, op=0.12))
+    d.add(front_croco(d, "sleepy", frame))
+    # the zees stay inside the box, outline and all
     if frame == 0:
-        d.add(zee(190, 34, 22), zee(216, 12, 14))
+        d.add(zee(196, 26, 20), zee(222, 12, 13))
     else:
-        d.add(zee(194, 26, 28), zee(224, 2, 17), zee(172, 60, 12))
+        d.add(zee(194, 22, 24), zee(224, 12, 15), zee(174, 50, 12))
     d.write(OUT + "croco_sleepy_0_%d.svg" % frame)
 
 

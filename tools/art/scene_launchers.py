@@ -65,6 +65,22 @@ def outlined_stroke(d, colour, w, ink=6):
             path(d, "none", stroke=colour, width=w)]
 
 
+def game_picture(draw_frame, *args):
+    """What a minigame's drawing function would write, captured (its animal, the same model as in
+    its game), as (defs, items)."""
+    from scene_mainmenu import sprite   # the capture the how-to cards use
+    doc = sprite(draw_frame, *args)
+    return doc.defs, doc.items
+
+
+def placed(defs, items, x, y, s, box=256):
+    """Defs first (so every gradient is known before it is used), then the picture's box centred
+    on (x, y) at scale s."""
+    out = ["<defs>%s</defs>" % "".join(defs)] if defs else []
+    out.append(group(items, transform="translate(%s %s) scale(%s) translate(%s %s)" % (x, y, s, -box / 2, -box / 2)))
+    return out
+
+
 # --- panda ---------------------------------------------------------------------------------------
 
 def panda(f):
@@ -119,46 +135,18 @@ def panda(f):
 # --- bird ----------------------------------------------------------------------------------------
 
 def bird(f):
-    body_c = "#4AA8E0"
-    bg = tint(SUN, 0.72)
-    out = badge(bg)
+    """The bird of the bird song, singing on a branch that ends inside the disc."""
+    import minigame_bird as mb
+    defs, items = game_picture(mb.bird, f, 0)
+    out = placed(defs, [], 0, 0, 1)[:1] if defs else []
+    out += badge(tint(SUN, 0.72))
     out.append(ground(210, tint(GRASS, 0.3), bump=6))
     out.append(badge_edge())
-    bob = [0, -4, -2][f]
-    # Branch that runs past the disc edge, with two leaves.
-    out += outlined_stroke("M30 206 Q128 186 226 196", WOOD, 16)
-    out.append(path("M60 200 Q44 176 62 166 Q74 186 60 200 Z", LEAF, width=5))
-    out.append(path("M196 194 Q214 172 230 182 Q216 200 196 194 Z", LEAF, width=5))
-    # Little feet on the branch.
-    for x in (112, 138):
-        out.append(line(x, 176 + bob, x - 2, 194, width=5))
-    b = []
-    # Tail feathers behind the body.
-    b.append(path("M72 140 L28 112 Q24 128 36 140 L26 156 Q46 164 80 156 Z", shade(body_c, 0.2)))
-    b += union([
-        lambda fi, s, w: ellipse(118, 140, 56, 46, fi, stroke=s, width=w),
-        lambda fi, s, w: circle(152, 100, 38, fi, stroke=s, width=w),
-    ], body_c)
-    b.append(path("M92 156 Q118 196 160 150 Q150 132 128 136 Q104 140 92 156 Z", CREAM,
-                  stroke=None))
-    b.append(highlight(140, 78, 18, 9, rotate=-25, opacity=0.45))
-    # Wing: down, up, half.
-    wing_rot = [0, -28, -12][f]
-    b.append(path("M76 126 Q96 104 130 120 Q128 150 96 158 Q74 152 76 126 Z",
-                  shade(body_c, 0.18), transform=about(124, 124, rotate=wing_rot)))
-    b += eye(160, 96, 12, look=(0.4, 0.1))
-    b.append(cheek(172, 116, 9))
-    if f == 2:
-        # Singing: beak open and a note floating up.
-        b.append(polygon([(184, 96), (214, 88), (190, 106)], SUN, width=5))
-        b.append(polygon([(186, 110), (210, 118), (188, 120)], shade(SUN, 0.15), width=5))
-    else:
-        b.append(polygon([(184, 98), (214, 106), (184, 116)], SUN, width=5))
-    out.append(group(b, transform="translate(0 %d)" % bob))
-    if f == 2:
-        out.append(line(214, 34, 214, 68, width=6))
-        out.append(path("M214 34 Q228 40 234 54", "none", width=6))
-        out.append(ellipse(204, 70, 12, 9, INK, stroke=None, transform="rotate(-20 204 70)"))
+    out += outlined_stroke("M44 190 Q128 178 212 186", WOOD, 16)
+    out.append(path("M70 186 Q56 164 72 154 Q84 172 70 186 Z", LEAF, width=5))
+    # the sprite's feet line (mb.FEET_Y) lands on the branch
+    s_ = 0.78
+    out.append(group(items, transform="translate(128 %s) scale(%s) translate(-128 %s)" % (182, s_, -mb.FEET_Y)))
     return out
 
 
@@ -174,7 +162,7 @@ def chick(f):
     ecx, ecy, erx, ery = 128, 152, 62, 76
     cy = 122 + rise
     # Straw nest behind the egg's foot.
-    out.append(path(scallop(128, 212, 88, 26, 9, bulge=0.6), tint(WOOD, 0.35), width=6))
+    out.append(path(scallop(128, 204, 70, 20, 8, bulge=0.6), tint(WOOD, 0.35), width=6))
     inner = []
     # The chick, then the lower shell in front of it.
     inner.append(ellipse(ecx - 52, 134 + rise * 0.4, 14, 18, yellow, transform=about(ecx - 52, 134, rotate=30)))
@@ -208,7 +196,8 @@ def chick(f):
     inner.append(highlight(96, 170, 10, 22, rotate=15, opacity=0.0))
     inner.append(path("M90 176 Q92 200 112 212", "none", stroke=tint(SAND, 0.4), width=8))
     out.append(group(inner, transform=about(128, 226, rotate=tilt)))
-    return out
+    # nest and egg a little smaller, so the straw stays inside the disc
+    return out[:3] + [group(out[3:], transform="translate(128 118) scale(0.86) translate(-128 -118)")]
 
 
 # --- snake ---------------------------------------------------------------------------------------
@@ -226,13 +215,13 @@ def snake(f):
     out = badge(bg)
     out.append(ground(200, tint(GRASS, 0.25), bump=8))
     out.append(badge_edge())
+    scenery = len(out)
     d = "M%d %d" % SNAKE_SEGS[0][0]
     for seg in SNAKE_SEGS:
         d += " C%d %d %d %d %d %d" % (seg[1] + seg[2] + seg[3])
     # Tail tapers in two steps.
-    out += outlined_stroke("M206 208 Q222 202 230 190", green, 14)
+    out += outlined_stroke("M206 208 Q216 204 220 196", green, 14)
     out += outlined_stroke(d, green, 32)
-    out.append(path("M226 194 L236 184", "none", stroke=green, width=6))
     # Light spots along the body.
     for seg in SNAKE_SEGS:
         for t in (0.3, 0.75):
@@ -257,7 +246,8 @@ def snake(f):
         h.append(path("M153 108 L153 124 M153 124 L145 132 M153 124 L161 132", "none",
                       stroke=CORAL, width=4))
     out.append(group(h, transform=about(164, 110, rotate=sway * 0.6, dx=sway * 0.4)))
-    return out
+    # the whole snake, a little smaller, so its coils and tail stay inside the disc
+    return out[:scenery] + [group(out[scenery:], transform="translate(128 122) scale(0.86) translate(-128 -122)")]
 
 
 # --- turtle --------------------------------------------------------------------------------------
@@ -305,49 +295,21 @@ def turtle(f):
 # --- owl -----------------------------------------------------------------------------------------
 
 def owl(f):
-    brown = "#A97A52"
+    """The owl of the owl game, legs and all, on a branch that ends inside the disc."""
+    import minigame_owl as mo
     bg = mix(LILAC, INK, 0.35)
-    out = badge(bg)
-    # Moon and two stars in the night sky.
+    defs, items = game_picture(mo.body_frame, (0, 0, 2)[f])
+    out = placed(defs, [], 0, 0, 1)[:1] if defs else []
+    out += badge(bg)
     out.append(circle(184, 76, 20, tint(SUN, 0.55), stroke=None))
     for x, y, r in ((58, 70, 9), (84, 46, 6), (206, 128, 6)):
         out.append(polygon(star_points(x, y, r, r * 0.45), tint(SUN, 0.4), stroke=None))
     out.append(badge_edge())
-    tilt = [0, 0, -8][f]
-    o = []
-    o.append(polygon([(76, 76), (72, 36), (104, 60)], brown))
-    o.append(polygon([(180, 76), (184, 36), (152, 60)], brown))
-    o += union([
-        lambda fi, s, w: circle(128, 104, 58, fi, stroke=s, width=w),
-        lambda fi, s, w: ellipse(128, 156, 60, 56, fi, stroke=s, width=w),
-    ], brown)
-    o.append(highlight(100, 66, 18, 9, rotate=-30, opacity=0.35))
-    # Belly with soft feather marks.
-    o.append(ellipse(128, 170, 38, 36, tint(SAND, 0.35), stroke=None))
-    for x, y in ((114, 160), (142, 160), (128, 178)):
-        o.append(path("M%d %d Q%d %d %d %d" % (x - 7, y, x, y + 7, x + 7, y), "none",
-                      stroke=shade(SAND, 0.25), width=4))
-    # Wings at the sides.
-    o.append(path("M74 124 Q58 164 86 196 Q90 160 74 124 Z", shade(brown, 0.2), width=5))
-    o.append(path("M182 124 Q198 164 170 196 Q166 160 182 124 Z", shade(brown, 0.2), width=5))
-    # Facial disc: two light circles.
-    o.append(circle(104, 106, 30, tint(brown, 0.45), stroke=None))
-    o.append(circle(152, 106, 30, tint(brown, 0.45), stroke=None))
-    if f == 1:
-        for x in (104, 152):
-            o.append(eye(x, 104, 18, closed=1))
-    else:
-        for x in (104, 152):
-            o.append(circle(x, 106, 22, SUN, width=5))
-            o.append(circle(x + 2, 108, 13, INK, stroke=None))
-            o.append(circle(x - 3, 102, 5, WHITE, stroke=None))
-    o.append(polygon([(120, 124), (136, 124), (128, 140)], "#FF9F43", width=5))
-    # Feet gripping the branch.
-    for x in (112, 144):
-        o.append(path("M%d 206 l-6 10 M%d 206 l0 12 M%d 206 l6 10" % (x, x, x), "none",
-                      stroke="#FF9F43", width=6))
-    out.append(group(o, transform=about(128, 212, rotate=tilt)))
-    out += outlined_stroke("M34 218 Q128 206 222 214", WOOD, 14)
+    sole = mo.HIPS[0][1] + mo.LEG_SOLE - mo.LEG_HIP[1]
+    owl_items = mo.legs_on_hips() + items
+    tilt = (0, 3, -3)[f]
+    out.append(group(owl_items, transform="translate(128 208) rotate(%s) scale(0.6) translate(-128 %s)" % (tilt, -sole)))
+    out += outlined_stroke("M74 212 Q128 204 182 210", WOOD, 14)
     return out
 
 
@@ -405,51 +367,20 @@ def crab(f):
 # --- crocodile -----------------------------------------------------------------------------------
 
 def crocodile(f):
-    green = "#5FAF55"
-    bg = tint(GRASS, 0.6)
-    out = badge(bg)
-    out.append(badge_edge())
-    bob = [0, -2, 2][f]
-    jaw = [0, -13, 0][f]
-    c = []
-    # Lower jaw (shows when the mouth opens), then the head dome and the long snout.
-    c.append(rect(104, 138, 112, 24, tint(green, 0.25), rx=12))
-    c.append(polygon([(150, 140), (160, 140), (155, 130)], WHITE, width=4))
-    c.append(polygon([(184, 140), (194, 140), (189, 130)], WHITE, width=4))
-    upper = []
-    # Ridge bumps on the back of the head.
-    for x, y in ((40, 118), (32, 138)):
-        upper.append(polygon([(x + 6, y - 14), (x - 10, y), (x + 8, y + 8)], shade(green, 0.2), width=5))
-    for x in (130, 152, 174, 196):
-        upper.append(polygon([(x - 6, 138), (x + 6, 138), (x, 152)], WHITE, width=4))
-    upper += union([
-        lambda fi, s, w: ellipse(86, 130, 54, 36, fi, stroke=s, width=w),
-        lambda fi, s, w: rect(96, 110, 128, 32, fi, rx=16, stroke=s, width=w),
-        lambda fi, s, w: circle(214, 110, 13, fi, stroke=s, width=w),
-        lambda fi, s, w: circle(72, 96, 24, fi, stroke=s, width=w),
-        lambda fi, s, w: circle(116, 94, 22, fi, stroke=s, width=w),
-    ], green)
-    upper.append(circle(209, 106, 3.5, INK, stroke=None))
-    upper.append(circle(220, 106, 3.5, INK, stroke=None))
-    upper.append(highlight(62, 82, 11, 6, rotate=-25, opacity=0.45))
-    upper.append(highlight(160, 118, 44, 5, opacity=0.3))
-    # Scales: a few darker spots on the snout.
-    for x, y in ((132, 126), (150, 130), (168, 125)):
-        upper.append(circle(x, y, 4, shade(green, 0.18), stroke=None))
-    if f == 2:
-        upper.append(eye(72, 98, 13, closed=1))
-        upper.append(eye(116, 96, 12, closed=1))
-    else:
-        upper += eye(72, 98, 13, look=(0.4, 0.3), closed=0.3, lid=green)
-        upper += eye(116, 96, 12, look=(0.4, 0.3), closed=0.3, lid=green)
-    upper.append(cheek(104, 128, 8, opacity=0.35))
-    c.append(group(upper, transform=about(100, 142, rotate=jaw)))
-    out.append(group(c, transform="translate(0 %d)" % bob))
-    # Water in front hides the body.
-    out.append(waves(166, tint(WATER, 0.3), amp=7, n=5))
+    """The crocodile you brush, front on with its mouth shut, the same animal as in its game."""
+    import minigame_common as mc
+    import minigame_croco as mr
+    d = mc.Doc(256, 256)
+    mood = ("awake", "awake", "blink")[f]
+    croc = mr.front_croco(d, mood, f, bob=(0, -24, 0)[f])
+    out = ["<defs>%s</defs>" % "".join(d.defs)] if d.defs else []
+    out += badge(tint(GRASS, 0.6))
+    out.append(waves(170, tint(WATER, 0.3), amp=7, n=5))
+    out.append(group([croc], transform="translate(128 134) scale(0.74) translate(-128 -134)"))
+    # water in front hides its feet, so the whole crocodile sits inside the disc
     out.append(waves(178, WATER, amp=6, n=4))
-    out.append(path("M52 200 q12 -8 24 0 M168 212 q12 -8 24 0", "none", stroke=tint(WATER, 0.5),
-                    width=5))
+    out.append(path("M52 200 q12 -8 24 0 M168 212 q12 -8 24 0", "none", stroke=tint(WATER, 0.5), width=5))
+    out.append(badge_edge())
     return out
 
 

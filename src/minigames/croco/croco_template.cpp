@@ -55,6 +55,9 @@ constexpr int CROCO_ORDER = 0;
 constexpr int SPOT_ORDER = 5;
 constexpr int BRUSH_ORDER = 20;
 constexpr int FOAM_ORDER = 25;
+// The end pictures show the same crocodile front on, its mouth shut: a wide, low picture, shown big.
+constexpr engine::Vec2 END_CROCO_CENTRE{780, 450};
+constexpr float END_CROCO_SIZE = 760;
 
 void BuildSpots(SceneObject& field, CrocoMinigame& game) {
     engine::Application& app = field.App();
@@ -130,7 +133,8 @@ BaseBaseMinigame& BuildCrocoMinigame(SceneObject& root) {
     BuildSpots(field, game);
     BuildBrush(root, field, game);
     game.screen = BuildMinigameScreen(root, CrocoHelpCard(), true,
-                                      EndAnimal{"croco/croco_happy_0", "croco/croco_sleepy_0"});
+                                      EndAnimal{.win = "croco/croco_happy_0", .lose = "croco/croco_sleepy_0",
+                                                .at = END_CROCO_CENTRE, .size = END_CROCO_SIZE});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     return game;
 }
