@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/app/application.h"
+#include "platform/store/file_reader.h"
 
 namespace game {
 
@@ -181,21 +180,14 @@ DifficultyLoad ParseDifficulties(std::string_view text, const std::string& file,
 }
 
 DifficultyLoad ReadDifficultyFile(const std::filesystem::path& file, DifficultyFactory make) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
+    std::string problem;
+    const std::optional<std::string> text = engine::ReadFileText(file, problem);
+    if (!text) {
         DifficultyLoad load;
-        load.errors.push_back({file.string(), std::nullopt, "", "is missing"});
+        load.errors.push_back({file.string(), std::nullopt, "", problem});
         return load;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        DifficultyLoad load;
-        load.errors.push_back({file.string(), std::nullopt, "", "cannot be read"});
-        return load;
-    }
-    return ParseDifficulties(text.str(), file.string(), make);
+    return ParseDifficulties(*text, file.string(), make);
 }
 
 std::filesystem::path DifficultyFilePath(const engine::Application& app, std::string_view minigame) {

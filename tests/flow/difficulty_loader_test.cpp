@@ -114,6 +114,11 @@ TEST(DifficultyLoader, FilesThatAreMissingOrNotJson) {
     ASSERT_EQ(missing.errors.size(), 1u);
     EXPECT_EQ(missing.errors[0].Text(), "Difficulty file " + (dir / "absent.json").string() + ": is missing");
 
+    std::filesystem::create_directories(dir / "folder.json");
+    const DifficultyLoad folder = ReadDifficultyFile<SampleDifficulty>(dir / "folder.json");
+    ASSERT_EQ(folder.errors.size(), 1u);
+    EXPECT_EQ(folder.errors[0].Text(), "Difficulty file " + (dir / "folder.json").string() + ": is not a regular file");
+
     const DifficultyLoad broken = ReadDifficultyFile<SampleDifficulty>(dir / "broken.json");
     ASSERT_EQ(broken.errors.size(), 1u);
     EXPECT_EQ(broken.errors[0].Text().rfind("Difficulty file " + (dir / "broken.json").string() + ": is not valid JSON", 0),
