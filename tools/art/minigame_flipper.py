@@ -248,7 +248,7 @@ def sleepy(frame):
 
 def gesture_flip():
     import minigame_ui as mu
-    dial_c, dial_s = (92, 92), 0.34
+    dial_c, dial_s = (88, 88), 0.34
     for f in range(2):
         d = Doc(256, 256)
         dial = Doc(512, 512)
@@ -282,14 +282,14 @@ def gesture_flip():
         else:
             d.add(path(sparkle_path(dial_c[0] + 62, dial_c[1] - 70, 13, 0.28), fill=WHITE,
                        stroke=mix(SUN, ORANGE, 0.45), sw=3))
-        d.add(g([tap_turtle(d, "awake", 0)], about(128, 128, 0.56, dx=24, dy=54)))
-        tx, ty = 150, 150
+        d.add(g([tap_turtle(d, "awake", 0)], about(128, 128, 0.56, dx=14, dy=54)))
+        tx, ty = 140, 150
         if f == 1:
             d.add(ellipse(tx, ty + 6, 44, 17, stroke=INK, sw=14))
             d.add(ellipse(tx, ty + 6, 44, 17, stroke=WATER, sw=7))
         lift = 0 if f == 1 else 24
         pivot = (150, 240)
-        s, a = 0.46, -42
+        s, a = 0.44, -28
         fx, fy = mu.moved(mu.TIP, *pivot, s=s, a=a)
         d.add(mu.hand(about(*pivot, sx=s, a=a, dx=tx + 14 + lift - fx, dy=ty - lift - fy)))
         d.write(GESTURE_OUT + "gesture_flip_0_%d.svg" % f)
