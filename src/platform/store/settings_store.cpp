@@ -69,7 +69,7 @@ std::string ReadSettingsFile(const std::filesystem::path& path, std::string& tex
 
 /// Why `text` is no settings object, or empty when `parsed` now holds it.
 std::string ParseSettings(std::string_view text, nlohmann::json& parsed) {
-    const std::string reason = ParseJsonValue(text, SETTINGS_MAX_NESTING, parsed);
+    std::string reason = ParseJsonValue(text, SETTINGS_MAX_NESTING, parsed);
     if (!reason.empty()) return reason;
     return parsed.is_object() ? "" : "it does not hold a JSON object";
 }
