@@ -128,7 +128,8 @@ bool Application::OpenWindow() {
         device.height = options.height;
         int w, h;
         bool fullscreen;
-        if (!options.sizeGiven && screen.Remembered(w, h, fullscreen)) {
+        const bool remembered = !options.sizeGiven && screen.Remembered(w, h, fullscreen);
+        if (remembered) {
             device.width = w;
             device.height = h;
             device.fullscreen = fullscreen;
@@ -137,6 +138,8 @@ bool Application::OpenWindow() {
             Quit(1);
             return false;
         }
+        // A remembered size the display could not hold was fitted: remember what opened instead.
+        if (remembered) screen.RememberWindow();
         platform = std::make_unique<EventPump>(graphics->Device()->Window());
         lastCounter = SDL_GetPerformanceCounter();
     }

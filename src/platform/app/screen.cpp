@@ -8,13 +8,12 @@ namespace {
 const char* WIDTH_KEY = "Window.Width";
 const char* HEIGHT_KEY = "Window.Height";
 const char* FULLSCREEN_KEY = "Window.Fullscreen";
-constexpr int MIN_SIDE = 320;
 constexpr int HEADLESS_REFRESH_RATE = 60;  // the virtual clock's default frame rate
 }  // namespace
 
 bool Screen::Remembered(int& width, int& height, bool& fullscreen) const {
     const int w = store.GetInt(WIDTH_KEY, 0), h = store.GetInt(HEIGHT_KEY, 0);
-    if (w < MIN_SIDE || h < MIN_SIDE) return false;
+    if (w < MIN_WINDOW_SIDE || h < MIN_WINDOW_SIDE) return false;
     width = w;
     height = h;
     fullscreen = store.GetInt(FULLSCREEN_KEY, 0) == 1;

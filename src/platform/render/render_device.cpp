@@ -113,7 +113,10 @@ PixelSize FitWindowToDisplay(PixelSize asked, PixelSize usable) {
     if (usable.width <= 0 || usable.height <= 0 || (asked.width <= usable.width && asked.height <= usable.height))
         return asked;
     const double scale = std::min(static_cast<double>(usable.width) / asked.width, static_cast<double>(usable.height) / asked.height);
-    return {std::max(1, static_cast<int>(asked.width * scale)), std::max(1, static_cast<int>(asked.height * scale))};
+    const auto side = [scale](int length, int room) {
+        return std::max(std::min(MIN_WINDOW_SIDE, room), static_cast<int>(length * scale));
+    };
+    return {side(asked.width, usable.width), side(asked.height, usable.height)};
 }
 
 bool RenderDevice::OpenWindowed(const RenderDeviceOptions& options) {

@@ -43,8 +43,13 @@ struct PixelSize {
     constexpr bool operator==(const PixelSize&) const = default;
 };
 
+/// The smallest side a window is opened with after fitting it to a display: narrower than this,
+/// nothing of the game can be read or tapped.
+constexpr int MIN_WINDOW_SIDE = 320;
+
 /// `asked` scaled down, keeping its shape, to fit inside `usable` (a remembered window from a larger
-/// display); unchanged when it fits or nothing usable is known.
+/// display), each side then kept at MIN_WINDOW_SIDE at least (or all of `usable`, if smaller), so
+/// an odd shape never opens a sliver; unchanged when it fits or nothing usable is known.
 PixelSize FitWindowToDisplay(PixelSize asked, PixelSize usable);
 
 /// A full-screen display mode: its size and refresh rate (0 when the system does not say).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "scenario.h"
 #include "test_app.h"
 
@@ -41,6 +43,24 @@ TEST(Screen, HeadlessListsThePictureSizeUnlessADisplaysListIsGiven) {
         EXPECT_EQ(screen.Resolutions(), given);
         EXPECT_EQ(screen.CurrentResolution(), (PixelSize{1280, 720})) << "the list does not change the picture";
     }
+}
+
+TEST(ScreenScenario, ARememberedWindowOfAnOddShapeOpensPlayableAndTheFittedSizeIsRemembered) {
+    // A record of 320 x 100000 once opened a window a few pixels wide on every start.
+    testing_support::TempDir dir("screen-odd");
+    std::ofstream(dir.path / "window.json") << R"({"Window.Width": 320, "Window.Height": 100000, "Window.Fullscreen": 0})";
+    const std::string script = testing_support::WriteScript(dir.path, "frames 3\nquit\n");
+    const auto run = testing_support::RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(ZR_GAME_BINARY) +
+                                                 " --log --profile " + dir.path.string() + " --script " + script + " 2>/dev/null");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("opening 320x"), std::string::npos) << run.out;
+    Log log;
+    log.SetEchoToStderr(false);
+    SettingsStore window(log);
+    window.Open(dir.path / "window.json");
+    EXPECT_EQ(window.GetInt("Window.Width"), 320);
+    EXPECT_GE(window.GetInt("Window.Height"), MIN_WINDOW_SIDE);
+    EXPECT_LT(window.GetInt("Window.Height"), 100000) << "the fitted size replaced the record";
 }
 
 }  // namespace

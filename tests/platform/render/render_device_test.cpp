@@ -402,13 +402,16 @@ TEST_F(DummyWindow, ListsDisplayModesAndResizesTheWindow) {
 
 namespace {
 
-TEST(WindowFit, ARememberedWindowLargerThanTheDisplayShrinksKeepingItsShape) {
+TEST(WindowFit, ARememberedWindowLargerThanTheDisplayShrinksKeepingItsShapeButNeverToASliver) {
     struct Case {
         engine::PixelSize asked, usable, expected;
     } cases[] = {
         {{1280, 720}, {1920, 1040}, {1280, 720}},    // fits: unchanged
         {{7680, 4320}, {1920, 1040}, {1848, 1040}},  // from a larger display: scaled to the height
-        {{4000, 500}, {1920, 1040}, {1920, 240}},    // too wide: scaled to the width
+        {{4000, 1000}, {1920, 1040}, {1920, 480}},   // too wide: scaled to the width
+        {{320, 100000}, {1920, 1040}, {320, 1040}},  // a sliver is kept wide enough to play in...
+        {{4000, 500}, {1920, 1040}, {1920, 320}},
+        {{8000, 1000}, {200, 150}, {200, 150}},      // ... as far as the display allows
         {{1280, 720}, {0, 0}, {1280, 720}},          // no display known: left alone
     };
     for (const Case& c : cases)
