@@ -45,17 +45,24 @@ void AudioManager::ApplyStoredSettings() {
     if (enabled != 0 && enabled != 1)
         App().GetLog().Warning(std::string("Setting \"") + SAVE_KEY_ENABLED + "\" holds " + std::to_string(enabled) +
                                ", neither 0 nor 1; using " + (defaultEnabled ? "1" : "0"));
-    SetEnabled(enabled == 0 || enabled == 1 ? enabled == 1 : defaultEnabled);
+    SetEnabled(StoredSwitch());
     // Written back as read, clamped into range: a stored 1e99 is a full volume, not a broken file.
     for (auto [channel, key] : {std::pair{AudioChannel::Master, SAVE_KEY_MASTER}, std::pair{AudioChannel::Music, SAVE_KEY_MUSIC},
                                 std::pair{AudioChannel::Sound, SAVE_KEY_SOUND}}) {
         const float stored = settings.GetFloat(key, GetVolume(channel));
         if (stored != GetVolume(channel))
-            App().GetLog().Warning(std::string("Setting \"") + key + "\" holds " + std::to_string(stored) +
-                                   ", outside 0 to 1; using " + std::to_string(GetVolume(channel)));
+            App().GetLog().Warning(std::string("Setting \"") + key + "\" holds " + engine::NumberText(stored) +
+                                   ", outside 0 to 1; using " + engine::NumberText(GetVolume(channel)));
         SetVolume(channel, GetVolume(channel));
     }
 }
+
+bool AudioManager::StoredSwitch() const {
+    const int enabled = App().Settings().GetInt(SAVE_KEY_ENABLED, defaultEnabled ? 1 : 0);
+    return enabled == 0 || enabled == 1 ? enabled == 1 : defaultEnabled;
+}
+
+bool AudioManager::IsEnabled() const { return switchApplied ? isEnabled : StoredSwitch(); }
 
 void AudioManager::SetMixerLevel(const char* parameter, float volume) {
     App().Audio().SetFloat(parameter, GetAdjustedVolume(volume));
@@ -63,6 +70,7 @@ void AudioManager::SetMixerLevel(const char* parameter, float volume) {
 
 void AudioManager::SetEnabled(bool on) {
     isEnabled = on;
+    switchApplied = true;
     App().Settings().SetInt(SAVE_KEY_ENABLED, on ? 1 : 0);
     if (on)
         SetMixerLevel(MASTER_PARAMETER, GetVolume(AudioChannel::Master));

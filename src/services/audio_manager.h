@@ -4,7 +4,7 @@
 // clips through short-lived "Audio: <clip>" objects carrying one audio source each.
 //
 // The stored switch and volumes are applied 0.1 s after the first completed scene load; until then
-// the switch reads off, so one-shots on Master and Sound are dropped.
+// one-shots on Master and Sound are dropped (the switch still reads as stored).
 #include <cstdint>
 
 #include "platform/app/service.h"
@@ -45,8 +45,10 @@ public:
     void Initialize() override;
     void Deinitialize() override;
 
-    /// The master switch as last applied.
-    bool IsEnabled() const { return isEnabled; }
+    /// The master switch as last applied; before the start-up has applied it, as stored, so a menu
+    /// opened in that first moment shows the sound as it is about to be (one-shots are still
+    /// dropped until then).
+    bool IsEnabled() const;
     /// Applies and stores the switch; it mutes only through "MasterVolume", never touching the
     /// stored master volume.
     void SetEnabled(bool on);
@@ -94,6 +96,8 @@ private:
     void InitAfterLoad();
     void ApplyStoredSettings();
     bool OneShotDropped(AudioChannel channel) const;
+    /// The stored switch: on exactly when it is 1; a value other than 0 or 1 is the default.
+    bool StoredSwitch() const;
     engine::Ref<engine::AudioSource> OneShot(engine::AudioSource* source);
     engine::AudioSource* CreatePlaySource(const engine::AudioClip* clip, engine::SceneObject* emitter,
                                           engine::Vec3 point, float volume, float pitch, AudioChannel channel);
@@ -101,7 +105,8 @@ private:
                                         float pitch, AudioChannel channel);
     void SetMixerLevel(const char* parameter, float volume);
 
-    bool isEnabled = false;
+    bool isEnabled = false;     // what the mixer was last given
+    bool switchApplied = false;  // isEnabled has been set (by the start-up or the player)
     int musicSilences = 0;
     int loadListener = 0;  // scene-loaded subscription until the first load, 0 afterwards
 };

@@ -58,7 +58,6 @@ TEST_F(AudioManagerTest, StoredSettingsApplyTenthOfASecondAfterTheFirstSceneLoad
     app->Scenes().Register("Startup", [](engine::World&) {});
     app->Start();
     RunFor(*app, 0.1 - FRAME);
-    EXPECT_FALSE(audio.IsEnabled());
     EXPECT_FALSE(audio.Play(beep, 1, 1, AudioChannel::Sound)) << "one-shots are dropped until then";
     EXPECT_FALSE(settings.HasKey(AudioManager::SAVE_KEY_ENABLED));
 
@@ -106,13 +105,41 @@ TEST_F(AudioManagerTest, StoredSwitchIsOneOrZeroAndAnythingElseIsTheDefaultWithA
 TEST_F(AudioManagerTest, StoredVolumesOutOfRangeAreClampedAndWrittenBack) {
     settings.SetFloat(AudioManager::SAVE_KEY_MASTER, 5.0f);
     settings.SetFloat(AudioManager::SAVE_KEY_MUSIC, -1.0f);
+    settings.SetFloat(AudioManager::SAVE_KEY_SOUND, 1.0000001f);
     StartUp();
     EXPECT_FLOAT_EQ(audio.GetVolume(AudioChannel::Master), 1);
     EXPECT_FLOAT_EQ(audio.GetVolume(AudioChannel::Music), 0);
     EXPECT_FLOAT_EQ(settings.GetFloat(AudioManager::SAVE_KEY_MASTER), 1);
     EXPECT_FLOAT_EQ(settings.GetFloat(AudioManager::SAVE_KEY_MUSIC), 0);
+    EXPECT_EQ(settings.GetFloat(AudioManager::SAVE_KEY_SOUND), 1);
     const auto lines = testing_support::LogTexts(*app);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("outside 0 to 1") != std::string::npos; }), 2);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("outside 0 to 1") != std::string::npos; }), 3);
+    // The warning shows the value as stored, not rounded to look like the 1 it is not.
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Setting \"AudioManager.SoundVolume\" holds 1.0000001, outside 0 to 1; using 1"),
+              lines.end());
+}
+
+TEST_F(AudioManagerTest, TheSwitchReadBeforeTheStartUpAppliesItIsTheStoredOne) {
+    // A menu opened in that first moment must not show the sound as off while it is on.
+    struct Case {
+        int stored;  // -1: nothing stored
+        bool reads;
+    } cases[] = {{-1, true}, {1, true}, {0, false}, {2, true}};
+    for (const Case& c : cases) {
+        app.reset();
+        app = testing_support::MakeTestApp();
+        auto& service = app->AddService<AudioManager>();
+        if (c.stored != -1) app->Settings().SetInt(AudioManager::SAVE_KEY_ENABLED, c.stored);
+        app->Scenes().Register("Startup", [](engine::World&) {});
+        app->Start();
+        RunFor(*app, FRAME);
+        EXPECT_EQ(service.IsEnabled(), c.reads) << c.stored;
+        service.SetEnabled(!c.reads);  // the player flips it at once
+        EXPECT_EQ(service.IsEnabled(), !c.reads) << c.stored;
+        RunFor(*app, 0.2);
+        EXPECT_EQ(service.IsEnabled(), !c.reads) << c.stored << ": the start-up applies what the player chose";
+    }
 }
 
 TEST_F(AudioManagerTest, TheSwitchMutesOnlyThroughTheMasterLevel) {

@@ -1,8 +1,18 @@
 #include "platform/core/log.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
+
+std::string NumberText(float value) {
+    char text[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
+    return text;
+}
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {

@@ -10,6 +10,10 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
+/// A number for a message, as the shortest decimal that reads back as exactly `value`: 0.1f is
+/// "0.1" and 1.0000001f "1.0000001" (never rounded to look like a value it is not).
+std::string NumberText(float value);
+
 class Log {
 public:
     struct Entry {

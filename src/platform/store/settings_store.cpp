@@ -218,7 +218,7 @@ float SettingsStore::GetFloat(const std::string& key, float fallback) const {
         const double v = it->get<double>();
         if (std::fabs(v) <= std::numeric_limits<float>::max()) return static_cast<float>(v);
     }
-    WarnOnce(key, it->dump(), "a number", std::to_string(fallback));
+    WarnOnce(key, it->dump(), "a number", NumberText(fallback));
     return fallback;
 }
 

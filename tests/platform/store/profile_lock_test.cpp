@@ -45,7 +45,7 @@ TEST(ProfileLock, AFolderThatCannotHoldTheLockSaysWhyInsteadOfBlamingAnotherCopy
     EXPECT_EQ(second.FolderProblem(), "") << "the folder is fine; another copy holds it";
 }
 
-TEST(ProfileLock, AProfileFolderTheGameCannotWriteOrMakeIsNamedWithWhatIsWrong) {
+TEST(ProfileFolderScenario, AProfileFolderTheGameCannotWriteOrMakeIsNamedWithWhatIsWrong) {
     TempDir dir("profile-read-only");
     std::ofstream(dir.path / "file") << "a file where a folder would be";
     {
