@@ -51,7 +51,7 @@ async function menuTime(page, url) {
   await page.goto(url, { waitUntil: "commit" });
   await page.waitForFunction(() => window.Module && Module.zrStats && Module.zrStats.picturesInMs !== null, null,
                              { timeout: 120_000, polling: 100 });
-  return page.evaluate(() => Module.zrStats.picturesInMs);
+  return page.evaluate(() => ({ menu: Module.zrStats.picturesInMs, firstFrame: Module.zrStats.firstFrameMs }));
 }
 
 /// Starts the first minigame by touches, plays it by taps for a while and returns its longest
@@ -142,9 +142,12 @@ async function main() {
       for (let run = 0; run < RUNS; ++run) runs.push(await oneRun(browser, url, sent, line));
       const pick = (f) => median(runs.map(f));
       console.log(`${line.name}:`);
-      console.log(`  first visit: menu tappable at ${(pick((r) => r.first) / 1000).toFixed(2)} s, ${MB(pick((r) => r.firstToMenu))} ` +
+      const seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
+      console.log(`  first visit: menu tappable at ${seconds(pick((r) => r.first.menu))} (first frame ${seconds(pick((r) => r.first.firstFrame))}), ` +
+                  `${MB(pick((r) => r.firstToMenu))} ` +
                   `to the menu, ${MB(pick((r) => r.firstAll))} with the offline copy`);
-      console.log(`  repeat visit: menu tappable at ${(pick((r) => r.repeat) / 1000).toFixed(2)} s, ${kB(pick((r) => r.repeatBytes))}`);
+      console.log(`  repeat visit: menu tappable at ${seconds(pick((r) => r.repeat.menu))} (first frame ${seconds(pick((r) => r.repeat.firstFrame))}), ` +
+                  `${kB(pick((r) => r.repeatBytes))}`);
       console.log(`  minigame: longest frame ${Math.round(pick((r) => r.frames.gapMs))} ms between animation frames, ` +
                   `longest game step ${pick((r) => r.frames.stepMs) ? Math.round(pick((r) => r.frames.stepMs)) + " ms" : "under 50 ms"} ` +
                   `(${pick((r) => r.frames.frames)} frames)`);

@@ -53,8 +53,9 @@ function finishSite(page, site, extra) {
     // The loading bar: how many bytes the wasm has once decoded, and each file's share of the wire.
     wasmBytes: statSync(join(site, "zoo-rescue.wasm")).size,
     wire,
-    // What the service worker keeps for offline play, as the page asks for it.
-    files: names.filter((name) => name !== "sw.js").concat(GAME_FILES),
+    // What the service worker keeps for offline play, as the page asks for it. The PNG icons are
+    // only fetched by a browser installing the game, which keeps its own copy.
+    files: names.filter((name) => name !== "sw.js" && !name.endsWith(".png")).concat(GAME_FILES),
   };
   for (const [name, file] of sources) {
     let bytes = readFileSync(file);
