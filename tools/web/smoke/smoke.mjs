@@ -192,6 +192,22 @@ async function checkDevices(browser, url, errors) {
                                              null, { timeout: 10_000 }).then(() => true, () => false);
     check(inZoo, `on a ${device.name}, a tap on Play opens the zoo`);
     await page.screenshot({ path: join(modules, `${device.name}.png`) });
+    if (device.turned && !(await page.evaluate(() => !!Module._zr_set_page_paused))) {
+      console.log(`note: this game cannot be held still by the page; the ${device.name}'s pause is not checked`);
+    } else if (device.turned) {
+      // Turned upright again the game waits under the picture, its sound stopped, and goes on
+      // when the phone is sideways once more.
+      const sound = (state) => page.waitForFunction((wanted) => Module.SDL2 && Module.SDL2.audioContext &&
+                                                    Module.SDL2.audioContext.state === wanted, state, { timeout: 5_000 })
+        .then(() => true, () => false);
+      const playing = await sound("running");
+      await page.setViewportSize(device.viewport);
+      const held = (await askedToTurn()) && await sound("suspended");
+      await page.setViewportSize(device.turned);
+      const goesOn = !(await askedToTurn()) && await sound("running");
+      check(playing && held && goesOn, `a ${device.name} turned upright holds the game still under the picture, and it goes on ` +
+                                       `when turned back (sound playing ${playing}, held ${held}, going on ${goesOn})`);
+    }
     await context.close();
   }
 }
