@@ -68,9 +68,12 @@ def outlined_stroke(d, colour, w, ink=6):
 def game_picture(draw_frame, *args):
     """What a minigame's drawing function would write, captured (its animal, the same model as in
     its game), as (defs, items)."""
-    from scene_mainmenu import sprite   # the capture the how-to cards use
+    from scene_mainmenu import _IDS, sprite   # the capture the how-to cards use
     doc = sprite(draw_frame, *args)
-    return doc.defs, doc.items
+    # each picture's gradient ids get a prefix of their own, so two pictures in a badge never clash
+    tag = draw_frame.__name__
+    rename = lambda text: _IDS.sub(lambda m: m.group(1) + tag + m.group(2), text)
+    return [rename(x) for x in doc.defs], [rename(x) for x in doc.items]
 
 
 def placed(defs, items, x, y, s, box=256):
@@ -153,51 +156,16 @@ def bird(f):
 # --- chick in the egg ----------------------------------------------------------------------------
 
 def chick(f):
-    yellow = SUN
-    bg = tint(CORAL, 0.78)
-    out = badge(bg)
+    """The chick of the egg game in its speckled shell, in the game's nest: the same animal."""
+    import minigame_egg as me
+    defs, chick_items = game_picture(me.egg_hatched, f)
+    nest_defs, nest_items = game_picture(me.nest)
+    out = placed(defs + nest_defs, [], 0, 0, 1)[:1] if (defs or nest_defs) else []
+    out += badge(tint(CORAL, 0.78))
     out.append(badge_edge())
-    rise = [0, -20, -20][f]
-    tilt = [0, -4, 4][f]
-    ecx, ecy, erx, ery = 128, 152, 62, 76
-    cy = 122 + rise
-    # Straw nest behind the egg's foot.
-    out.append(path(scallop(128, 204, 70, 20, 8, bulge=0.6), tint(WOOD, 0.35), width=6))
-    inner = []
-    # The chick, then the lower shell in front of it.
-    inner.append(ellipse(ecx - 52, 134 + rise * 0.4, 14, 18, yellow, transform=about(ecx - 52, 134, rotate=30)))
-    inner.append(ellipse(ecx + 52, 134 + rise * 0.4, 14, 18, yellow, transform=about(ecx + 52, 134, rotate=-30)))
-    inner.append(circle(128, cy, 44, yellow))
-    inner.append(highlight(110, cy - 24, 14, 8, rotate=-25, opacity=0.6))
-    if f == 2:
-        inner.append(eye(112, cy - 2, 10, closed=1))
-        inner.append(eye(144, cy - 2, 10, closed=1))
-    else:
-        inner += eye(112, cy - 2, 10, look=(0, 0.2))
-        inner += eye(144, cy - 2, 10, look=(0, 0.2))
-    inner.append(polygon([(118, cy + 14), (138, cy + 14), (128, cy + 26)], "#FF9F43", width=5))
-    inner.append(cheek(100, cy + 14, 8))
-    inner.append(cheek(156, cy + 14, 8))
-    # Shell cap on the head with a zigzag rim.
-    cap = ("M%d %d Q128 %d %d %d L%d %d L%d %d L%d %d L%d %d L%d %d Z" % (
-        86, cy - 26, cy - 92, 170, cy - 26, 158, cy - 34, 146, cy - 24, 132, cy - 34, 118, cy - 24,
-        100, cy - 34))
-    inner.append(path(cap, CREAM, transform=about(128, cy - 40, rotate=-12)))
-    y = 130
-    hw = erx * math.sqrt(1 - ((y - ecy) / ery) ** 2)
-    zig = [(ecx - hw, y)]
-    xs = [ecx - hw + (2 * hw) * i / 8 for i in range(1, 8)]
-    for i, x in enumerate(xs):
-        zig.append((x, y - 12 if i % 2 == 0 else y + 2))
-    zig.append((ecx + hw, y))
-    d = "M" + " L".join("%.1f %.1f" % p for p in zig)
-    d += " A%d %d 0 1 1 %.1f %.1f Z" % (erx, ery, ecx - hw, y)
-    inner.append(path(d, WHITE))
-    inner.append(highlight(96, 170, 10, 22, rotate=15, opacity=0.0))
-    inner.append(path("M90 176 Q92 200 112 212", "none", stroke=tint(SAND, 0.4), width=8))
-    out.append(group(inner, transform=about(128, 226, rotate=tilt)))
-    # nest and egg a little smaller, so the straw stays inside the disc
-    return out[:3] + [group(out[3:], transform="translate(128 118) scale(0.86) translate(-128 -118)")]
+    # both pictures share the 512 box; the nest's bowl sits under the egg's foot
+    out.append(group(nest_items + chick_items, transform="translate(128 120) scale(0.4) translate(-256 -256)"))
+    return out
 
 
 # --- snake ---------------------------------------------------------------------------------------
