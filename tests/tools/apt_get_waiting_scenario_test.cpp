@@ -25,8 +25,8 @@ TEST(AptGetWaiting, WaitsForAHeldPackageLockAndSaysWhoHoldsIt) {
         bool waits, givesUp;
     } cases[] = {
         {"free lock", 0, 20, false, false},
-        {"released in time", 1.5, 20, true, false},
-        {"held too long", 5, 1, true, true},
+        {"released in time", 3, 20, true, false},
+        {"held too long", 10, 1, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -42,7 +42,9 @@ TEST(AptGetWaiting, WaitsForAHeldPackageLockAndSaysWhoHoldsIt) {
 
         std::string command = "cd " + dir.path.string() + " && ";
         if (c.holdSeconds > 0)
-            command += "{ flock " + lock.string() + " sleep " + std::to_string(c.holdSeconds) + " >/dev/null 2>&1 & } && sleep 0.3 && ";
+            // Started in the background; the run begins once the lock is taken, however busy the machine.
+            command += "{ flock " + lock.string() + " sleep " + std::to_string(c.holdSeconds) + " >/dev/null 2>&1 & } && " +
+                       "for i in $(seq 200); do flock -n " + lock.string() + " true || break; sleep 0.05; done && ";
         command += "PATH=" + (dir.path / "bin").string() + ":$PATH ZR_APT_LOCKS=" + lock.string() +
                    " ZR_APT_LOCK_WAIT=" + std::to_string(c.waitSeconds) + " " ZR_SOURCE_DIR "/tools/apt-get-waiting install -y some-package 2>&1";
         const auto run = RunCommand(command);
