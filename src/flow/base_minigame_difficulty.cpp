@@ -10,6 +10,8 @@ void BaseMinigameDifficulty::ReadFields(DifficultyReader& reader) {
     reader.Field("isWinIfTimerEnds", isWinIfTimerEnds);
     reader.Check(delayBeforePlay >= 0, "delayBeforePlay", "must not be negative");
     reader.Check(timer > 0, "timer", "must be greater than 0");
+    reader.InRange("delayBeforePlay", delayBeforePlay, 0, MAX_DELAY_BEFORE_PLAY);
+    reader.InRange("timer", timer, 0, MAX_TIMER);
 }
 
 }  // namespace game

@@ -22,6 +22,11 @@ class DifficultyReader;
 struct BaseMinigameDifficulty {
     virtual ~BaseMinigameDifficulty() = default;
 
+    /// The longest help card and countdown a records file may ask for: beyond them a number is a
+    /// typo (a timer of 1e30 would never end the round), not a level.
+    static constexpr float MAX_DELAY_BEFORE_PLAY = 60;
+    static constexpr float MAX_TIMER = 600;
+
     /// Seconds after Init at which the help panel hides by itself and play starts.
     float delayBeforePlay = 1;
     /// Length of the countdown in seconds; greater than 0.

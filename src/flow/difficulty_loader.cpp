@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app/application.h"
+#include "platform/core/log.h"
 #include "platform/store/file_reader.h"
 
 namespace game {
@@ -137,6 +138,12 @@ void DifficultyReader::Check(bool ok, std::string_view field, std::string_view p
     Fail(field, std::string(problem));
 }
 
+void DifficultyReader::InRange(std::string_view field, float value, float lo, float hi) {
+    if (value >= lo && value <= hi) return;
+    Check(false, field,
+          "must be from " + engine::NumberText(lo) + " to " + engine::NumberText(hi) + ", found " + engine::NumberText(value));
+}
+
 void DifficultyReader::ReportUnknownFields() {
     for (const auto& [key, value] : record.items())
         if (std::find(asked.begin(), asked.end(), key) == asked.end())
@@ -152,8 +159,20 @@ DifficultyLoad ParseDifficulties(std::string_view text, const std::string& file,
         return load;
     };
     json document;
+    struct TooManyRecords {};
     try {
-        document = json::parse(text.begin(), text.end());
+        bool records = false;  // the document is an array, so its elements are records
+        size_t count = 0;
+        document = json::parse(text.begin(), text.end(), [&](int depth, json::parse_event_t event, json&) {
+            if (depth == 0 && event == json::parse_event_t::array_start) records = true;
+            const bool elementDone = event == json::parse_event_t::value || event == json::parse_event_t::object_end ||
+                                     event == json::parse_event_t::array_end;
+            if (records && depth == 1 && elementDone && ++count > MAX_DIFFICULTY_RECORDS) throw TooManyRecords{};
+            return true;
+        });
+    } catch (const TooManyRecords&) {
+        return fileError("holds more than " + std::to_string(MAX_DIFFICULTY_RECORDS) +
+                         " records, one for each level a player can reach; it is not read");
     } catch (const json::parse_error& e) {
         return fileError(std::string("is not valid JSON (") + e.what() + ")");
     } catch (const json::out_of_range& e) {

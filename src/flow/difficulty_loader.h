@@ -5,6 +5,8 @@
 // the wrong type, an unknown field or a value its record rejects is reported with the file, the
 // record index and the field, and yields no records.
 //
+// A file of more than MAX_DIFFICULTY_RECORDS records is refused the same way.
+//
 // A minigame's records are loaded once, when its template is made from its catalog row
 // (minigames/minigame_catalog.h), and shared by every instance:
 //
@@ -61,6 +63,9 @@ public:
     void Field(std::string_view name, std::vector<float>& value);
     /// Reports `problem` for `field` unless `ok` (skipped when that field already failed to read).
     void Check(bool ok, std::string_view field, std::string_view problem);
+    /// Reports "must be from LO to HI, found V" for `field` unless `value` lies within [lo, hi]
+    /// (skipped like Check). Every field gets one, so a typo such as a timer of 1e30 is caught.
+    void InRange(std::string_view field, float value, float lo, float hi);
 
     /// Made by the loader for record `index` of `file`; problems go to `errors`.
     DifficultyReader(const nlohmann::json& record, const std::string& file, size_t index,
@@ -82,6 +87,10 @@ private:
     std::vector<std::string> asked;
     std::vector<std::string> failed;
 };
+
+/// Most records a file may hold: one per level a player can reach (0 to 255). Reading stops past
+/// it, so a huge file costs neither the time nor the memory of reading it all.
+constexpr size_t MAX_DIFFICULTY_RECORDS = 256;
 
 /// Makes one record of the type a file holds, at its defaults.
 using DifficultyFactory = std::shared_ptr<BaseMinigameDifficulty> (*)();

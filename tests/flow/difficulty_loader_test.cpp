@@ -81,6 +81,10 @@ TEST(DifficultyLoader, BadDataNamesTheFileTheRecordAndTheField) {
          "Difficulty file bad.json: holds a number too large to read ([json.exception.out_of_range.406] number overflow "
          "parsing '-1e400')"},
         {R"([{"delayBeforePlay": -1}])", R"(Difficulty file bad.json, record 0, field "delayBeforePlay": must not be negative)"},
+        // A round that never ends, or a help card that never goes, is a typo too.
+        {R"([{"timer": 1e30}])", R"(Difficulty file bad.json, record 0, field "timer": must be from 0 to 600, found 1e+30)"},
+        {R"([{"delayBeforePlay": 61}])",
+         R"(Difficulty file bad.json, record 0, field "delayBeforePlay": must be from 0 to 60, found 61)"},
         {R"([{"matches": 0}])", R"(Difficulty file bad.json, record 0, field "matches": must be greater than 0)"},
         {R"([{}, 7])", R"(Difficulty file bad.json, record 1: expected an object, found number)"},
         {R"([])", R"(Difficulty file bad.json: holds no records; at least one is needed)"},
@@ -91,6 +95,25 @@ TEST(DifficultyLoader, BadDataNamesTheFileTheRecordAndTheField) {
         EXPECT_TRUE(load.records.empty()) << c.text;
         ASSERT_EQ(load.errors.size(), 1u) << c.text;
         EXPECT_EQ(load.errors[0].Text(), c.expected);
+    }
+}
+
+TEST(DifficultyLoader, AFileOfMoreRecordsThanLevelsIsRefusedWithoutReadingThemAll) {
+    const auto records = [](size_t count, const std::string& tail) {
+        std::string text = "[{}";
+        for (size_t i = 1; i < count; ++i) text += ", {}";
+        return text + tail;
+    };
+    EXPECT_EQ(ParseDifficulties<SampleDifficulty>(records(MAX_DIFFICULTY_RECORDS, "]"), "most.json").records.size(),
+              MAX_DIFFICULTY_RECORDS);
+    // The records past the cap, even broken ones (any kind of element counts), are never read.
+    for (const char* tail : {", {}]", ", 7]", ", [1, 2]]", ", {} not json at all"}) {
+        const DifficultyLoad load = ParseDifficulties<SampleDifficulty>(records(MAX_DIFFICULTY_RECORDS, tail), "huge.json");
+        ASSERT_EQ(load.errors.size(), 1u) << tail;
+        EXPECT_EQ(load.errors[0].Text(),
+                  "Difficulty file huge.json: holds more than 256 records, one for each level a player can reach; it is not read")
+            << tail;
+        EXPECT_TRUE(load.records.empty());
     }
 }
 

@@ -9,6 +9,7 @@ void BirdMinigameDifficulty::ReadFields(DifficultyReader& reader) {
     reader.Field("maxSequenceLength", maxSequenceLength);
     // A song of no notes could never be repeated, so such a level would be won without playing.
     reader.Check(maxSequenceLength >= 1, "maxSequenceLength", "must be at least 1");
+    reader.InRange("maxSequenceLength", maxSequenceLength, 1, MAX_SONG);
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@
 namespace game {
 
 struct BirdMinigameDifficulty : BaseMinigameDifficulty {
+    /// The longest song a records file may ask for: no child repeats more notes than this.
+    static constexpr uint8_t MAX_SONG = 30;
     /// Length of the song whose correct repetition wins; at least 1.
     uint8_t maxSequenceLength = 6;
 

@@ -13,6 +13,9 @@ void CrabMinigameDifficulty::ReadFields(DifficultyReader& reader) {
     reader.Check(speed > 0, "speed", "must be greater than 0");
     reader.Check(startTime > 0, "startTime", "must be greater than 0");
     reader.Check(obstacleSpeed > 0, "obstacleSpeed", "must be greater than 0");
+    reader.InRange("speed", speed, 0, MAX_SPEED);
+    reader.InRange("startTime", startTime, MIN_START_TIME, MAX_START_TIME);
+    reader.InRange("obstacleSpeed", obstacleSpeed, 0, MAX_SPEED);
 }
 
 }  // namespace game

@@ -6,6 +6,9 @@
 namespace game {
 
 struct CrabMinigameDifficulty : BaseMinigameDifficulty {
+    /// Bounds a records file keeps to: obstacles closer than MIN_START_TIME could not be dodged,
+    /// and speeds beyond MAX_SPEED cross the field within a frame or two.
+    static constexpr float MIN_START_TIME = 0.25f, MAX_START_TIME = 60, MAX_SPEED = 100;
     /// The crab's speed between lanes, world units a second.
     float speed = 10;
     /// Seconds between two obstacles; a level must set it.

@@ -12,6 +12,9 @@ void CrocodileMinigameDifficulty::ReadFields(DifficultyReader& reader) {
     reader.Check(toothBrushFlyForce > 0, "toothBrushFlyForce", "must be greater than 0");
     reader.Check(alphaChangePerEnter >= 0, "alphaChangePerEnter", "must not be negative");
     reader.Check(alphaChangePerUnit > 0, "alphaChangePerUnit", "must be greater than 0");
+    reader.InRange("toothBrushFlyForce", toothBrushFlyForce, 0, MAX_FLY_FORCE);
+    reader.InRange("alphaChangePerEnter", alphaChangePerEnter, 0, 1);
+    reader.InRange("alphaChangePerUnit", alphaChangePerUnit, 0, MAX_ALPHA_CHANGE_PER_UNIT);
 }
 
 }  // namespace game

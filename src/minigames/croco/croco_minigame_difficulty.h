@@ -8,6 +8,9 @@
 namespace game {
 
 struct CrocodileMinigameDifficulty : BaseMinigameDifficulty {
+    /// Bounds a records file keeps to (a spot's opacity runs from 1 to 0, so a change per touch
+    /// is at most 1).
+    static constexpr float MAX_FLY_FORCE = 100, MAX_ALPHA_CHANGE_PER_UNIT = 100;
     /// From the brush's distance to the pointer (world units) to its speed (units a second).
     uint8_t toothBrushFlyForce = 5;
     /// Opacity a spot loses each time the brush starts touching it.

@@ -9,6 +9,7 @@ void EggHatchMinigameDifficulty::ReadFields(DifficultyReader& reader) {
     reader.Field("neededDist", neededDist);
     // At zero the first drag event, which counts nothing, would already crack and then hatch it.
     reader.Check(neededDist > 0, "neededDist", "must be greater than 0");
+    reader.InRange("neededDist", neededDist, 0, MAX_NEEDED_DIST);
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 namespace game {
 
 struct EggHatchMinigameDifficulty : BaseMinigameDifficulty {
+    /// The longest rub a records file may ask for: some fifty widths of the screen.
+    static constexpr float MAX_NEEDED_DIST = 100000;
     /// Pointer path over the egg, in pixels of the 1920 x 1080 reference canvas, that hatches it
     /// (greater than 0): the same rubbing on every window size.
     float neededDist = 8000;

@@ -16,6 +16,10 @@ void OwlMinigameDifficulty::ReadFields(DifficultyReader& reader) {
     reader.Check(fallSpeedAcceleration > 0, "fallSpeedAcceleration", "must be greater than 0");
     reader.Check(fallSpeedMax > 0, "fallSpeedMax", "must be greater than 0");
     reader.Check(chengeByClick > 0, "chengeByClick", "must be greater than 0");
+    reader.InRange("maxAngle", maxAngle, 0, MAX_LEAN);
+    reader.InRange("fallSpeedAcceleration", fallSpeedAcceleration, 0, MAX_FALL_SPEED);
+    reader.InRange("fallSpeedMax", fallSpeedMax, 0, MAX_FALL_SPEED);
+    reader.InRange("chengeByClick", chengeByClick, 0, MAX_LEAN);
 }
 
 }  // namespace game

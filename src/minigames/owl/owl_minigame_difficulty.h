@@ -6,6 +6,9 @@
 namespace game {
 
 struct OwlMinigameDifficulty : BaseMinigameDifficulty {
+    /// Bounds a records file keeps to: an owl leaning past 90 degrees lies on its side, and a fall
+    /// faster than MAX_FALL_SPEED (degrees a second, or a second per second) is over in a frame.
+    static constexpr float MAX_LEAN = 90, MAX_FALL_SPEED = 1000;
     /// Largest lean either way, degrees; beyond it the owl falls.
     float maxAngle = 70;
     /// Growth of the fall speed, degrees a second per second.

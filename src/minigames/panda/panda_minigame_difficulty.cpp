@@ -13,6 +13,7 @@ void PandaMinigameDifficulty::ReadFields(DifficultyReader& reader) {
     reader.Field("randomLeftRight", randomLeftRight);
     // With no right pick to make the counter would start at zero and the game could never be won.
     reader.Check(matchs >= 1, "matchs", "must be at least 1");
+    reader.InRange("matchs", matchs, 1, MAX_MATCHS);
     reader.Check(maxWrongMatchs <= HEART_COUNT, "maxWrongMatchs",
                  "must be at most " + std::to_string(HEART_COUNT) + ", the hearts the panda minigame shows");
 }

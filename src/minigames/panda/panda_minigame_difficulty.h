@@ -10,6 +10,8 @@ namespace game {
 struct PandaMinigameDifficulty : BaseMinigameDifficulty {
     /// Hearts the panda template shows; a record may not allow more wrong picks than that.
     static constexpr uint8_t HEART_COUNT = 3;
+    /// The most right picks a records file may ask for in one round.
+    static constexpr uint8_t MAX_MATCHS = 99;
 
     /// Right picks needed to win (at least 1).
     uint8_t matchs = 4;

@@ -5,6 +5,8 @@
 namespace game {
 
 struct SnakeMinigameDifficulty : BaseMinigameDifficulty {
+    /// The most either speed may be in a records file: beyond it the snake crosses the field in a frame.
+    static constexpr float MAX_SPEED = 100;
     /// From the snake's distance to the pointer (world units) to its wanted speed (units a second).
     float speed = 2;
     /// Most the snake moves, world units a second.

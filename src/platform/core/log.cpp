@@ -1,5 +1,6 @@
 #include "platform/core/log.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,10 +8,16 @@ namespace engine {
 
 std::string NumberText(float value) {
     char text[32];
-    for (int digits = 1; digits <= 9; ++digits) {
+    int digits = 1;
+    for (; digits < 9; ++digits) {
         std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
         if (std::strtof(text, nullptr) == value) break;
     }
+    // Whole numbers up to 15 digits are written out (600, not 6e+02); %g would give an exponent
+    // once the number has more digits than the precision.
+    const int exponent = value == 0 || !std::isfinite(value) ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    if (exponent >= digits && exponent < 16) digits = exponent + 1;
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
     return text;
 }
 

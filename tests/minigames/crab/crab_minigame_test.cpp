@@ -35,6 +35,11 @@ TEST(CrabMinigameDifficulty, ALevelThatCouldNotBeWonIsRejected) {
          "Difficulty file crab.json, record 0, field \"isWinIfTimerEnds\": must be true: the crab is won by dodging to "
          "the end"},
         {R"([{"isWinIfTimerEnds": true}])", R"(Difficulty file crab.json, record 0, field "startTime": must be greater than 0)"},
+        // An obstacle every frame could not be dodged.
+        {R"([{"isWinIfTimerEnds": true, "startTime": 1e-30}])",
+         R"(Difficulty file crab.json, record 0, field "startTime": must be from 0.25 to 60, found 1e-30)"},
+        {R"([{"isWinIfTimerEnds": true, "startTime": 1, "obstacleSpeed": 1e30}])",
+         R"(Difficulty file crab.json, record 0, field "obstacleSpeed": must be from 0 to 100, found 1e+30)"},
     };
     for (const Case& c : cases) {
         const DifficultyLoad load = ParseDifficulties<CrabMinigameDifficulty>(c.text, "crab.json");
