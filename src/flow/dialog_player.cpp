@@ -53,15 +53,20 @@ void DialogPlayer::ShowDialog() {
     StartRoutine(Show(std::move(next)));
 }
 
+float DialogPlayer::SecondsPerCharacter(const engine::Application& app) {
+    return app.CalmMotion() ? SECONDS_PER_CHARACTER * CALM_SLOWDOWN : SECONDS_PER_CHARACTER;
+}
+
 engine::Routine DialogPlayer::Show(std::string txt) {
     // Steps are timed from the start, not from each other, so typing keeps its pace whatever the
     // frame rate.
     const double start = App().GetTime().Now();
     const size_t length = CharacterCount(txt);
+    const double perCharacter = SecondsPerCharacter(App());  // fixed for the text, as the story's timing is
     for (size_t k = 0; k <= length; ++k) {
         if (engine::Text* field = text.Get()) field->text = txt.substr(0, PrefixBytes(txt, k));
         if (k == length) break;
-        const double next = start + SECONDS_PER_CHARACTER * static_cast<double>(k + 1);
+        const double next = start + perCharacter * static_cast<double>(k + 1);
         co_await engine::Seconds{static_cast<float>(next - App().GetTime().Now())};
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Types the story texts into a text field one character every 0.05 s, and opens the credits. The
-// intro and end animations call it through their timed events.
+// Types the story texts into a text field one character every 0.05 s (half as slow again in calm
+// motion), and opens the credits. The intro and end animations call it through their timed events.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,6 +9,7 @@
 #include "platform/core/handle.h"
 
 namespace engine {
+class Application;
 class Text;
 }
 
@@ -20,6 +21,10 @@ class DialogPlayer : public engine::Component {
 public:
     static constexpr int DIALOG_COUNT = 6;
     static constexpr float SECONDS_PER_CHARACTER = 0.05f;
+    static constexpr float CALM_SLOWDOWN = 1.5f;
+
+    /// Seconds between two typed characters in `app`'s present motion.
+    static float SecondsPerCharacter(const engine::Application& app);
 
     engine::Ref<engine::Text> text;
     engine::Ref<GameMenu> menu;
@@ -29,7 +34,7 @@ public:
     /// Starts typing the next text and moves on to the one after. Past the last text it logs an
     /// error and types nothing.
     void ShowDialog();
-    /// The typing routine: the first k characters at 0.05 x k seconds after the start.
+    /// The typing routine: the first k characters at SecondsPerCharacter x k seconds after the start.
     engine::Routine Show(std::string txt);
     /// Opens the credits (slow fade) from the end animation.
     void ShowCredits();

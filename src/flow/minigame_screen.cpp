@@ -134,12 +134,13 @@ engine::SceneObject& BuildEndPicture(engine::SceneObject& canvas, const char* na
 
     auto& animator = picture.AddComponent<engine::Animator>();
     auto show = engine::AnimationClip::OneShot(0.6f);
-    if (win)
+    if (win && !app.CalmMotion())
         show.UniformScale("Badge", {{0, 0.2f}, {0.35f, 1.12f, engine::Ease::OutBack}, {0.6f, 1}});
-    else
+    else  // calm motion: the badge settles into place and never grows past it
+        show.UniformScale("Badge", {{0, 0.9f}, {0.6f, 1, engine::Ease::OutCubic}});
+    if (!win)
         // A UI element's local position is its anchored position, so the keys are absolute.
-        show.UniformScale("Badge", {{0, 0.9f}, {0.6f, 1, engine::Ease::OutCubic}})
-            .Position("Badge", {{0, {badgeCentre.x, badgeCentre.y + LOSE_BADGE_DRIFT}},
+        show.Position("Badge", {{0, {badgeCentre.x, badgeCentre.y + LOSE_BADGE_DRIFT}},
                                 {0.6f, badgeCentre, engine::Ease::OutCubic}});
     animator.AddState("Show", std::move(show));
 

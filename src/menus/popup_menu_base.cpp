@@ -3,6 +3,8 @@
 #include "platform/app/application.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_group.h"
+#include "presentation/tween_ex.h"
 #include "services/event_manager.h"
 
 namespace game {
@@ -30,14 +32,24 @@ void PopupMenuBase::Show(bool isForce, Callback before, Callback after) {
     isShowed = true;
     Owner().SetActive(true);
     Run(before);
-    if (isForce) {
+    if (isForce || App().CalmMotion()) {
         slide.Cancel();
         PlaceAt(openPos.Get());
+    }
+    if (isForce) {
+        SetAlpha(1);
         Run(after);
         return;
     }
     // A frame's delay, so the first frame of the slide draws the panel where it starts.
-    SlideTo(openPos.Get(), easeIn, App().GetTime().DeltaTime(), std::move(after));
+    const float delay = App().GetTime().DeltaTime();
+    if (App().CalmMotion()) {
+        SetAlpha(0);
+        FadeTo(1, delay, std::move(after));
+        return;
+    }
+    SetAlpha(1);  // a calm fade-out may have left it clear
+    SlideTo(openPos.Get(), easeIn, delay, std::move(after));
 }
 
 void PopupMenuBase::Hide(bool isForce, Callback before, Callback after) {
@@ -51,10 +63,17 @@ void PopupMenuBase::Hide(bool isForce, Callback before, Callback after) {
         Run(after);
         return;
     }
-    SlideTo(closePos.Get(), easeOut, 0, [self = engine::Ref<PopupMenuBase>(this), after = std::move(after)] {
-        if (self) self->Owner().SetActive(false);
+    auto deactivate = [self = engine::Ref<PopupMenuBase>(this), after = std::move(after)] {
+        if (PopupMenuBase* popup = self.Get()) {
+            popup->PlaceAt(popup->closePos.Get());
+            popup->Owner().SetActive(false);
+        }
         Run(after);
-    });
+    };
+    if (App().CalmMotion())
+        FadeTo(0, 0, std::move(deactivate));
+    else
+        SlideTo(closePos.Get(), easeOut, 0, std::move(deactivate));
 }
 
 void PopupMenuBase::RecalcPos(const EventData*) { PlaceAt(isShowed ? openPos.Get() : closePos.Get()); }
@@ -83,6 +102,21 @@ void PopupMenuBase::SlideTo(const engine::RectTransform* anchor, engine::Ease ea
                 .SetEase(ease)
                 .SetDelay(delay);
     if (done) slide.OnComplete(std::move(done));
+}
+
+void PopupMenuBase::FadeTo(float alpha, float delay, Callback done) {
+    slide.Cancel();
+    engine::UiGroup* group = canvasGroup.Get();
+    if (!group) {
+        Run(done);
+        return;
+    }
+    slide = TweenEx::ChangeCanvasGroupAlpha(*group, alpha, animTime).SetDelay(delay);
+    if (done) slide.OnComplete(std::move(done));
+}
+
+void PopupMenuBase::SetAlpha(float alpha) {
+    if (engine::UiGroup* group = canvasGroup.Get()) group->alpha = alpha;
 }
 
 }  // namespace game

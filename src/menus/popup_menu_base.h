@@ -8,6 +8,9 @@
 // A new slide replaces a running one: its completion (deactivating a hidden popup, or a caller's
 // callback) does not run, so a popup shown again mid-way out is never switched off behind the
 // player's back.
+//
+// In calm motion (Application::CalmMotion) nothing springs past its place: the panel stands at its
+// open anchor and the popup's UI group fades in, then fades out before the panel goes back.
 #include <functional>
 
 #include "menus/menu_base.h"
@@ -52,6 +55,8 @@ protected:
 private:
     void PlaceAt(const engine::RectTransform* anchor);
     void SlideTo(const engine::RectTransform* anchor, engine::Ease ease, float delay, Callback done);
+    void FadeTo(float alpha, float delay, Callback done);
+    void SetAlpha(float alpha);
 
     engine::TweenHandle slide;
 };

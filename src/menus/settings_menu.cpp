@@ -5,6 +5,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "services/audio_manager.h"
+#include "services/calm_mode.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ void SettingsMenu::Awake() {
     Wire<&SettingsMenu::OnMainVolumeSliderChange>(mainVolumeSlider, *this);
     Wire<&SettingsMenu::OnMusicVolumeSliderChange>(musicVolumeSlider, *this);
     Wire<&SettingsMenu::OnSoundVolumeSliderChange>(soundVolumeSlider, *this);
+    Wire<&SettingsMenu::OnToggleOnCalm>(calmOnToggle, *this);
     Wire<&SettingsMenu::OnToggleOnFullscreen>(fullscreenOnToggle, *this);
     Wire<&SettingsMenu::OnResolutionChanged>(resolutionDropdown, *this);
     Wire<&SettingsMenu::OnGraphicsChanged>(graphicsDropdown, *this);
@@ -53,6 +55,7 @@ void SettingsMenu::Show(bool isForce) {
     ShowVolume(mainVolumeSlider.Get(), AudioChannel::Master);
     ShowVolume(musicVolumeSlider.Get(), AudioChannel::Music);
     ShowVolume(soundVolumeSlider.Get(), AudioChannel::Sound);
+    ShowSwitch(calmOnToggle.Get(), calmOffToggle.Get(), App().CalmMotion());
 
     videoOptionsData.Load(App());  // the store may have changed since the menu was created
     // The display may list other modes by now (another monitor); the options must name what picking them applies.
@@ -93,6 +96,8 @@ void SettingsMenu::OnToggleOnAudio(bool value) { AudioManager::Instance().SetEna
 void SettingsMenu::OnMainVolumeSliderChange(float value) { AudioManager::Instance().SetVolume(AudioChannel::Master, value); }
 void SettingsMenu::OnMusicVolumeSliderChange(float value) { AudioManager::Instance().SetVolume(AudioChannel::Music, value); }
 void SettingsMenu::OnSoundVolumeSliderChange(float value) { AudioManager::Instance().SetVolume(AudioChannel::Sound, value); }
+
+void SettingsMenu::OnToggleOnCalm(bool value) { SetCalmMode(App(), value); }
 
 void SettingsMenu::OnToggleOnFullscreen(bool value) {
     videoOptionsData.isFullscreen = value;

@@ -1,6 +1,7 @@
 #pragma once
 // The settings popup: the three volumes and the sound switch of the audio service (stored by the
-// service at once), and the video options, applied at once and stored when the popup is hidden.
+// service at once), the calm switch (calm_mode.h, stored at once), and the video options, applied
+// at once and stored when the popup is hidden.
 // Opening it shows the stored values without running any handler, so opening changes nothing.
 //
 // The video controls show the screen as it is, not as stored: the full-screen switch the window's
@@ -37,6 +38,9 @@ public:
     engine::Ref<engine::ToggleGroup> fullscreenToggles;
     engine::Ref<engine::Toggle> fullscreenOnToggle;
     engine::Ref<engine::Toggle> fullscreenOffToggle;
+    engine::Ref<engine::ToggleGroup> calmToggles;
+    engine::Ref<engine::Toggle> calmOnToggle;
+    engine::Ref<engine::Toggle> calmOffToggle;
     engine::Ref<engine::Dropdown> resolutionDropdown;
     engine::Ref<engine::Dropdown> graphicsDropdown;
     VideoOptionsData videoOptionsData;
@@ -53,6 +57,8 @@ public:
     void OnMainVolumeSliderChange(float value);
     void OnMusicVolumeSliderChange(float value);
     void OnSoundVolumeSliderChange(float value);
+    /// Calm mode := value, stored and applied at once.
+    void OnToggleOnCalm(bool value);
     /// Full screen := value, applied at once.
     void OnToggleOnFullscreen(bool value);
     /// The id-th listed resolution, applied at once; an id past the list is logged and ignored.

@@ -37,7 +37,8 @@ void BurstPicture::Update() {
         if (v) v->SetEnabled(false);
         return;
     }
-    const float pop = engine::EaseOutBack(std::min(1.0f, age / POP_SECONDS));
+    const float t = std::min(1.0f, age / POP_SECONDS);
+    const float pop = App().CalmMotion() ? engine::EaseOutCubic(t) : engine::EaseOutBack(t);  // calm: never past full size
     const float scale = POP_FROM + (1 - POP_FROM) * pop;
     Owner().GetTransform().SetLocalScale({scale, scale, 1});
     const float fadeStart = lifetime * (1 - FADE_PART);

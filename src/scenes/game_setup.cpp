@@ -5,6 +5,7 @@
 #include "scenes/main_menu_scene.h"
 #include "scenes/team_scene.h"
 #include "services/audio_manager.h"
+#include "services/calm_mode.h"
 #include "services/game_manager.h"
 #include "services/scene_loader.h"
 
@@ -15,6 +16,7 @@ void RegisterGame(engine::Application& app) {
     app.AddService<GameManager>();
     app.AddService<AudioManager>();
     app.AddService<SceneLoader>();
+    ApplyStoredCalmMode(app);
 
     app.Clips().AddRecipes(GameSounds());
     app.Clips().PrefetchAll();

@@ -32,6 +32,8 @@ constexpr const char* SOUND_ON_SPRITE = "menu/icon_sound_on";
 constexpr const char* SOUND_OFF_SPRITE = "menu/icon_sound_off";
 constexpr const char* FULLSCREEN_ON_SPRITE = "ui/icon_fullscreen_on";
 constexpr const char* FULLSCREEN_OFF_SPRITE = "ui/icon_fullscreen_off";
+constexpr const char* CALM_ON_SPRITE = "ui/icon_calm_on";
+constexpr const char* CALM_OFF_SPRITE = "ui/icon_calm_off";
 constexpr const char* DROPDOWN_SPRITE = "ui/dropdown";
 constexpr const char* DROPDOWN_LIST_SPRITE = "ui/dropdown_list";
 constexpr const char* DROPDOWN_ITEM_SPRITE = "ui/dropdown_item";
@@ -43,6 +45,7 @@ constexpr const char* SOUNDS_ICON = "ui/label_sound";
 constexpr const char* SOUND_SWITCH_ICON = "ui/label_mute";
 constexpr const char* FULLSCREEN_ICON = "ui/label_fullscreen";
 constexpr const char* RESOLUTION_ICON = "ui/label_resolution";
+constexpr const char* CALM_ICON = "ui/label_calm";
 constexpr const char* BACK_SPRITE = "menu/icon_back";
 // The full-screen icons say it without words.
 constexpr const char* FULLSCREEN_ON_CAPTION = "";
@@ -50,28 +53,28 @@ constexpr const char* FULLSCREEN_OFF_CAPTION = "";
 
 // Layout of the 1920 x 1080 reference screen (y up); rows measured from the panel's top-left.
 constexpr Vec2 OPEN_AT{960, 540};
-constexpr Vec2 PANEL_SIZE{1600, 1040};
+constexpr Vec2 PANEL_SIZE{1600, 1080};  // the whole height: seven finger-high rows
 constexpr Vec2 CLOSED_AT{960, -PANEL_SIZE.y * 0.5f - 40};  // wholly below the screen
 constexpr Vec2 ANCHOR_SIZE{10, 10};
-constexpr Vec2 HEADING_CENTRE{0, -85};  // from the panel's top middle
+constexpr Vec2 HEADING_CENTRE{0, -90};  // from the panel's top middle
 constexpr Vec2 HEADING_SIZE{900, 110};
 constexpr float HEADING_FONT = 80;
-constexpr Vec2 BACK_CENTRE{140, -110};
-constexpr float BACK_SIZE = 130;
-constexpr float FIRST_ROW_Y = -225;  // the first row's picture stays clear of the back button
-constexpr float ROW_PITCH = 136;
+constexpr Vec2 BACK_CENTRE{140, -95};
+constexpr float BACK_SIZE = 120;
+constexpr float FIRST_ROW_Y = -200;  // the first row's picture stays clear of the back button
+constexpr float ROW_PITCH = 120;
 constexpr float ICON_X = 150;
-constexpr float ICON_SIZE = 100;
+constexpr float ICON_SIZE = 88;
 constexpr float LABEL_X = 410;
 constexpr Vec2 LABEL_SIZE{360, 120};
 constexpr float LABEL_FONT = 52;
 constexpr float CONTROL_X = 1040;
 constexpr Vec2 WIDE_CONTROL_SIZE{860, 120};  // sliders and the resolution list: a finger-high strip
 constexpr float TRACK_INSET = 40;            // the track is drawn thinner than the strip it reacts in
-constexpr float KNOB_SIZE = 110;
-constexpr float TOGGLE_SIZE = 130;
+constexpr float KNOB_SIZE = 100;
+constexpr float TOGGLE_SIZE = 120;
 constexpr float TOGGLE_GAP = 220;  // between the centres of a switch's two toggles
-constexpr float CHOSEN_MARGIN = 4;  // rows are only just taller than a toggle
+constexpr float CHOSEN_MARGIN = 0;  // rows are as tall as a toggle
 constexpr float CAPTION_FONT = 48;
 constexpr float DROPDOWN_ITEM_HEIGHT = 120;
 constexpr float DROPDOWN_ITEM_INSET = 8;     // options stand apart as separate pills
@@ -211,8 +214,9 @@ SettingsMenu& BuildSettingsPopup(engine::SceneObject& canvas) {
         OnOffSwitch(panel, 3, {"Sound", SOUND_SWITCH_ICON, "Sound", SOUND_ON_SPRITE, SOUND_OFF_SPRITE, "", ""});
     const Switch fullscreen = OnOffSwitch(panel, 4, {"Fullscreen", FULLSCREEN_ICON, "Full screen", FULLSCREEN_ON_SPRITE,
                                                      FULLSCREEN_OFF_SPRITE, FULLSCREEN_ON_CAPTION, FULLSCREEN_OFF_CAPTION});
+    const Switch calm = OnOffSwitch(panel, 5, {"Calm", CALM_ICON, "Calm", CALM_ON_SPRITE, CALM_OFF_SPRITE, "", ""});
     // In a browser the page sizes the canvas: there is no size to pick.
-    engine::Dropdown* resolution = engine::Screen::CanChooseSize() ? &ResolutionList(panel, 5) : nullptr;
+    engine::Dropdown* resolution = engine::Screen::CanChooseSize() ? &ResolutionList(panel, 6) : nullptr;
 
     auto& menu = root.AddComponent<SettingsMenu>();
     menu.popupTransform = RectOf(panel);
@@ -227,6 +231,9 @@ SettingsMenu& BuildSettingsPopup(engine::SceneObject& canvas) {
     menu.fullscreenToggles = RefTo(fullscreen.group);
     menu.fullscreenOnToggle = RefTo(fullscreen.on);
     menu.fullscreenOffToggle = RefTo(fullscreen.off);
+    menu.calmToggles = RefTo(calm.group);
+    menu.calmOnToggle = RefTo(calm.on);
+    menu.calmOffToggle = RefTo(calm.off);
     menu.resolutionDropdown = RefTo(resolution);
 
     engine::SceneObject& back = ui::Element(panel, "BackButton", {0, 1}, BACK_CENTRE, {BACK_SIZE, BACK_SIZE});

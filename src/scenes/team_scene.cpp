@@ -312,8 +312,9 @@ void BuildMenuAnimations(engine::Animator& animator, DialogPlayer& dialog, GameM
     animator.AddState("MainMenuIdle", std::move(idle));
 
     // Intro: the run-down zoo while the first four texts are typed; pauses are long enough to read
-    // aloud to a child. Text i takes length x 0.05 s to type.
-    auto typing = [](int id) { return static_cast<float>(DialogPlayer::Dialog(id).size()) * DialogPlayer::SECONDS_PER_CHARACTER; };
+    // aloud to a child. Text i takes length x 0.05 s to type (longer in calm motion, the pauses kept).
+    const float perCharacter = DialogPlayer::SecondsPerCharacter(menu.App());
+    auto typing = [perCharacter](int id) { return static_cast<float>(DialogPlayer::Dialog(id).size()) * perCharacter; };
     const float t0 = 1.0f;
     const float t1 = t0 + typing(0) + 2.0f;
     const float t2 = t1 + typing(1) + 2.0f;

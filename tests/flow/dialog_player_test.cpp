@@ -33,19 +33,33 @@ TEST_F(DialogTest, TextsFollowTheIndexAndSetDialogIdEmptiesTheField) {
     EXPECT_EQ(text.text, DialogPlayer::Dialog(3));
 }
 
-TEST_F(DialogTest, TypingKeepsItsPaceOfTwentyCharactersASecond) {
-    app->SetHeadlessFrameTime(1.0f / 256);  // exact frames: after n of them, n / 256 s have passed
-    dialog.SetDialogId(1);
-    dialog.ShowDialog();
-    EXPECT_EQ(text.text, "");
-    testing_support::RunFrames(*app, 25);  // 0.098 s
-    EXPECT_EQ(text.text, "N");
-    testing_support::RunFrames(*app, 1);   // 0.102 s
-    EXPECT_EQ(text.text, "No");
-    testing_support::RunFrames(*app, 358 - 26);  // 1.398 s
-    EXPECT_EQ(text.text, "No visitors for a long time");
-    testing_support::RunFrames(*app, 1);   // 1.402 s
-    EXPECT_EQ(text.text, "No visitors for a long time.");
+TEST_F(DialogTest, TypingKeepsItsPaceOfTwentyCharactersASecondOrSlowerInCalmMotion) {
+    // Frames of 1/256 s are exact: after n of them, n / 256 s have passed. The first character is
+    // due one step after the start, the last 28 steps after it.
+    struct Case {
+        bool calm;
+        int firstDue;  // frames until the first character shows
+        int lastDue;   // frames until the whole text shows
+    } cases[] = {
+        {false, 13, 359},  // 0.05 s a character
+        {true, 20, 538},   // 0.075 s
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.calm ? "calm" : "lively");
+        app->SetHeadlessFrameTime(1.0f / 256);
+        app->SetCalmMotion(c.calm);
+        dialog.SetDialogId(1);
+        dialog.ShowDialog();
+        EXPECT_EQ(text.text, "");
+        testing_support::RunFrames(*app, c.firstDue - 1);
+        EXPECT_EQ(text.text, "");
+        testing_support::RunFrames(*app, 1);
+        EXPECT_EQ(text.text, "N");
+        testing_support::RunFrames(*app, c.lastDue - 1 - c.firstDue);
+        EXPECT_EQ(text.text, "No visitors for a long time");
+        testing_support::RunFrames(*app, 1);
+        EXPECT_EQ(text.text, "No visitors for a long time.");
+    }
 }
 
 TEST_F(DialogTest, ReadingPastTheLastTextLogsAnErrorAndTypesNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,11 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_group.h"
 #include "presentation/ui_kit.h"
 #include "scenes/settings_popup.h"
 #include "services/audio_manager.h"
+#include "services/calm_mode.h"
 #include "services/event_manager.h"
 #include "services/game_manager.h"
 #include "support/pointer_driver.h"
@@ -119,6 +122,8 @@ TEST_F(SettingsMenuTest, TheBuilderMakesEveryNamedControlBigEnoughForAFinger) {
         {"SoundOff", [](engine::SceneObject& o) { return o.GetComponent<engine::Toggle>() != nullptr; }},
         {"FullscreenOn", [](engine::SceneObject& o) { return o.GetComponent<engine::Toggle>() != nullptr; }},
         {"FullscreenOff", [](engine::SceneObject& o) { return o.GetComponent<engine::Toggle>() != nullptr; }},
+        {"CalmOn", [](engine::SceneObject& o) { return o.GetComponent<engine::Toggle>() != nullptr; }},
+        {"CalmOff", [](engine::SceneObject& o) { return o.GetComponent<engine::Toggle>() != nullptr; }},
         {"Resolution", [](engine::SceneObject& o) { return o.GetComponent<engine::Dropdown>() != nullptr; }},
         {"BackButton", [](engine::SceneObject& o) { return o.GetComponent<engine::Button>() != nullptr; }},
     };
@@ -130,6 +135,7 @@ TEST_F(SettingsMenuTest, TheBuilderMakesEveryNamedControlBigEnoughForAFinger) {
     EXPECT_EQ(Control<engine::Text>("Heading").text, "Settings");
     EXPECT_EQ(settings->enableAudioOffToggle.Get(), &Control<engine::Toggle>("SoundOff"));
     EXPECT_EQ(settings->fullscreenOffToggle.Get(), &Control<engine::Toggle>("FullscreenOff"));
+    EXPECT_EQ(settings->calmOffToggle.Get(), &Control<engine::Toggle>("CalmOff"));
 }
 
 TEST_F(SettingsMenuTest, FirstRunWarnsOnceAndStoresTheDefaultsWhenTheManagerHidesThePopup) {
@@ -208,6 +214,60 @@ TEST_F(SettingsMenuTest, TheOffToggleSwitchesTheSoundOffThroughTheOnToggle) {
     Tap("SoundOn");
     EXPECT_TRUE(AudioManager::Instance().IsEnabled());
     EXPECT_EQ(app->Settings().GetInt(AudioManager::SAVE_KEY_ENABLED, -1), 1);
+}
+
+TEST_F(SettingsMenuTest, TheCalmSwitchShowsTheGamesMotionAndStoresTheChoiceAtOnce) {
+    app->SetCalmMotion(true);  // as the system asked, nothing stored yet
+    BuildScene();
+    Open();
+    EXPECT_TRUE(Control<engine::Toggle>("CalmOn").IsOn());
+    EXPECT_FALSE(Control<engine::Toggle>("CalmOff").IsOn());
+    EXPECT_FALSE(app->Settings().HasKey(CALM_MODE_KEY)) << "opening changes nothing";
+
+    Tap("CalmOff");
+    EXPECT_FALSE(app->CalmMotion());
+    EXPECT_EQ(app->Settings().GetInt(CALM_MODE_KEY, -1), 0);
+    Tap("CalmOn");
+    EXPECT_TRUE(app->CalmMotion());
+    EXPECT_EQ(app->Settings().GetInt(CALM_MODE_KEY, -1), 1);
+}
+
+TEST_F(SettingsMenuTest, InCalmMotionThePopupFadesInAtItsPlaceInsteadOfSpringingPastIt) {
+    BuildScene();
+    engine::RectTransform& panel = *settings->popupTransform;
+    const float openY = panel.AnchoredPositionFor(settings->openPos->CanvasPivot()).y;
+    const float closedY = panel.AnchoredPosition().y;  // it comes up from below
+    ASSERT_LT(closedY, openY);
+    // Lively again last: a calm fade-out must not leave the next slide see-through.
+    for (const bool calm : {false, true, false}) {
+        SCOPED_TRACE(calm ? "calm" : "lively");
+        app->SetCalmMotion(calm);
+        manager->Show("SettingsMenu");
+        float highest = closedY, lowest = openY, lastAlpha = 0;
+        bool alphaFell = false;
+        for (int frame = 0; frame < 40; ++frame) {
+            RunFrames(*app, 1);
+            highest = std::max(highest, panel.AnchoredPosition().y);
+            lowest = std::min(lowest, panel.AnchoredPosition().y);
+            const float alpha = settings->canvasGroup->alpha;
+            alphaFell = alphaFell || alpha < lastAlpha;
+            lastAlpha = alpha;
+        }
+        EXPECT_FLOAT_EQ(panel.AnchoredPosition().y, openY);
+        EXPECT_FLOAT_EQ(lastAlpha, 1);
+        EXPECT_FALSE(alphaFell);
+        if (calm) {
+            EXPECT_FLOAT_EQ(highest, openY) << "never past its place";
+            EXPECT_FLOAT_EQ(lowest, openY) << "standing there from the first frame";
+        } else {
+            EXPECT_GT(highest, openY + 1) << "the lively slide springs past";
+        }
+
+        manager->HideIfTop(*settings, false);
+        RunFor(*app, 0.4);
+        EXPECT_FALSE(settings->Owner().ActiveSelf());
+        EXPECT_FLOAT_EQ(panel.AnchoredPosition().y, closedY) << "put back for the next opening";
+    }
 }
 
 TEST_F(SettingsMenuTest, VideoChangesApplyAtOnceAndAreStoredWhenThePopupIsHidden) {

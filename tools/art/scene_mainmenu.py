@@ -429,6 +429,17 @@ def fullscreen(outward):
     return document(256, 256, items)
 
 
+# The calm switch: on, one long slow wave; off, a jumpy zig-zag. Told by shape, not only colour.
+CALM_WAVE = "M52 128 Q90 88 128 128 Q166 168 204 128"
+LIVELY_ZIGZAG = "M52 150 L84 98 L116 158 L148 92 L180 154 L204 104"
+
+
+def calm_switch(calm):
+    base = WATER if calm else mute(CORAL, 0.2)
+    d = CALM_WAVE if calm else LIVELY_ZIGZAG
+    return document(256, 256, [disc(base), outlined(d, WHITE, w=22, ink=7)])
+
+
 def arrow_button(side):
     """Round page arrow: a fat chevron, so it never reads as the back arrow or the Play triangle."""
     k = 1 if side > 0 else -1
@@ -458,6 +469,14 @@ def label_mute():
     items = [path(body, WHITE, width=5)]
     items += outlined("M76 48 L108 80 M108 48 L76 80", CORAL, w=9, ink=4)
     return label(mute(CORAL, 0.3), items)
+
+
+def label_calm():
+    # Calm: still water, two soft waves lying flat.
+    items = []
+    for y in (52, 78):
+        items += outlined("M22 %d Q43 %d 64 %d Q85 %d 106 %d" % (y, y - 12, y, y + 12, y), WHITE, w=9, ink=4)
+    return label(WATER, items)
 
 
 def label_fullscreen():
@@ -942,6 +961,9 @@ def build():
         "ui/label_resolution.svg": label_resolution(),
         "ui/label_mute.svg": label_mute(),
         "ui/label_fullscreen.svg": label_fullscreen(),
+        "ui/label_calm.svg": label_calm(),
+        "ui/icon_calm_on.svg": calm_switch(True),
+        "ui/icon_calm_off.svg": calm_switch(False),
     }
     out = []
     for name, text in files.items():

@@ -123,6 +123,11 @@ public:
     bool QuitRequested() const { return quitRequested; }
     int ExitStatus() const { return exitStatus; }
 
+    /// Calm motion: no shaking, no springing past a target, half the particles. Only how things
+    /// move changes; timers and rules do not. Off until the game sets it.
+    bool CalmMotion() const { return calmMotion; }
+    void SetCalmMotion(bool on) { calmMotion = on; }
+
     /// Frame time used headless.
     void SetHeadlessFrameTime(float seconds) { options.headlessFrameTime = seconds; }
 
@@ -174,6 +179,7 @@ private:
     bool started = false;
     bool shutDown = false;
     bool quitRequested = false;
+    bool calmMotion = false;
     int exitStatus = 0;
     uint64_t lastCounter = 0;
 };

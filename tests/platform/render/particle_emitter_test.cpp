@@ -51,6 +51,34 @@ TEST_F(ParticleEmitterTest, RateEmitsWhilePlayingAndStopKeepsTheLiveParticles) {
     EXPECT_EQ(emitter.ParticleCount(), 0);
 }
 
+TEST_F(ParticleEmitterTest, CalmMotionHalvesTheBurstAndTheRate) {
+    struct Case {
+        bool calm;
+        int burst;
+        int expectedBurst;
+        int expectedAfterASecond;  // burst plus 64 a second
+    } cases[] = {
+        {false, 12, 12, 12 + 64},
+        {true, 12, 6, 6 + 32},
+        {true, 7, 4, 4 + 32},  // rounded up
+        {true, 1, 1, 1 + 32},  // a single sparkle still shows
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "calm " << c.calm << ", burst " << c.burst);
+        app->SetCalmMotion(c.calm);
+        emitter.Clear();
+        emitter.burst = c.burst;
+        emitter.rate = 64;
+        emitter.lifetime = {2, 2};
+        emitter.maxParticles = 200;
+        emitter.Play();
+        EXPECT_EQ(emitter.ParticleCount(), c.expectedBurst);
+        RunFor(*app, 1);
+        EXPECT_EQ(emitter.ParticleCount(), c.expectedAfterASecond);
+        emitter.Stop();
+    }
+}
+
 TEST_F(ParticleEmitterTest, StopThenPlayInOneFrameEmitsAgain) {
     emitter.rate = 64;
     emitter.Play();
