@@ -15,6 +15,7 @@ struct TestAppOptions {
     std::string profileDir;          // empty: settings only in memory
     uint64_t seed = 1234;
     int width = 1280, height = 720;  // the headless picture, which sets the canvas's scale
+    bool inBrowser = false;          // as the browser build's page runs it
 };
 
 inline TestAppOptions WindowSize(int width, int height) {
@@ -45,6 +46,7 @@ inline std::unique_ptr<engine::Application> MakeTestApp(const TestAppOptions& o 
     options.profileDir = o.profileDir;
     options.width = o.width;
     options.height = o.height;
+    options.inBrowser = o.inBrowser;
     auto app = std::make_unique<engine::Application>(options, game::ZooRescueInfo());
     app->GetLog().SetEchoToStdout(false);
     app->GetLog().SetEchoToStderr(false);

@@ -84,7 +84,9 @@ MainMenu& BuildMainMenu(engine::SceneObject& canvas, engine::Ref<MenuManager> ma
         });
         x += ROUND_BUTTON_SPACING;
     }
-    RoundButton(root, "ExitButton", "menu/icon_exit", EXIT_CENTRE, EXIT_SIZE, [] { QuitGame::QuitApp(); });
+    // A page cannot close itself, and the installed app is closed like any other app: no exit door.
+    if (!root.App().Options().inBrowser)
+        RoundButton(root, "ExitButton", "menu/icon_exit", EXIT_CENTRE, EXIT_SIZE, [] { QuitGame::QuitApp(); });
 
     engine::SceneObject& version = ui::Element(root, "VersionText", {1, 0}, {-170, 30}, {320, 40});
     auto& versionText = ui::AddText(version, "", 24, palette::INK.WithAlpha(0.6f), engine::TextAlign::Right);

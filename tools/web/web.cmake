@@ -44,7 +44,7 @@ function(zr_web_page target)
                         LINK_DEPENDS "${packed};${ZR_WEB_FONT};${CMAKE_CURRENT_FUNCTION_LIST_DIR}/library-funcs.txt")
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -lidbfs.js
-    -sEXPORTED_FUNCTIONS=_main,_zr_command -sEXPORTED_RUNTIME_METHODS=ccall
+    -sEXPORTED_FUNCTIONS=_main,_zr_command,_zr_page_hidden,_zr_set_page_paused -sEXPORTED_RUNTIME_METHODS=ccall
     # SDL2 built from source calls these JavaScript helpers; the list is read from a file because
     # CMake and Ninja mangle the '$' of their names on a command line.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_FUNCTION_LIST_DIR}/library-funcs.txt"

@@ -1,7 +1,5 @@
 #include "platform/app/application.h"
 
-#include "platform/input/event_pump.h"
-
 #include "platform/audio/audio_device.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/raster_cache.h"
@@ -20,6 +18,11 @@ namespace {
 Application* current = nullptr;
 constexpr double JOB_BUDGET_SECONDS = 0.004;
 constexpr int DEFAULT_REFRESH_HZ = 60;  // main-thread slice for jobs where there are no threads
+#ifdef __EMSCRIPTEN__
+constexpr bool FOCUS_PAUSES = false;  // see OnWindowChange
+#else
+constexpr bool FOCUS_PAUSES = true;
+#endif
 
 uint64_t ClockSeed() {
     return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -164,14 +167,49 @@ float Application::NextFrameTime() {
 
 bool Application::RunFrame() { return RunFrame(NextFrameTime()); }
 
+void Application::SetPaused(PauseReason reason, bool paused) {
+    if (!pause.Set(reason, paused)) return;
+    audio->SetPaused(pause.IsPaused());
+    log.Info(pause.IsPaused() ? "paused (" + pause.Describe() + ")" : std::string("resumed"));
+}
+
+void Application::OnWindowChange(WindowChange change) {
+    if (!options.script.empty()) return;  // a scripted run keeps its own time, seen or not
+    switch (change) {
+        case WindowChange::Hidden: SetPaused(PauseReason::OutOfSight, true); break;
+        case WindowChange::Shown: SetPaused(PauseReason::OutOfSight, false); break;
+        case WindowChange::FocusLost:
+            if (FOCUS_PAUSES) SetPaused(PauseReason::Unfocused, true);
+            break;
+        case WindowChange::FocusGained: SetPaused(PauseReason::Unfocused, false); break;
+    }
+}
+
+void Application::PollPlatform() {
+    if (!platform) return;
+    if (!platform->Poll(input)) Quit();
+    for (WindowChange change : platform->TakeWindowChanges()) OnWindowChange(change);
+    if (platform->TakeRedrawRequest()) graphics->Invalidate();
+}
+
+bool Application::RunPausedFrame() {
+    // Input is taken and dropped: a tap made while paused must not land once the game runs on.
+    input.BeginFrame();
+    jobs.Pump(JOB_BUDGET_SECONDS);
+    if (graphics->RefreshOutputSize()) screen.RememberWindow();
+    settings.Flush();
+    if (!options.headless) graphics->DrawFrame();
+    return !quitRequested;
+}
+
 bool Application::RunFrame(float seconds) {
     if (!started) Start();
     if (quitRequested) return false;
-    time.BeginFrame(seconds);
 
     // 1. input
-    if (platform && !platform->Poll(input)) Quit();
-    if (platform && platform->TakeRedrawRequest()) graphics->Invalidate();
+    PollPlatform();
+    if (pause.IsPaused()) return RunPausedFrame();
+    time.BeginFrame(seconds);
     input.BeginFrame();
     jobs.Pump(JOB_BUDGET_SECONDS);
     if (graphics->RefreshOutputSize()) screen.RememberWindow();

@@ -4,7 +4,9 @@
 // browser build calls RunFrame() from its own loop.
 //
 // Frame order:
-//   1. input: platform events, pointer and key state
+//   1. input: platform events, pointer and key state; window changes may pause the game, and a
+//      paused frame ends here (draw and settings only): game time, fixed steps, updates,
+//      routines, tweens, animators and scene loads wait, and the sound device is stopped
 //   2. fixed steps (0.02 s each, as many as the clock owes): FixedUpdate, physics, triggers
 //   3. pointer notifications (UI first, topmost first, then world colliders)
 //   4. Start of components created since the last frame, then every Update in creation order
@@ -30,6 +32,7 @@
 #include "platform/anim/animator_system.h"
 #include "platform/app/game_info.h"
 #include "platform/app/options.h"
+#include "platform/app/pause_state.h"
 #include "platform/app/screen.h"
 #include "platform/app/service.h"
 #include "platform/audio/clip_library.h"
@@ -38,6 +41,7 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/core/job_system.h"
+#include "platform/input/event_pump.h"
 #include "platform/input/input_state.h"
 #include "platform/input/pointer_dispatcher.h"
 #include "platform/render/graphics.h"
@@ -51,7 +55,6 @@ namespace engine {
 
 class AudioOutput;
 class PhysicsSystem;
-class EventPump;
 
 class Application {
 public:
@@ -128,6 +131,17 @@ public:
     bool CalmMotion() const { return calmMotion; }
     void SetCalmMotion(bool on) { calmMotion = on; }
 
+    /// Holds the game still for `reason` (game time, fixed steps, updates, routines, tweens,
+    /// animators, scene loads and the sound), or lets it go; it runs while no reason holds.
+    /// Headless runs have no window, so only a caller pauses them.
+    void SetPaused(PauseReason reason, bool paused);
+    bool IsPaused() const { return pause.IsPaused(); }
+    /// What the window said (the event pump; tests feed it here): out of sight or back, focus lost
+    /// or regained. In the browser focus is ignored: a page in view keeps playing while another
+    /// window or the browser's own bar has the keys; only its visibility pauses it. A run driven
+    /// by a script file ignores the window, so automation stays deterministic.
+    void OnWindowChange(WindowChange change);
+
     /// Frame time used headless.
     void SetHeadlessFrameTime(float seconds) { options.headlessFrameTime = seconds; }
 
@@ -151,6 +165,8 @@ private:
 
     void Shutdown();
     float NextFrameTime();
+    void PollPlatform();
+    bool RunPausedFrame();
 
     AppOptions options;
     GameInfo game;
@@ -175,6 +191,7 @@ private:
     SceneManager scenes;
     std::vector<std::unique_ptr<Service>> services;
     std::unique_ptr<EventPump> platform;
+    PauseState pause;
     bool windowOpened = false;
     bool started = false;
     bool shutDown = false;

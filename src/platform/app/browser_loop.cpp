@@ -9,6 +9,7 @@
 #include "platform/app/application.h"
 #include "platform/app/script_runner.h"
 #include "platform/core/scene.h"
+#include "platform/render/browser_canvas.h"
 #include "platform/store/browser_storage.h"
 
 // clang-format off
@@ -33,6 +34,20 @@ EM_JS(void, zr_page_accept_commands, (void* loop), {
         Module.ccall('zr_command', null, ['number', 'string'], [loop, line]);
     });
 });
+// The loop is found again by the page's calls that carry no pointer (zr_set_page_paused).
+EM_JS(void, zr_page_keep_loop, (void* loop), {
+    Module.zrLoop = loop;
+});
+EM_JS(void*, zr_page_loop, (), {
+    return Module.zrLoop || 0;
+});
+// A hidden page runs no frames, so its pause cannot wait for one: the page says so at once.
+EM_JS(void, zr_page_watch_visibility, (), {
+    document.addEventListener("visibilitychange", () => Module._zr_page_hidden(document.hidden ? 1 : 0));
+});
+EM_JS(int, zr_page_is_hidden, (), {
+    return document.hidden ? 1 : 0;
+});
 // clang-format on
 #endif
 
@@ -51,6 +66,14 @@ struct BrowserLoop {
     std::unique_ptr<ScriptRunner> runner;
     bool started = false;
     int frame = 0;
+    bool pageHidden = false;
+    bool pageCovers = false;
+
+    /// What the page says, kept for an application not built yet.
+    void SetPaused(PauseReason reason, bool paused) {
+        (reason == PauseReason::OutOfSight ? pageHidden : pageCovers) = paused;
+        if (app) app->SetPaused(reason, paused);
+    }
 
     /// One step of the page's loop; false once the game has ended.
     bool Step() {
@@ -70,6 +93,8 @@ struct BrowserLoop {
         const BrowserStorage::State storage = BrowserStorage::Loaded();
         if (storage == BrowserStorage::State::Loading) return true;
         app = std::make_unique<Application>(options, game);
+        app->SetPaused(PauseReason::OutOfSight, pageHidden);
+        app->SetPaused(PauseReason::CoveredByPage, pageCovers);
         if (storage == BrowserStorage::State::Failed) app->Settings().SetWritable(false);
         app->Settings().SetOnWritten(BrowserStorage::Persist);
         registerGame(*app);
@@ -100,6 +125,16 @@ int RunInBrowser(const AppOptions& options, const GameInfo& game, std::function<
     loop->options = options;
     loop->game = game;
     loop->registerGame = std::move(registerGame);
+    loop->options.inBrowser = true;
+    // The first picture is made at the canvas's own pixels, whatever size was asked for.
+    if (const PixelSize canvas = WantedCanvasSize(); canvas.width > 0 && canvas.height > 0) {
+        loop->options.width = canvas.width;
+        loop->options.height = canvas.height;
+    }
+    loop->options.sizeGiven = true;  // a size remembered in the profile is not the page's
+    loop->pageHidden = zr_page_is_hidden() != 0;
+    zr_page_keep_loop(loop);
+    zr_page_watch_visibility();
     // The profile goes where the saved copy is mounted, unless the page names a folder itself.
     if (loop->options.profileDir.empty()) loop->options.profileDir = "/persistent/" + game.id;
     BrowserStorage::Mount(loop->options.profileDir);
@@ -118,5 +153,14 @@ int RunInBrowser(const AppOptions&, const GameInfo&, std::function<void(Applicat
 #ifdef __EMSCRIPTEN__
 extern "C" EMSCRIPTEN_KEEPALIVE void zr_command(void* loop, const char* line) {
     static_cast<engine::BrowserLoop*>(loop)->commands << line << '\n';
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zr_page_hidden(int hidden) {
+    if (void* loop = zr_page_loop()) static_cast<engine::BrowserLoop*>(loop)->SetPaused(engine::PauseReason::OutOfSight, hidden != 0);
+}
+
+/// The page covers the game (1) or shows it again (0).
+extern "C" EMSCRIPTEN_KEEPALIVE void zr_set_page_paused(int paused) {
+    if (void* loop = zr_page_loop()) static_cast<engine::BrowserLoop*>(loop)->SetPaused(engine::PauseReason::CoveredByPage, paused != 0);
 }
 #endif

@@ -4,6 +4,12 @@
 // application and show its window, the next runs Start's heavy work, and every later one runs a
 // frame. The page may also send automation commands (as `--script -` takes them) through
 // Module.zrCommand(line), which answers once the command is done.
+//
+// The page pauses the game like an app: a hidden page pauses it at once (the sound stops with the
+// page's audio context), and the page's own cover over the game (its turn-the-device picture)
+// pauses it through `Module._zr_set_page_paused(1)` and lets it go with 0; both may be called
+// before the game is up. The canvas is drawn at the pixels the page lays it out at
+// (browser_canvas.h), and full screen is the browser's.
 #include <functional>
 
 #include "platform/app/game_info.h"

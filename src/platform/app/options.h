@@ -17,6 +17,7 @@ struct AppOptions {
     std::string script;               ///< automation script file, "-" for standard input
     int width = 1280, height = 720;   ///< window (or headless picture) size
     bool sizeGiven = false;
+    bool inBrowser = false;           ///< run by a page (browser_loop.h), which cannot close itself
     int maxFps = 0;                   ///< 0: the display's refresh; otherwise frames a second at most
     float headlessFrameTime = 1.0f / 60.0f;
 };

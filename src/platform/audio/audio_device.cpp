@@ -6,6 +6,20 @@
 
 #include <cmath>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// clang-format off
+// SDL plays through the page's audio context; suspended, it stops asking for samples at all.
+EM_JS(void, zr_page_suspend_audio, (int suspend), {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context) return;
+    const done = suspend ? context.suspend() : context.resume();
+    if (done && done.catch) done.catch(() => {});  // a page never tapped may not resume yet
+});
+// clang-format on
+#endif
+
 namespace engine {
 
 AudioOutput::AudioOutput(Log& log_, bool headless) : log(log_) {
@@ -46,6 +60,14 @@ void AudioOutput::MixFromDevice(void* self, std::uint8_t* stream, int bytes) {
     // SDL holds the device lock while it calls this, so main-thread calls never overlap a mix.
     auto* output = static_cast<AudioOutput*>(self);
     output->mixer.Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+void AudioOutput::SetPaused(bool paused) {
+    if (device == 0) return;
+    SDL_PauseAudioDevice(device, paused ? 1 : 0);
+#ifdef __EMSCRIPTEN__
+    zr_page_suspend_audio(paused ? 1 : 0);
+#endif
 }
 
 void AudioOutput::Advance(double seconds) {

@@ -26,6 +26,10 @@ public:
 
     /// True when a real device plays the mix; false on the null device.
     bool HasDevice() const { return device != 0; }
+    /// Stops the device's sound (the voices keep their places) or lets it play on. In the browser the
+    /// page's audio context is suspended too, so a hidden page costs no sound work. The null
+    /// device has nothing to stop: a paused application simply stops advancing it.
+    void SetPaused(bool paused);
     /// Called once per frame with the frame time. The null device mixes that much time; a real
     /// device runs on its own clock, so there it does nothing.
     void Advance(double seconds);

@@ -35,6 +35,20 @@ InputEvent Pointer(InputEvent::Type type, float x, float y, int touchId = -1) {
 
 }  // namespace
 
+std::optional<WindowChange> WindowChangeOf(int sdlWindowEvent) {
+    switch (sdlWindowEvent) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: return WindowChange::Hidden;
+        // Un-minimising a maximised window reports it maximised again, not restored.
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return WindowChange::Shown;
+        case SDL_WINDOWEVENT_FOCUS_LOST: return WindowChange::FocusLost;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowChange::FocusGained;
+        default: return std::nullopt;
+    }
+}
+
 bool EventPump::Poll(InputState& input) {
     bool keepRunning = true;
     SDL_Event e;
@@ -73,6 +87,8 @@ bool EventPump::Poll(InputState& input) {
                 break;
             }
             case SDL_WINDOWEVENT:
+                if (const std::optional<WindowChange> change = WindowChangeOf(e.window.event))
+                    windowChanges.push_back(*change);
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SHOWN:
@@ -89,5 +105,7 @@ bool EventPump::Poll(InputState& input) {
 }
 
 bool EventPump::TakeRedrawRequest() { return std::exchange(redrawRequested, false); }
+
+std::vector<WindowChange> EventPump::TakeWindowChanges() { return std::exchange(windowChanges, {}); }
 
 }  // namespace engine

@@ -72,7 +72,9 @@ void Graphics::SetOutputSize(float width, float height) {
 }
 
 bool Graphics::RefreshOutputSize() {
-    if (!device || !device->ConsumeResize()) return false;
+    if (!device) return false;
+    device->FollowPageCanvas();
+    if (!device->ConsumeResize()) return false;
     const PixelSize size = device->OutputSize();
     SetOutputSize(static_cast<float>(size.width), static_cast<float>(size.height));
     return true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/browser_canvas.h"
 #include "platform/render/image_loader.h"
 
 namespace engine {
@@ -14,10 +15,12 @@ namespace {
 // Off-screen pixels are kept in the software renderer's own format, so blending needs no conversion.
 constexpr std::uint32_t HEADLESS_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 #ifdef __EMSCRIPTEN__
-// The page sizes the canvas on screen (letterboxed) and picks its pixel size for the display, so
-// SDL must neither resize it to the browser window nor scale it again.
+// The page lays the canvas out and the game picks its pixel size (FollowPageCanvas), so SDL must
+// neither resize it to the browser window nor scale it again.
 constexpr std::uint32_t WINDOW_FLAGS = 0;
+constexpr bool IN_BROWSER = true;
 #else
+constexpr bool IN_BROWSER = false;
 constexpr std::uint32_t WINDOW_FLAGS = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #endif
 
@@ -127,8 +130,9 @@ bool RenderDevice::OpenWindowed(const RenderDeviceOptions& options) {
     videoStarted = true;
     PixelSize size{options.width > 0 ? options.width : 1280, options.height > 0 ? options.height : 720};
     // A size remembered from a larger display (or asked for) would stop the start: fit it instead.
+    // (A page's canvas is not a window on the display: its pixels may outnumber the CSS pixels.)
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    if (!IN_BROWSER && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
         const PixelSize fitted = FitWindowToDisplay(size, {usable.w, usable.h});
         if (!(fitted == size))
             log.Warning("The window size " + std::to_string(size.width) + "x" + std::to_string(size.height) +
@@ -572,6 +576,16 @@ bool RenderDevice::ConsumeResize() {
     return true;
 }
 
+void RenderDevice::FollowPageCanvas() {
+    if (headless || !window) return;
+    const PixelSize wanted = WantedCanvasSize();
+    if (wanted.width <= 0 || wanted.height <= 0) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (wanted == PixelSize{width, height}) return;
+    SDL_SetWindowSize(window, wanted.width, wanted.height);
+}
+
 std::vector<DisplayMode> RenderDevice::FullscreenModes() const {
     if (headless) return headlessModes;
     std::vector<DisplayMode> modes;
@@ -599,7 +613,11 @@ PixelSize RenderDevice::CurrentResolution() const {
 
 bool RenderDevice::IsFullscreen() const {
     if (headless) return headlessFullscreen;
+#ifdef __EMSCRIPTEN__
+    return PageIsFullscreen();
+#else
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+#endif
 }
 
 bool RenderDevice::SetResolution(int width, int height, bool fullscreen) {
@@ -610,6 +628,11 @@ bool RenderDevice::SetResolution(int width, int height, bool fullscreen) {
         if (keepSize || PixelSize{width, height} == headlessSize) return true;
         return MakeHeadlessTarget(width, height);
     }
+#ifdef __EMSCRIPTEN__
+    // The page's size is the browser's; only full screen can be asked for.
+    RequestPageFullscreen(fullscreen);
+    return true;
+#endif
     if (keepSize) {
         const PixelSize current = CurrentResolution();
         width = current.width;

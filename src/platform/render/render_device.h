@@ -168,13 +168,16 @@ public:
     PixelSize OutputSize() const;
     /// True once after the output size changed (window resized, fullscreen toggled, SetResolution).
     bool ConsumeResize();
+    /// Browser build: gives the canvas the pixels the page lays it out at (browser_canvas.h), so
+    /// it follows every resize, turn of the device and full-screen change. Nothing elsewhere.
+    void FollowPageCanvas();
 
     /// Full-screen display modes of the window's display, each once, smallest first (by width,
     /// height, then refresh rate).
     std::vector<DisplayMode> FullscreenModes() const;
     /// The window's size (the display mode's size in full screen); the target's size headless.
     PixelSize CurrentResolution() const;
-    /// True in full screen.
+    /// True in full screen (in the browser: the page is).
     bool IsFullscreen() const;
     /// Sets the size and full-screen state; width or height 0 keeps the current size and applies
     /// only the full-screen state. Full screen uses the display mode closest to the size. False,

@@ -155,3 +155,20 @@ TEST_F(CrocoMinigameTest, TheBrushTurnsOverBelowTheMiddleLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CrocoMinigameTest, TheCountdownStandsStillWhileTheWindowIsMinimised) {
+    CrocoMinigame& game = Playing({Record(0.05f, 0, 5)}, 0.5);
+    const float left = game.CurrTime();
+    app->OnWindowChange(WindowChange::Hidden);
+    testing_support::RunFrames(*app, 640);  // ten seconds of frames, twice the countdown
+    EXPECT_EQ(game.CurrTime(), left);
+    EXPECT_TRUE(game.isPlaying);
+    app->OnWindowChange(WindowChange::Shown);
+    RunFor(*app, 1);
+    EXPECT_NEAR(game.CurrTime(), left - 1, 0.05f) << "the countdown goes on from where it stood";
+    EXPECT_EQ(losses, 0);
+}
+
+}  // namespace

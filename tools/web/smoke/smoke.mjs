@@ -331,16 +331,9 @@ async function main() {
     check(playing >= 0 && backOut >= 0 && toZoo && page.url().startsWith(url),
           `Back in a minigame goes to the zoo, on the page (${await page.getAttribute("#canvas", "aria-label")}, ${page.url()})`);
 
-    // The zoo's exit button leads back to the main menu, whose exit button ends the game; the page
-    // cannot close, so it offers to start again.
-    let ended = false;
-    // A busy machine may still be loading the main menu at the second tap: a few more tries.
-    for (let attempt = 0; attempt < 6 && !ended; ++attempt) {
-      await page.evaluate(() => { Module.zrCommand("click **/ExitButton").catch(() => {}); });
-      ended = await page.waitForFunction(() => /Tap to play again/.test(document.getElementById("status").textContent),
-                                         null, { timeout: 5_000 }).then(() => true, () => false);
-    }
-    check(ended, "the exit button ends the game and the page offers to play again");
+    // A page cannot close itself: neither the main menu nor the zoo has an exit door there.
+    check(!menu.some((l) => l.includes("ExitButton")) && !afterReload.some((l) => l.includes("ExitButton")),
+          "neither the main menu nor the zoo has an exit door on a page");
 
     // Offline, the page opens from the service worker's copy.
     await context.setOffline(true);
