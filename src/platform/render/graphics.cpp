@@ -77,6 +77,7 @@ bool Graphics::RefreshOutputSize() {
     if (!device->ConsumeResize()) return false;
     const PixelSize size = device->OutputSize();
     SetOutputSize(static_cast<float>(size.width), static_cast<float>(size.height));
+    sprites->OutputResized();
     return true;
 }
 

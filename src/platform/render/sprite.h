@@ -21,6 +21,7 @@ struct SpriteAsset {
     int textureHeight = 0;
     int loadingHeight = 0;         ///< raster being made on a worker, 0 when none
     uint64_t lastDrawn = 0;        ///< frame of the last draw, for dropping rasters no longer shown
+    uint32_t outputSize = 0;       ///< the library's output-size count when the raster was judged
 };
 
 class Sprite {

@@ -204,8 +204,17 @@ TextureHandle SpriteLibrary::TextureFor(SpriteAsset& sprite, float pixelHeight) 
     const int wanted = WantedHeight(pixelHeight);
     const bool sharpEnough = sprite.texture.IsSet() && (!sprite.isSvg || sprite.textureHeight >= wanted * GOOD_ENOUGH);
     if (!sharpEnough && sprite.loadingHeight < wanted) Request(sprite, wanted);
+    else if (TooLargeSinceResize(sprite, wanted)) Request(sprite, wanted);
     if (!sprite.texture.IsSet() && sprite.loadingHeight > 0) ++waitedFor;
     return sprite.texture;
+}
+
+bool SpriteLibrary::TooLargeSinceResize(SpriteAsset& sprite, int wanted) {
+    // Judged once per resize, at the first draw after it: a sprite shown small for a moment (a
+    // pop-in) keeps its raster while the screen keeps its size.
+    if (sprite.outputSize == outputSize || !sprite.isSvg || !sprite.texture.IsSet() || sprite.loadingHeight > 0) return false;
+    sprite.outputSize = outputSize;
+    return sprite.textureHeight * GOOD_ENOUGH > wanted;
 }
 
 void SpriteLibrary::Preload(SpriteAsset& sprite, float pixelHeight) {
@@ -251,6 +260,7 @@ void SpriteLibrary::Loaded(SpriteAsset& target, LoadedImage& result, int height)
     if (target.texture.IsSet()) device->DestroyTexture(target.texture);
     target.texture = device->CreateTexture(result.image);
     target.textureHeight = result.image.Height();
+    target.outputSize = outputSize;
     target.lastDrawn = frame;  // fresh (a preload for the next scene): not to be swept at once
 }
 

@@ -54,6 +54,11 @@ public:
     /// so memory holds what is on screen, not every picture the run has shown.
     void EndFrame();
 
+    /// The screen changed size: each SVG raster far larger than it is now shown is made again at
+    /// its new size the next time it is drawn (the old one shows until then, then goes), so a
+    /// window made smaller, or a phone turned upright, does not keep the large rasters.
+    void OutputResized() { ++outputSize; }
+
     /// A new scene is up: rasters neither drawn nor loaded since are dropped once it has settled,
     /// rather than after the usual while, as the last scene's backgrounds are large.
     void SceneChanged();
@@ -70,6 +75,8 @@ private:
     /// Main thread: a load for sprite at height finished; its picture becomes the texture.
     void Loaded(SpriteAsset& sprite, LoadedImage& result, int height);
     static int WantedHeight(float pixelHeight);
+    /// True (once per resize) when the sprite's raster is far larger than `wanted`.
+    bool TooLargeSinceResize(SpriteAsset& sprite, int wanted);
 
     Log& log;
     JobSystem& jobs;
@@ -84,6 +91,7 @@ private:
     int waitedFor = 0;
     uint64_t frame = 0;
     uint64_t sceneStart = 0;
+    uint32_t outputSize = 0;
     bool sceneSettling = false;
 };
 

@@ -63,3 +63,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DamagedSprite>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// After the screen shrinks (a window made smaller, a phone turned upright) a large raster is
+// made again at the size now shown and the large one goes; while the screen keeps its size, a
+// sprite shown small for a moment keeps its raster.
+TEST(SpriteRasters, AResizeLetsGoOfRastersFarLargerThanShown) {
+    test::ScratchFolder sprites, cache;
+    test::WriteFile(sprites / "drawing.svg", std::string(HALF_RED_SVG));
+    test::QuietLog log;
+    JobSystem jobs(0, log);
+    std::unique_ptr<RenderDevice> device = RenderDevice::Create({.headless = true, .width = 64, .height = 64}, log);
+    ASSERT_NE(device, nullptr);
+    SpriteLibrary library(log, jobs, sprites.Path(), cache.Path());
+    library.SetDevice(device.get());
+    SpriteAsset& asset = *library.Get("drawing").Asset();
+    const auto drawAt = [&](float height) {
+        library.TextureFor(asset, height);
+        library.FinishLoads();
+    };
+
+    drawAt(900);
+    const TextureHandle large = asset.texture;
+    const int largeHeight = asset.textureHeight;
+    ASSERT_GE(largeHeight, 900);
+    drawAt(100);
+    EXPECT_EQ(asset.textureHeight, largeHeight) << "no resize: the large raster serves";
+
+    library.OutputResized();
+    drawAt(100);
+    EXPECT_LE(asset.textureHeight, 160) << "made again for the smaller screen";
+    EXPECT_FALSE(device->IsTexture(large)) << "the large raster is let go";
+    drawAt(900);
+    EXPECT_GE(asset.textureHeight, 900) << "and a sharper one is made when it is shown large again";
+}
+
+}  // namespace
