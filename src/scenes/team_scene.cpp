@@ -169,9 +169,11 @@ engine::UiGroup& BuildMenu(engine::SceneObject& canvas, GameMenu& menu, Player& 
     }, &soundImage);
     menu.SoundImage = engine::Ref<engine::Image>(soundImage);
     menu.SoundImageState = {sprites.Get("menu/icon_sound_off"), sprites.Get("menu/icon_sound_on")};
-    IconButton(root, "ExitButton", "menu/icon_exit", EXIT_CENTRE, [m] {
-        if (m) m->OnExitClick();
-    });
+    // The zoo's door ends the game, which a page cannot do (main_menu_scene.cpp has the same door).
+    if (!root.App().Options().inBrowser)
+        IconButton(root, "ExitButton", "menu/icon_exit", EXIT_CENTRE, [m] {
+            if (m) m->OnExitClick();
+        });
 
     engine::SceneObject& row = ui::Fill(root, "Launchers");
     std::vector<const MinigameCatalogRow*> launched;

@@ -12,6 +12,24 @@ namespace {
 
 using test::HALF_RED_SVG;
 
+/// A sprite library over one sprite file, with a small off-screen device to upload to.
+struct OneSpriteLibrary {
+    OneSpriteLibrary(const std::string& name, const std::string& contents) {
+        test::WriteFile(sprites / (name + ".svg"), contents);
+        library.SetDevice(device.get());
+    }
+    /// Asks for the sprite at that screen height and waits for its raster.
+    void DrawAt(SpriteAsset& asset, float height) {
+        library.TextureFor(asset, height);
+        library.FinishLoads();
+    }
+    test::ScratchFolder sprites, cache;
+    test::QuietLog log;
+    JobSystem jobs{0, log};
+    std::unique_ptr<RenderDevice> device = RenderDevice::Create({.headless = true, .width = 64, .height = 64}, log);
+    SpriteLibrary library{log, jobs, sprites.Path(), cache.Path()};
+};
+
 struct DamagedSprite {
     const char* name;
     std::string contents;
@@ -26,21 +44,13 @@ class DamagedSprites : public ::testing::TestWithParam<DamagedSprite> {};
 // is asked for at; it is never passed off as a drawing without a size.
 TEST_P(DamagedSprites, AreReportedOnceNamingTheFileAndTheDamage) {
     const DamagedSprite& c = GetParam();
-    test::ScratchFolder sprites, cache;
-    test::WriteFile(sprites / (std::string(c.name) + ".svg"), c.contents);
-    test::QuietLog log;
-    JobSystem jobs(0, log);
-    std::unique_ptr<RenderDevice> device = RenderDevice::Create({.headless = true, .width = 64, .height = 64}, log);
-    ASSERT_NE(device, nullptr);
-    SpriteLibrary library(log, jobs, sprites.Path(), cache.Path());
-    library.SetDevice(device.get());
+    OneSpriteLibrary sprites(c.name, c.contents);
+    ASSERT_NE(sprites.device, nullptr);
+    test::QuietLog& log = sprites.log;
 
-    SpriteAsset& asset = *library.Get(c.name).Asset();
-    for (const float height : {40.0f, 300.0f, 900.0f}) {
-        library.TextureFor(asset, height);
-        library.FinishLoads();
-    }
-    EXPECT_TRUE(device->IsTexture(asset.texture)) << "a placeholder, or the drawing, shows";
+    SpriteAsset& asset = *sprites.library.Get(c.name).Asset();
+    for (const float height : {40.0f, 300.0f, 900.0f}) sprites.DrawAt(asset, height);
+    EXPECT_TRUE(sprites.device->IsTexture(asset.texture)) << "a placeholder, or the drawing, shows";
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     if (!c.says) {
         EXPECT_EQ(log.Count(LogLevel::Error), 0);
@@ -70,19 +80,11 @@ namespace {
 // made again at the size now shown and the large one goes; while the screen keeps its size, a
 // sprite shown small for a moment keeps its raster.
 TEST(SpriteRasters, AResizeLetsGoOfRastersFarLargerThanShown) {
-    test::ScratchFolder sprites, cache;
-    test::WriteFile(sprites / "drawing.svg", std::string(HALF_RED_SVG));
-    test::QuietLog log;
-    JobSystem jobs(0, log);
-    std::unique_ptr<RenderDevice> device = RenderDevice::Create({.headless = true, .width = 64, .height = 64}, log);
-    ASSERT_NE(device, nullptr);
-    SpriteLibrary library(log, jobs, sprites.Path(), cache.Path());
-    library.SetDevice(device.get());
+    OneSpriteLibrary sprites("drawing", std::string(HALF_RED_SVG));
+    ASSERT_NE(sprites.device, nullptr);
+    SpriteLibrary& library = sprites.library;
     SpriteAsset& asset = *library.Get("drawing").Asset();
-    const auto drawAt = [&](float height) {
-        library.TextureFor(asset, height);
-        library.FinishLoads();
-    };
+    const auto drawAt = [&](float height) { sprites.DrawAt(asset, height); };
 
     drawAt(900);
     const TextureHandle large = asset.texture;
@@ -94,7 +96,7 @@ TEST(SpriteRasters, AResizeLetsGoOfRastersFarLargerThanShown) {
     library.OutputResized();
     drawAt(100);
     EXPECT_LE(asset.textureHeight, 160) << "made again for the smaller screen";
-    EXPECT_FALSE(device->IsTexture(large)) << "the large raster is let go";
+    EXPECT_FALSE(sprites.device->IsTexture(large)) << "the large raster is let go";
     drawAt(900);
     EXPECT_GE(asset.textureHeight, 900) << "and a sharper one is made when it is shown large again";
 }
