@@ -19,9 +19,9 @@ Application* current = nullptr;
 constexpr double JOB_BUDGET_SECONDS = 0.004;
 constexpr int DEFAULT_REFRESH_HZ = 60;  // main-thread slice for jobs where there are no threads
 #ifdef __EMSCRIPTEN__
-constexpr bool FOCUS_PAUSES = false;  // see OnWindowChange
+constexpr bool WINDOW_PAUSES = false;  // see OnWindowChange
 #else
-constexpr bool FOCUS_PAUSES = true;
+constexpr bool WINDOW_PAUSES = true;
 #endif
 
 uint64_t ClockSeed() {
@@ -174,13 +174,11 @@ void Application::SetPaused(PauseReason reason, bool paused) {
 }
 
 void Application::OnWindowChange(WindowChange change) {
-    if (!options.script.empty()) return;  // a scripted run keeps its own time, seen or not
+    if (!WINDOW_PAUSES || !options.script.empty()) return;  // a scripted run keeps its own time
     switch (change) {
         case WindowChange::Hidden: SetPaused(PauseReason::OutOfSight, true); break;
         case WindowChange::Shown: SetPaused(PauseReason::OutOfSight, false); break;
-        case WindowChange::FocusLost:
-            if (FOCUS_PAUSES) SetPaused(PauseReason::Unfocused, true);
-            break;
+        case WindowChange::FocusLost: SetPaused(PauseReason::Unfocused, true); break;
         case WindowChange::FocusGained: SetPaused(PauseReason::Unfocused, false); break;
     }
 }

@@ -137,9 +137,10 @@ public:
     void SetPaused(PauseReason reason, bool paused);
     bool IsPaused() const { return pause.IsPaused(); }
     /// What the window said (the event pump; tests feed it here): out of sight or back, focus lost
-    /// or regained. In the browser focus is ignored: a page in view keeps playing while another
-    /// window or the browser's own bar has the keys; only its visibility pauses it. A run driven
-    /// by a script file ignores the window, so automation stays deterministic.
+    /// or regained. The browser build ignores it: a page in view keeps playing while another
+    /// window or the browser's own bar has the keys, and the page tells its visibility itself, at
+    /// once (browser_loop.h), where SDL's canvas also reports itself hidden and shown again when
+    /// it is not. A run driven by a script file ignores the window, so automation stays deterministic.
     void OnWindowChange(WindowChange change);
 
     /// Frame time used headless.
