@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "minigames/crab/crab_obstacle.h"
 #include "platform/anim/animator.h"
 #include "platform/app/application.h"
 #include "platform/physics/physics_body.h"
@@ -45,6 +46,10 @@ engine::Routine CrabMinigame::Move(float targetY, float signedSpeed) {
     // Whole frames until the time is used up: the crab may pass the lane's centre by one frame.
     float moveTime = std::fabs((targetY - crab->GetTransform().Position().y) / signedSpeed);
     while (moveTime > 0) {
+        if (IsFirstClick()) {  // held with the obstacles while the help card is back
+            co_await engine::NextFrame{};
+            continue;
+        }
         const float dt = App().GetTime().DeltaTime();
         moveTime -= dt;
         if (engine::SceneObject* c = Crab.Get()) {
@@ -59,13 +64,37 @@ void CrabMinigame::StopMove() { moveRoutine.Stop(); }
 
 void CrabMinigame::Update() {
     BaseMinigame::Update();
+    HoldObstaclesWhileHelpShows();
     if (spawnTimeObstacle <= 0 && isPlaying) {
         SpawnObstacle();
         spawnTimeObstacle = difficulty.startTime;
-    } else {
-        // Runs down while not playing too, so the first obstacle comes in the first playing frame.
+        hasPlayed = true;
+    } else if (!obstaclesHeld || !hasPlayed) {
+        // Runs down under the first card too, so the first obstacle comes in the first playing
+        // frame; under a card brought back later it waits with the obstacles.
         spawnTimeObstacle -= App().GetTime().DeltaTime();
     }
+}
+
+void CrabMinigame::HoldObstaclesWhileHelpShows() {
+    const bool held = IsFirstClick() && !IsDecided();
+    if (held == obstaclesHeld) return;
+    obstaclesHeld = held;
+    const engine::Vec2 velocity = held ? engine::Vec2{} : ObstacleVelocity();
+    for (const engine::Ref<engine::SceneObject>& point : spawners) {
+        const engine::SceneObject* at = point.Get();
+        if (!at) continue;
+        std::vector<game::Obstacle*> obstacles;
+        at->GetComponentsInChildren(obstacles, true);
+        for (game::Obstacle* obstacle : obstacles)
+            if (auto* body = obstacle->Owner().GetComponent<engine::PhysicsBody>()) body->SetVelocity(velocity);
+    }
+}
+
+engine::Vec2 CrabMinigame::ObstacleVelocity() const {
+    // Along the minigame's own left, scale aside.
+    const float radians = Owner().GetTransform().Rotation() * std::numbers::pi_v<float> / 180;
+    return engine::Vec2{-std::cos(radians), -std::sin(radians)} * difficulty.obstacleSpeed;
 }
 
 void CrabMinigame::SpawnObstacle() {
@@ -77,10 +106,7 @@ void CrabMinigame::SpawnObstacle() {
     obstacleClone = engine::Ref<engine::SceneObject>(obstacle);
     if (auto* view = obstacle.GetComponent<engine::SpriteView>())
         if (const engine::Sprite* sprite = RandomEx::Random(AllSprites)) view->sprite = *sprite;
-    // Along the minigame's own left, scale aside.
-    const float radians = Owner().GetTransform().Rotation() * std::numbers::pi_v<float> / 180;
-    if (auto* body = obstacle.GetComponent<engine::PhysicsBody>())
-        body->SetVelocity(engine::Vec2{-std::cos(radians), -std::sin(radians)} * difficulty.obstacleSpeed);
+    if (auto* body = obstacle.GetComponent<engine::PhysicsBody>()) body->SetVelocity(ObstacleVelocity());
 }
 
 void CrabMinigame::Lose() {

@@ -5,13 +5,16 @@
 // end wins). The win silences the music (storing nothing), plays the fanfare and gives the music
 // back 4 s later, just before the win is reported, even if the minigame has gone by then.
 //
-// While the help card is up it takes the first press, so no lane change is made blind.
+// While the help card is up it takes the first press, so no lane change is made blind. When the help
+// button brings it back, the obstacles on their way, the crab's move and the next spawn all wait
+// until it goes, so nothing slides through the crab unseen.
 #include <cstdint>
 #include <vector>
 
 #include "flow/base_minigame.h"
 #include "minigames/crab/crab_minigame_difficulty.h"
 #include "platform/core/handle.h"
+#include "platform/core/math.h"
 #include "platform/core/template.h"
 #include "platform/render/sprite.h"
 #include "platform/routine/routine.h"
@@ -85,6 +88,9 @@ private:
     engine::Routine Move(float targetY, float signedSpeed);
     void StopMove();
     void SpawnObstacle();
+    /// Stops every obstacle on its way while the card is back, and sends them on when it goes.
+    void HoldObstaclesWhileHelpShows();
+    engine::Vec2 ObstacleVelocity() const;
     void SilenceMusicForFanfare();
     void HideLines();
     /// The end picture shows the crab large; the small one in its lane steps aside.
@@ -97,6 +103,8 @@ private:
     int line = 0;
     CrabMinigameDifficulty difficulty;
     float spawnTimeObstacle = 0;
+    bool obstaclesHeld = false;
+    bool hasPlayed = false;  // the first obstacle has come
     engine::Ref<engine::SceneObject> obstacleClone;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/sprite_view.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "services/audio_manager.h"
 #include "support/minigame_fixture.h"
@@ -130,6 +131,35 @@ TEST_F(CrabMinigameTest, TheFirstObstacleComesInTheFirstPlayingFrameAndSlidesLef
     const Vec2 v = obstacle->GetComponent<PhysicsBody>()->Velocity();
     EXPECT_FLOAT_EQ(v.x, -game.Difficulty().obstacleSpeed);
     EXPECT_FLOAT_EQ(v.y, 0);
+}
+
+TEST_F(CrabMinigameTest, TheHelpCardBroughtBackHoldsTheObstaclesTheCrabAndTheSpawnerUntilItGoes) {
+    auto record = Record(0.5f);
+    record->obstacleSpeed = 5;  // slow enough that none reaches the crab during the test
+    CrabMinigame& game = Playing({record}, 0.5);
+    RunFor(*app, 0.1);
+    const Ref<SceneObject> first(game.ObstacleClone());
+    ASSERT_TRUE(first);
+    game.GoUp();  // the crab on its way to the next lane
+    RunFor(*app, FRAME);
+    pointer.Tap(pointer.CentreOf(game.screen.helpButton->Owner()));
+    app->RunFrame();
+    const Vec3 obstacleAt = first->GetTransform().Position();
+    const float crabAt = CrabY(game);
+    RunFor(*app, 2);  // long past the next spawn time
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetTransform().Position(), obstacleAt) << "the obstacle waits with the card";
+    EXPECT_EQ(CrabY(game), crabAt) << "and so does the crab's move";
+    EXPECT_EQ(game.ObstacleClone(), first.Get()) << "no new obstacle under the card";
+
+    pointer.Tap({40, 40});
+    RunFor(*app, 0.1);
+    EXPECT_LT(first->GetTransform().Position().x, obstacleAt.x) << "it slides on";
+    EXPECT_FLOAT_EQ(first->GetComponent<PhysicsBody>()->Velocity().x, -game.Difficulty().obstacleSpeed);
+    EXPECT_GT(CrabY(game), crabAt);
+    EXPECT_EQ(game.ObstacleClone(), first.Get()) << "the spawn time went on from where it stood";
+    RunFor(*app, 0.5);
+    EXPECT_NE(game.ObstacleClone(), first.Get());
 }
 
 TEST_F(CrabMinigameTest, AnObstacleOnTheCrabLosesItAndALaterOneChangesNothing) {
