@@ -87,51 +87,21 @@ def placed(defs, items, x, y, s, box=256):
 # --- panda ---------------------------------------------------------------------------------------
 
 def panda(f):
-    black = "#3A3B4F"
-    bg = tint(GRASS, 0.62)
-    tilt = [0, 0, 6][f]
-    out = badge(bg)
+    """The panda of the panda game in the look the child picks (the flower on its ear): the same
+    animal, among the bamboo."""
+    import minigame_panda as mp
+    defs, items = game_picture(mp.panda, 0, f)
+    out = placed(defs, [], 0, 0, 1)[:1] if defs else []
+    out += badge(tint(GRASS, 0.62))
     # Bamboo behind: two pale stalks with nodes.
-    for x, h in ((62, 70), (196, 60)):
+    for x, h in ((52, 80), (204, 70)):
         out.append(rect(x - 9, h, 18, 200 - h, tint(LEAF, 0.45), rx=8, stroke=None))
         for y in range(h + 30, 190, 40):
             out.append(rect(x - 11, y, 22, 6, tint(LEAF, 0.25), rx=3, stroke=None))
-    out.append(ellipse(214, 92, 22, 8, tint(LEAF, 0.3), stroke=None, transform="rotate(-30 214 92)"))
-    out.append(ellipse(46, 104, 22, 8, tint(LEAF, 0.3), stroke=None, transform="rotate(25 46 104)"))
-    out.append(ground(208, tint(GRASS, 0.2), bump=10))
+    out.append(ground(200, tint(GRASS, 0.2), bump=10))
     out.append(badge_edge())
-    # Body: black shoulders and arms, white tummy, both ending on the disc.
-    hw = half_width(226)
-    out.append(path("M%.1f 226 C %.1f 180 80 168 128 168 C 176 168 %.1f 180 %.1f 226 A%d %d 0 0 1 %.1f 226 Z"
-                    % (C - hw, C - hw, C + hw, C + hw, R, R, C - hw), black))
-    hw2 = half_width(220)
-    out.append(path("M%.1f 220 Q128 176 %.1f 220 A%d %d 0 0 1 %.1f 220 Z" % (C - hw2 + 16, C + hw2 - 16, R, R, C - hw2 + 16), WHITE, stroke=None))
-    # A bamboo stalk held in both paws.
-    out.append(rect(164, 132, 14, 94, tint(LEAF, 0.1), rx=7, width=5, transform="rotate(14 171 180)"))
-    out.append(path("M178 138 Q196 116 214 122 Q200 140 178 138 Z", LEAF, width=5))
-    out.append(ellipse(108, 200, 18, 14, black, width=5))
-    out.append(ellipse(166, 192, 18, 14, black, width=5))
-    head = [
-        circle(80, 68, 22, black),
-        circle(176, 68, 22, black),
-        circle(128, 116, 64, WHITE),
-        highlight(100, 76, 22, 11, rotate=-25, opacity=0.9),
-        ellipse(101, 120, 17, 24, black, stroke=None, transform="rotate(32 101 120)"),
-        ellipse(155, 120, 17, 24, black, stroke=None, transform="rotate(-32 155 120)"),
-    ]
-    if f == 1:
-        for x in (102, 154):
-            head.append(path("M%d 118 Q%d 126 %d 118" % (x - 9, x, x + 9), "none",
-                             stroke=WHITE, width=5))
-    else:
-        for x in (103, 153):
-            head += eye(x, 116, 10, look=(0.2, 0.3), width=0)
-    head += [
-        cheek(84, 146, 11), cheek(172, 146, 11),
-        ellipse(128, 142, 11, 8, INK, stroke=None),
-        path("M116 154 Q122 162 128 154 Q134 162 140 154", "none", width=5),
-    ]
-    out.append(group(head, transform=about(128, 176, rotate=tilt)))
+    # small enough that the flower and the ears stay inside the disc
+    out.append(group(items, transform="translate(128 136) scale(0.7) translate(-128 -136)"))
     return out
 
 
@@ -170,52 +140,17 @@ def chick(f):
 
 # --- snake ---------------------------------------------------------------------------------------
 
-SNAKE_SEGS = [
-    ((206, 208), (160, 224), (64, 222), (62, 188)),
-    ((62, 188), (60, 152), (112, 152), (140, 156)),
-    ((140, 156), (190, 162), (200, 124), (164, 104)),
-]
-
-
 def snake(f):
-    green = "#6CC24A"
-    bg = tint(SAND, 0.6)
-    out = badge(bg)
+    """The snake of the snake game, green with its yellow belly and dark spots, on the grass."""
+    import minigame_snake as ms
+    defs, items = game_picture(ms.snake, f)
+    out = placed(defs, [], 0, 0, 1)[:1] if defs else []
+    out += badge(tint(SAND, 0.6))
     out.append(ground(200, tint(GRASS, 0.25), bump=8))
     out.append(badge_edge())
-    scenery = len(out)
-    d = "M%d %d" % SNAKE_SEGS[0][0]
-    for seg in SNAKE_SEGS:
-        d += " C%d %d %d %d %d %d" % (seg[1] + seg[2] + seg[3])
-    # Tail tapers in two steps.
-    out += outlined_stroke("M206 208 Q216 204 220 196", green, 14)
-    out += outlined_stroke(d, green, 32)
-    # Light spots along the body.
-    for seg in SNAKE_SEGS:
-        for t in (0.3, 0.75):
-            x, y = bezier_point(*seg, t)
-            out.append(circle(x, y, 6, tint(green, 0.45), stroke=None))
-    sway = [0, 8, 0][f]
-    h = []
-    h.append(ellipse(152, 84, 44, 34, green))
-    h.append(highlight(134, 64, 16, 8, rotate=-20, opacity=0.45))
-    if f == 2:
-        h.append(eye(136, 74, 13, closed=1))
-        h.append(eye(170, 74, 13, closed=1))
-    else:
-        h += eye(136, 74, 13, look=(0.2, 0.1))
-        h += eye(170, 74, 13, look=(0.2, 0.1))
-    h.append(smile(153, 98, 34, 5, width=5))
-    h.append(cheek(120, 96, 8))
-    h.append(cheek(186, 96, 8))
-    if f == 0:
-        h.append(path("M153 108 L153 124 M153 124 L145 132 M153 124 L161 132", "none",
-                      stroke=INK, width=10))
-        h.append(path("M153 108 L153 124 M153 124 L145 132 M153 124 L161 132", "none",
-                      stroke=CORAL, width=4))
-    out.append(group(h, transform=about(164, 110, rotate=sway * 0.6, dx=sway * 0.4)))
-    # the whole snake, a little smaller, so its coils and tail stay inside the disc
-    return out[:scenery] + [group(out[scenery:], transform="translate(128 122) scale(0.86) translate(-128 -122)")]
+    # its wave and the tail's tip stay inside the disc at this size
+    out.append(group(items, transform="translate(128 134) scale(0.8) translate(-128 -128)"))
+    return out
 
 
 # --- turtle --------------------------------------------------------------------------------------
