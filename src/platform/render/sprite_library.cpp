@@ -203,8 +203,7 @@ TextureHandle SpriteLibrary::TextureFor(SpriteAsset& sprite, float pixelHeight) 
     sprite.lastDrawn = frame;
     const int wanted = WantedHeight(pixelHeight);
     const bool sharpEnough = sprite.texture.IsSet() && (!sprite.isSvg || sprite.textureHeight >= wanted * GOOD_ENOUGH);
-    if (!sharpEnough && sprite.loadingHeight < wanted) Request(sprite, wanted);
-    else if (TooLargeSinceResize(sprite, wanted)) Request(sprite, wanted);
+    if ((!sharpEnough && sprite.loadingHeight < wanted) || TooLargeSinceResize(sprite, wanted)) Request(sprite, wanted);
     if (!sprite.texture.IsSet() && sprite.loadingHeight > 0) ++waitedFor;
     return sprite.texture;
 }

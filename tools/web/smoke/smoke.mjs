@@ -15,6 +15,7 @@ import { centreOf, command } from "./game-page.mjs";
 const [site, modules] = process.argv.slice(2).map((path) => resolve(path));
 const { chromium } = createRequire(join(modules, "node_modules") + "/")("playwright-core");
 const SEQUENCE_TIMEOUT_MS = 240_000;
+const ZOO_LOAD_TIMEOUT_MS = 60_000;
 const failures = [];
 let passed = 0;
 const check = (ok, what) => {
@@ -187,24 +188,28 @@ async function checkDevices(browser, url, errors) {
     }
     check(!(await askedToTurn()), `a ${device.name} sideways (${page.viewportSize().width}x${page.viewportSize().height}) shows the game alone`);
     await page.waitForTimeout(600);  // the loading screen fades out
+    const tapped = Date.now();
     await tapAt(page, await centreOf(page, "Canvas/MainMenu/PlayButton"));
+    // At the device's pixels the zoo's pictures are rasterised on the page's one thread, which
+    // takes seconds on a busy machine: this checks that the touch lands, bench/web/run the time.
     const inZoo = await page.waitForFunction(() => /the zoo/.test(document.getElementById("canvas").getAttribute("aria-label")),
-                                             null, { timeout: 10_000 }).then(() => true, () => false);
-    check(inZoo, `on a ${device.name}, a tap on Play opens the zoo`);
+                                             null, { timeout: ZOO_LOAD_TIMEOUT_MS }).then(() => true, () => false);
+    check(inZoo, `on a ${device.name}, a tap on Play opens the zoo (in ${((Date.now() - tapped) / 1000).toFixed(1)} s)`);
     await page.screenshot({ path: join(modules, `${device.name}.png`) });
     if (device.turned && !(await page.evaluate(() => !!Module._zr_set_page_paused))) {
       console.log(`note: this game cannot be held still by the page; the ${device.name}'s pause is not checked`);
     } else if (device.turned) {
       // Turned upright again the game waits under the picture, its sound stopped, and goes on
       // when the phone is sideways once more.
-      const sound = (state) => page.waitForFunction((wanted) => Module.SDL2 && Module.SDL2.audioContext &&
-                                                    Module.SDL2.audioContext.state === wanted, state, { timeout: 5_000 })
+      const sound = (state, timeout = 5_000) => page.waitForFunction((wanted) => Module.SDL2 && Module.SDL2.audioContext &&
+                                                    Module.SDL2.audioContext.state === wanted, state, { timeout })
         .then(() => true, () => false);
       const playing = await sound("running");
       await page.setViewportSize(device.viewport);
       const held = (await askedToTurn()) && await sound("suspended");
       await page.setViewportSize(device.turned);
-      const goesOn = !(await askedToTurn()) && await sound("running");
+      // Turned back, the zoo's pictures are rasterised again for the larger canvas first.
+      const goesOn = !(await askedToTurn()) && await sound("running", ZOO_LOAD_TIMEOUT_MS);
       check(playing && held && goesOn, `a ${device.name} turned upright holds the game still under the picture, and it goes on ` +
                                        `when turned back (sound playing ${playing}, held ${held}, going on ${goesOn})`);
     }
