@@ -206,9 +206,10 @@ async function checkDevices(browser, url, errors) {
         .then(() => true, () => false);
       const playing = await sound("running");
       await page.setViewportSize(device.viewport);
-      const held = (await askedToTurn()) && await sound("suspended");
+      // Each turn has the page's one thread rasterise the scene's pictures again for the new
+      // canvas size before it answers, so both waits allow for that.
+      const held = (await askedToTurn()) && await sound("suspended", ZOO_LOAD_TIMEOUT_MS);
       await page.setViewportSize(device.turned);
-      // Turned back, the zoo's pictures are rasterised again for the larger canvas first.
       const goesOn = !(await askedToTurn()) && await sound("running", ZOO_LOAD_TIMEOUT_MS);
       check(playing && held && goesOn, `a ${device.name} turned upright holds the game still under the picture, and it goes on ` +
                                        `when turned back (sound playing ${playing}, held ${held}, going on ${goesOn})`);
