@@ -204,13 +204,16 @@ async function checkDevices(browser, url, errors) {
       const sound = (state, timeout = 5_000) => page.waitForFunction((wanted) => Module.SDL2 && Module.SDL2.audioContext &&
                                                     Module.SDL2.audioContext.state === wanted, state, { timeout })
         .then(() => true, () => false);
+      // The page hears of a turn in its next rendering step, so the picture is waited for too.
+      const asked = (wanted) => page.waitForFunction((want) => (getComputedStyle(document.getElementById("turn-device")).display !== "none") === want,
+                                                     wanted, { timeout: ZOO_LOAD_TIMEOUT_MS }).then(() => true, () => false);
       const playing = await sound("running");
       await page.setViewportSize(device.viewport);
       // Each turn has the page's one thread rasterise the scene's pictures again for the new
       // canvas size before it answers, so both waits allow for that.
-      const held = (await askedToTurn()) && await sound("suspended", ZOO_LOAD_TIMEOUT_MS);
+      const held = (await asked(true)) && await sound("suspended", ZOO_LOAD_TIMEOUT_MS);
       await page.setViewportSize(device.turned);
-      const goesOn = !(await askedToTurn()) && await sound("running", ZOO_LOAD_TIMEOUT_MS);
+      const goesOn = (await asked(false)) && await sound("running", ZOO_LOAD_TIMEOUT_MS);
       check(playing && held && goesOn, `a ${device.name} turned upright holds the game still under the picture, and it goes on ` +
                                        `when turned back (sound playing ${playing}, held ${held}, going on ${goesOn})`);
     }
