@@ -26,13 +26,13 @@ size_t ZooMending::MendedCount() const { return static_cast<size_t>(std::count(s
 void ZooMending::Update() {
     const bool first = shown.empty();
     if (first) {
-        shown.assign(parts.size(), false);
-        toCelebrate.assign(parts.size(), false);
+        shown.assign(pens.size(), false);
+        toCelebrate.assign(pens.size(), false);
     }
     bool changed = first;
     bool anyNewlyMended = false;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const MinigameLauncher* launcher = parts[i].launcher.Get();
+    for (size_t i = 0; i < pens.size(); ++i) {
+        const MinigameLauncher* launcher = pens[i].launcher.Get();
         const bool mended = launcher && launcher->IsUnlocked();
         if (!first && mended == shown[i]) continue;
         const bool newlyMended = !first && mended;
@@ -40,37 +40,37 @@ void ZooMending::Update() {
         toCelebrate[i] = newlyMended;
         anyNewlyMended = anyNewlyMended || newlyMended;
         changed = true;
-        Show(parts[i], mended);
+        Show(pens[i], mended);
     }
     // The zoo just became whole: every pen joins in.
-    if (anyNewlyMended && MendedCount() == parts.size()) toCelebrate.assign(parts.size(), true);
+    if (anyNewlyMended && MendedCount() == pens.size()) toCelebrate.assign(pens.size(), true);
     CelebrateWhenSeen();
     if (!changed) return;
     if (engine::Image* grounds = mendedGrounds.Get())
-        grounds->color.a = parts.empty() ? 1 : static_cast<float>(MendedCount()) / static_cast<float>(parts.size());
-    if (engine::SceneObject* f = festive.Get()) f->SetActive(MendedCount() == parts.size());
+        grounds->color.a = pens.empty() ? 1 : static_cast<float>(MendedCount()) / static_cast<float>(pens.size());
+    if (engine::SceneObject* f = festive.Get()) f->SetActive(MendedCount() == pens.size());
 }
 
-void ZooMending::Show(Part& part, bool mended) {
-    if (engine::SceneObject* b = part.broken.Get()) b->SetActive(!mended);
-    if (engine::SceneObject* m = part.mended.Get()) m->SetActive(mended);
+void ZooMending::Show(Pen& pen, bool mended) {
+    if (engine::SceneObject* b = pen.broken.Get()) b->SetActive(!mended);
+    if (engine::SceneObject* m = pen.mended.Get()) m->SetActive(mended);
 }
 
 void ZooMending::CelebrateWhenSeen() {
     const Player* p = player.Get();
     if (p && p->ScreenState != PlayerScreenState::MainMenu) return;
     float delay = MinigameLauncher::CELEBRATION_DELAY_SECONDS;  // as the launcher's: once the menu is back
-    for (size_t i = 0; i < parts.size(); ++i) {
+    for (size_t i = 0; i < pens.size(); ++i) {
         if (!toCelebrate[i]) continue;
         toCelebrate[i] = false;
-        if (engine::SceneObject* m = parts[i].mended.Get()) Celebrate(*m, delay);
+        if (engine::SceneObject* m = pens[i].mended.Get()) Celebrate(*m, delay);
         delay += WAVE_STEP_SECONDS;
     }
 }
 
 void ZooMending::Celebrate(engine::SceneObject& mended, float delay) {
-    App().Tweens().DelayedCall(&mended, delay, [part = engine::Ref<engine::SceneObject>(&mended)] {
-        engine::SceneObject* o = part.Get();
+    App().Tweens().DelayedCall(&mended, delay, [pen = engine::Ref<engine::SceneObject>(&mended)] {
+        engine::SceneObject* o = pen.Get();
         if (!o) return;
         Pop(*o, POP_AMOUNT, POP_SECONDS);
         BurstUiSparkles(*o, palette::SUN, SPARKLE_COUNT, SPARKLE_RADIUS, SPARKLE_SECONDS);

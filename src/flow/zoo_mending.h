@@ -1,10 +1,10 @@
 #pragma once
-// The zoo menu tells the story in pictures: the zoo starts run-down, and one part of it (a pen
-// with its animal) is mended for every launcher the progress has opened, so a child who cannot
+// The zoo menu tells the story in pictures: the zoo starts run-down, and one pen (with its animal)
+// is mended for every launcher the progress has opened, so a child who cannot
 // read a number sees the zoo come back to life. The mended grounds show over the run-down ones as
-// much as the parts are mended. A part mended after the menu first showed (a round just finished)
-// pops with sparkles once the player is back on the menu (after the ending, when the last part
-// mends under it), and the part that makes the zoo whole sets every pen popping in turn; a part
+// much as the pens are mended. A pen mended after the menu first showed (a round just finished)
+// pops with sparkles once the player is back on the menu (after the ending, when the last pen
+// mends under it), and the round that makes the zoo whole sets every pen popping in turn; a pen
 // the progress closes again (a grown-up's reset) is simply run-down again.
 //
 // Lifetimes: the launchers and pictures are scene objects of the menu; any of them may be gone.
@@ -25,21 +25,21 @@ class Player;
 
 class ZooMending : public engine::Component {
 public:
-    /// One part of the zoo: mended exactly while its launcher is open.
-    struct Part {
+    /// One pen of the zoo: mended exactly while its launcher is open.
+    struct Pen {
         engine::Ref<MinigameLauncher> launcher;
         engine::Ref<engine::SceneObject> broken;
         engine::Ref<engine::SceneObject> mended;
     };
-    std::vector<Part> parts;
-    /// The mended grounds over the run-down ones; its alpha is the mended share of the parts.
+    std::vector<Pen> pens;
+    /// The mended grounds over the run-down ones; its alpha is the mended share of the pens.
     engine::Ref<engine::Image> mendedGrounds;
-    /// Shown only while every part is mended: the zoo is whole again.
+    /// Shown only while every pen is mended: the zoo is whole again.
     engine::Ref<engine::SceneObject> festive;
     /// Whose screen state says when the menu is in front; none: celebrate at once.
     engine::Ref<Player> player;
 
-    /// How many parts show mended.
+    /// How many pens show mended.
     size_t MendedCount() const;
 
 protected:
@@ -47,11 +47,11 @@ protected:
     void Update() override;
 
 private:
-    void Show(Part& part, bool mended);
+    void Show(Pen& pen, bool mended);
     void CelebrateWhenSeen();
     void Celebrate(engine::SceneObject& mended, float delay);
 
-    std::vector<bool> shown;      // what each part shows; empty until the first frame
+    std::vector<bool> shown;      // what each pen shows; empty until the first frame
     std::vector<bool> toCelebrate;  // mended, not yet celebrated
 };
 

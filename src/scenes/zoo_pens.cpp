@@ -97,7 +97,7 @@ ZooMending& AddZooPens(engine::SceneObject& grounds, const std::vector<MinigameL
         Picture(mended, picture + "_mended");
         AddAnimal(mended, look->animal);
         mended.SetActive(false);
-        mending.parts.push_back({engine::Ref<MinigameLauncher>(launchers[i]), engine::Ref<engine::SceneObject>(&broken),
+        mending.pens.push_back({engine::Ref<MinigameLauncher>(launchers[i]), engine::Ref<engine::SceneObject>(&broken),
                                  engine::Ref<engine::SceneObject>(&mended)});
     }
     return mending;

@@ -22,18 +22,18 @@ ZooMending& MendingOf(GameSceneFixture& game) {
 /// Each pen shows mended exactly while its launcher is open, and the grounds brighten with them.
 void ExpectPensFollowTheLaunchers(GameSceneFixture& game, size_t open) {
     ZooMending& mending = MendingOf(game);
-    ASSERT_EQ(mending.parts.size(), game.Player().minigamesSingle.size()) << "one pen per launcher";
-    for (size_t i = 0; i < mending.parts.size(); ++i) {
-        const ZooMending::Part& part = mending.parts[i];
-        ASSERT_EQ(part.launcher.Get(), game.Player().minigamesSingle[i].Get()) << "pens mend in unlock order";
+    ASSERT_EQ(mending.pens.size(), game.Player().minigamesSingle.size()) << "one pen per launcher";
+    for (size_t i = 0; i < mending.pens.size(); ++i) {
+        const ZooMending::Pen& pen = mending.pens[i];
+        ASSERT_EQ(pen.launcher.Get(), game.Player().minigamesSingle[i].Get()) << "pens mend in unlock order";
         const bool mended = i < open;
-        EXPECT_EQ(part.mended->ActiveSelf(), mended) << "pen " << i;
-        EXPECT_EQ(part.broken->ActiveSelf(), !mended) << "pen " << i;
+        EXPECT_EQ(pen.mended->ActiveSelf(), mended) << "pen " << i;
+        EXPECT_EQ(pen.broken->ActiveSelf(), !mended) << "pen " << i;
     }
     EXPECT_EQ(mending.MendedCount(), open);
-    EXPECT_EQ(mending.festive->ActiveSelf(), open == mending.parts.size()) << "bunting only for the whole zoo";
+    EXPECT_EQ(mending.festive->ActiveSelf(), open == mending.pens.size()) << "bunting only for the whole zoo";
     EXPECT_FLOAT_EQ(mending.mendedGrounds->color.a,
-                    static_cast<float>(open) / static_cast<float>(mending.parts.size()));
+                    static_cast<float>(open) / static_cast<float>(mending.pens.size()));
 }
 
 TEST(ZooMending, TheStoredLevelMendsOnePenForEveryOpenLauncher) {
@@ -57,7 +57,7 @@ TEST(ZooMending, AFinishedRoundMendsTheNextPenAndAResetBreaksThemAll) {
     game.PlaySequence(true);
     game.Frames(1);
     ExpectPensFollowTheLaunchers(game, 3);
-    engine::SceneObject& pen = *MendingOf(game).parts[2].mended.Get();
+    engine::SceneObject& pen = *MendingOf(game).pens[2].mended.Get();
     EXPECT_NE(engine::FindObjectByPath(game.App(), "**/PenEggHatch/Mended/Animal"), nullptr);
     game.For(MinigameLauncher::CELEBRATION_DELAY_SECONDS + 0.1);
     EXPECT_GT(pen.GetTransform().LocalScale().x, 1.0f) << "the mended pen pops once the menu is back";
@@ -74,7 +74,7 @@ TEST(ZooMending, TheLastPenMendsUnderTheEndingAndPopsOnceThePlayerIsBackOnTheMen
     game.Frames(1);
     ASSERT_EQ(game.Player().ScreenState, PlayerScreenState::Cinematic) << "the ending plays";
     ExpectPensFollowTheLaunchers(game, 8);
-    engine::SceneObject& pen = *MendingOf(game).parts[7].mended.Get();
+    engine::SceneObject& pen = *MendingOf(game).pens[7].mended.Get();
     game.For(MinigameLauncher::CELEBRATION_DELAY_SECONDS + 0.3);
     EXPECT_FLOAT_EQ(pen.GetTransform().LocalScale().x, 1.0f) << "no pop under the ending, where no one sees it";
 
@@ -82,7 +82,7 @@ TEST(ZooMending, TheLastPenMendsUnderTheEndingAndPopsOnceThePlayerIsBackOnTheMen
     game.Frames(1);
     ASSERT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
     game.For(MinigameLauncher::CELEBRATION_DELAY_SECONDS + 0.1);
-    EXPECT_GT(MendingOf(game).parts[0].mended->GetTransform().LocalScale().x, 1.0f) << "the whole zoo joins in, first pen first";
+    EXPECT_GT(MendingOf(game).pens[0].mended->GetTransform().LocalScale().x, 1.0f) << "the whole zoo joins in, first pen first";
     game.For(1.5);
     EXPECT_GT(pen.GetTransform().LocalScale().x, 1.0f) << "the last pen pops in turn";
 }
