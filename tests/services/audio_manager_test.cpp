@@ -33,6 +33,17 @@ protected:
     engine::SettingsStore& settings = app->Settings();
     const engine::AudioClip* beep = MakeClip("Beep", 0.5f);
 
+    /// A fresh app whose audio service starts from a stored sound switch (-1: nothing stored).
+    AudioManager& RestartWithStoredSwitch(int stored) {
+        app.reset();
+        app = testing_support::MakeTestApp();
+        auto& service = app->AddService<AudioManager>();
+        if (stored != -1) app->Settings().SetInt(AudioManager::SAVE_KEY_ENABLED, stored);
+        app->Scenes().Register("Startup", [](engine::World&) {});
+        app->Start();
+        return service;
+    }
+
     const engine::AudioClip* MakeClip(const std::string& name, float seconds) {
         engine::AudioClip clip;
         clip.name = name;
@@ -85,12 +96,7 @@ TEST_F(AudioManagerTest, StoredSwitchIsOneOrZeroAndAnythingElseIsTheDefaultWithA
         bool on;
     } cases[] = {{-1, true}, {1, true}, {0, false}, {2, true}, {-5, true}, {7, true}};
     for (const Case& c : cases) {
-        app.reset();
-        app = testing_support::MakeTestApp();
-        auto& service = app->AddService<AudioManager>();
-        if (c.stored != -1) app->Settings().SetInt(AudioManager::SAVE_KEY_ENABLED, c.stored);
-        app->Scenes().Register("Startup", [](engine::World&) {});
-        app->Start();
+        AudioManager& service = RestartWithStoredSwitch(c.stored);
         RunFor(*app, 0.2);
         EXPECT_EQ(service.IsEnabled(), c.on) << c.stored;
         float master = 0;
@@ -127,12 +133,7 @@ TEST_F(AudioManagerTest, TheSwitchReadBeforeTheStartUpAppliesItIsTheStoredOne) {
         bool reads;
     } cases[] = {{-1, true}, {1, true}, {0, false}, {2, true}};
     for (const Case& c : cases) {
-        app.reset();
-        app = testing_support::MakeTestApp();
-        auto& service = app->AddService<AudioManager>();
-        if (c.stored != -1) app->Settings().SetInt(AudioManager::SAVE_KEY_ENABLED, c.stored);
-        app->Scenes().Register("Startup", [](engine::World&) {});
-        app->Start();
+        AudioManager& service = RestartWithStoredSwitch(c.stored);
         RunFor(*app, FRAME);
         EXPECT_EQ(service.IsEnabled(), c.reads) << c.stored;
         service.SetEnabled(!c.reads);  // the player flips it at once
