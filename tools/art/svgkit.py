@@ -7,7 +7,8 @@ transforms, fill-opacity and percent/userSpaceOnUse gradients. Element helpers r
 import math
 import os
 
-# Palette from the look guide.
+# Palette from the look guide. The game's code holds the same colours (src/presentation/palette.h);
+# palette_check.py, run with the unit tests, says where the two differ.
 SKY = "#8ED1FC"
 GRASS = "#7BC96F"
 LEAF = "#3FA34D"
@@ -21,6 +22,8 @@ LILAC = "#9B8DE8"
 CREAM = "#FFF5E1"
 INK = "#2B2D42"
 WHITE = "#FFFFFF"
+PALETTE = dict(SKY=SKY, GRASS=GRASS, LEAF=LEAF, SAND=SAND, WOOD=WOOD, WATER=WATER, SUN=SUN, CORAL=CORAL,
+               BERRY=BERRY, LILAC=LILAC, CREAM=CREAM, INK=INK, WHITE=WHITE)
 
 # Outline width for a 256-unit character.
 LINE = 6
