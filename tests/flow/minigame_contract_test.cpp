@@ -5,6 +5,7 @@
 #include "flow/base_minigame.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_group.h"
+#include "support/test_records.h"
 #include "test_app.h"
 
 using namespace engine;
@@ -13,6 +14,7 @@ using testing_support::Logged;
 using testing_support::LogTexts;
 using testing_support::RunFor;
 using testing_support::RunFrames;
+using testing_support::Record;
 
 namespace {
 
@@ -48,13 +50,6 @@ struct OtherDifficulty : BaseMinigameDifficulty {
     int matches = 3;
 };
 
-std::shared_ptr<const BaseMinigameDifficulty> Record(float timer, float delay = 1, bool winIfTimerEnds = false) {
-    auto r = std::make_shared<BaseMinigameDifficulty>();
-    r->timer = timer;
-    r->delayBeforePlay = delay;
-    r->isWinIfTimerEnds = winIfTimerEnds;
-    return r;
-}
 
 class MinigameContractTest : public ::testing::Test {
 protected:
@@ -98,8 +93,9 @@ protected:
 };
 
 TEST_F(MinigameContractTest, LevelPicksItsRecordCappedAtTheLast) {
-    const DifficultyList three{Record(10), Record(20), Record(30)};
-    const DifficultyList one{Record(40)};
+    const DifficultyList three{Record({.delay = 1}), Record({.timer = 20, .delay = 1}),
+                               Record({.timer = 30, .delay = 1})};
+    const DifficultyList one{Record({.timer = 40, .delay = 1})};
     struct Case {
         const DifficultyList* records;
         uint8_t level;
@@ -122,7 +118,7 @@ TEST_F(MinigameContractTest, OwnRecordTypeReadsBackAndAnotherTypeGivesNothing) {
     ASSERT_NE(game.DifficultyAs<OtherDifficulty>(), nullptr);
     EXPECT_EQ(game.DifficultyAs<OtherDifficulty>()->matches, 7);
 
-    TestMinigame& plain = Start(MakeTemplate("Plain", {Record(10)}));
+    TestMinigame& plain = Start(MakeTemplate("Plain", {Record({.delay = 1})}));
     EXPECT_EQ(plain.DifficultyAs<OtherDifficulty>(), nullptr);
 }
 
@@ -136,7 +132,7 @@ TEST_F(MinigameContractTest, NoRecordsPlaysOnDefaultsInsteadOfReadingPastTheList
 }
 
 TEST_F(MinigameContractTest, WithoutAClickPlayStartsOnceTheDelayHasPassed) {
-    TestMinigame& game = Start(MakeTemplate("Game", {Record(10, 0.5f)}));
+    TestMinigame& game = Start(MakeTemplate("Game", {Record()}));
     EXPECT_TRUE(game.IsFirstClick());
     EXPECT_FALSE(game.isPlaying);
     EXPECT_EQ(game.screen.timerTextField->Value(), 1);
@@ -158,7 +154,7 @@ TEST_F(MinigameContractTest, WithoutAClickPlayStartsOnceTheDelayHasPassed) {
 }
 
 TEST_F(MinigameContractTest, FirstClickHidesTheHelpAtOnceAndTheDelayedCallThenDoesNothing) {
-    TestMinigame& game = Start(MakeTemplate("Game", {Record(10, 1)}));
+    TestMinigame& game = Start(MakeTemplate("Game", {Record({.delay = 1})}));
     RunFrames(*app, 3);
     Press();
     EXPECT_TRUE(game.isPlaying);
@@ -177,7 +173,8 @@ TEST_F(MinigameContractTest, CountdownEndsOnceWithTheRecordsOutcomeAndShowsZero)
     // 0.3 s is no whole number of frames, so the last frame overshoots.
     for (bool winIfTimerEnds : {true, false}) {
         wins = losses = 0;
-        TestMinigame& game = Start(MakeTemplate("Game", {Record(0.3f, 0, winIfTimerEnds)}));
+        const auto record = Record({.timer = 0.3f, .delay = 0, .winIfTimerEnds = winIfTimerEnds});
+        TestMinigame& game = Start(MakeTemplate("Game", {record}));
         Ref<TestMinigame> ref(game);
         RunFrames(*app, 1);  // the delayed hide is due at once
         ASSERT_TRUE(game.isPlaying);
@@ -202,7 +199,7 @@ TEST_F(MinigameContractTest, CountdownEndsOnceWithTheRecordsOutcomeAndShowsZero)
 }
 
 TEST_F(MinigameContractTest, OnlyTheFirstEndRequestReports) {
-    TestMinigame& game = Start(MakeTemplate("Game", {Record(10)}));
+    TestMinigame& game = Start(MakeTemplate("Game", {Record({.delay = 1})}));
     game.onLoseEvent.AddListener([&] { game.Win(); });  // a request made inside the report
     game.Lose();
     game.Win();
@@ -216,8 +213,8 @@ TEST_F(MinigameContractTest, OnlyTheFirstEndRequestReports) {
 }
 
 TEST_F(MinigameContractTest, NextMinigameIsInitialisedBeforeTheEndingOneIsTornDown) {
-    const Template first = MakeTemplate("First", {Record(10)});
-    const Template second = MakeTemplate("Second", {Record(10)});
+    const Template first = MakeTemplate("First", {Record({.delay = 1})});
+    const Template second = MakeTemplate("Second", {Record({.delay = 1})});
     TestMinigame& a = Start(first);
     a.onWinEvent.AddListener([&] { Start(second); });
     Ref<TestMinigame> ending(a);
@@ -242,7 +239,7 @@ TEST_F(MinigameContractTest, LeavingWithEscapeTearsDownWithoutAReport) {
     for (When when : {When::Help, When::Playing, When::Ending}) {
         app->GetLog().ClearCaptured();
         wins = losses = 0;
-        TestMinigame& game = Start(MakeTemplate("Game", {Record(0.5f, 0.25f)}));
+        TestMinigame& game = Start(MakeTemplate("Game", {Record({.timer = 0.5f, .delay = 0.25f})}));
         Ref<TestMinigame> ref(game);
         if (when != When::Help) RunFor(*app, 0.5);  // playing, the help panel's own tweens done
         if (when == When::Ending) {
@@ -262,7 +259,7 @@ TEST_F(MinigameContractTest, LeavingWithEscapeTearsDownWithoutAReport) {
 }
 
 TEST_F(MinigameContractTest, DelayedEndDueInTheFrameOfTheTeardownDoesNothing) {
-    TestMinigame& game = Start(MakeTemplate("Game", {Record(10)}));
+    TestMinigame& game = Start(MakeTemplate("Game", {Record({.delay = 1})}));
     game.endDelay = FRAME;  // due on the next frame's tween step, before the object is removed
     game.Win();
     game.Uninit();
@@ -272,7 +269,7 @@ TEST_F(MinigameContractTest, DelayedEndDueInTheFrameOfTheTeardownDoesNothing) {
 }
 
 TEST_F(MinigameContractTest, DelayedEndReportsAfterItsDelay) {
-    TestMinigame& game = Start(MakeTemplate("Game", {Record(10)}));
+    TestMinigame& game = Start(MakeTemplate("Game", {Record({.delay = 1})}));
     Ref<TestMinigame> ref(game);
     game.endDelay = 1;
     game.Win();

@@ -22,6 +22,7 @@
 #include "presentation/tween_ex.h"
 #include "services/audio_manager.h"
 #include "support/minigame_fixture.h"
+#include "support/test_records.h"
 #include "test_app.h"
 
 using namespace engine;
@@ -29,6 +30,8 @@ using namespace game;
 using testing_support::Logged;
 using testing_support::RunFor;
 using testing_support::RunFrames;
+using testing_support::Record;
+using testing_support::RecordBasics;
 
 namespace {
 
@@ -38,11 +41,10 @@ constexpr int NOTES = 5;
 constexpr std::array<float, NOTES> NOTE_SECONDS = {0.25f, 0.375f, 0.5f, 0.3125f, 0.4375f};
 constexpr float DELAY = 0.5f;
 
-std::shared_ptr<const BaseMinigameDifficulty> Record(int maxLength, float delay = DELAY) {
-    auto r = std::make_shared<BirdMinigameDifficulty>();
-    r->maxSequenceLength = static_cast<uint8_t>(maxLength);
-    r->delayBeforePlay = delay;
-    return r;
+/// A bird record singing songs of up to `maxLength` notes.
+std::shared_ptr<BirdMinigameDifficulty> SongRecord(int maxLength, const RecordBasics& basics = {.delay = DELAY}) {
+    return Record<BirdMinigameDifficulty>(
+        basics, [&](BirdMinigameDifficulty& r) { r.maxSequenceLength = static_cast<uint8_t>(maxLength); });
 }
 
 class BirdSongTest : public ::testing::Test {
@@ -145,7 +147,7 @@ public:  // the case tables drive the fixture from lambdas
 };
 
 TEST_F(BirdSongTest, RepeatingEverySongWinsOnceAfterTheEndPicture) {
-    SimonsSayMinigame& game = Start({Record(3)});
+    SimonsSayMinigame& game = Start({SongRecord(3)});
     Ref<SimonsSayMinigame> ref(game);
     ASSERT_TRUE(game.screen.helpGroup);
     std::vector<uint8_t> previous;
@@ -191,7 +193,7 @@ TEST_F(BirdSongTest, RepeatingEverySongWinsOnceAfterTheEndPicture) {
 }
 
 TEST_F(BirdSongTest, AWrongPressSoundsToItsEndStaysLitAndThenLoses) {
-    SimonsSayMinigame& game = Start({Record(3)});
+    SimonsSayMinigame& game = Start({SongRecord(3)});
     ASSERT_TRUE(RunUntil([&] { return game.isPlaying; }));
     const int wrong = (game.Sequence()[0] + 1) % NOTES;
 
@@ -257,7 +259,7 @@ TEST_F(BirdSongTest, PressesCountOnlyWhileThePlayerMayRepeat) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
-        SimonsSayMinigame& game = Start({Record(3)});
+        SimonsSayMinigame& game = Start({SongRecord(3)});
         c.reach(*this, game);
         ASSERT_FALSE(game.isPlaying);
         const int id = c.press(game);
@@ -284,7 +286,7 @@ TEST_F(BirdSongTest, PressesCountOnlyWhileThePlayerMayRepeat) {
 TEST_F(BirdSongTest, PressingOnCutsTheSoundingNoteAndResolvesItAtOnce) {
     for (bool sameButton : {false, true}) {
         SCOPED_TRACE(sameButton ? "the same button again" : "another button");
-        SimonsSayMinigame& game = Start({Record(3)});
+        SimonsSayMinigame& game = Start({SongRecord(3)});
         ASSERT_TRUE(RunUntil([&] { return game.isPlaying; }));
         RepeatSong(game);
         ASSERT_TRUE(RunUntil([&] { return game.isPlaying; }));
@@ -325,7 +327,7 @@ TEST_F(BirdSongTest, TimingsFollowTheClipLengthsWithOrWithoutSound) {
     for (bool soundOn : {true, false}) {
         SCOPED_TRACE(soundOn ? "sound on" : "sound off");
         audio.SetEnabled(soundOn);
-        SimonsSayMinigame& game = Start({Record(3)});
+        SimonsSayMinigame& game = Start({SongRecord(3)});
         const double initAt = app->GetTime().Now();
         ASSERT_TRUE(RunUntil([&] { return !game.Sequence().empty(); }));
         EXPECT_NEAR(app->GetTime().Now() - initAt, DELAY, FRAME + 1e-6);
@@ -396,7 +398,7 @@ TEST_F(BirdSongTest, EscapeLeavesNoPendingStepToAct) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
         app->GetLog().ClearCaptured();
-        SimonsSayMinigame& game = Start({Record(3)});
+        SimonsSayMinigame& game = Start({SongRecord(3)});
         const Ref<SimonsSayMinigame> ref(game);
         c.reach(*this, game);
         const std::vector<Ref<SceneObject>> before = AllSources();
@@ -415,7 +417,7 @@ TEST_F(BirdSongTest, EscapeLeavesNoPendingStepToAct) {
 }
 
 TEST_F(BirdSongTest, ASongOfOneNoteIsWonByRepeatingIt) {
-    SimonsSayMinigame& game = Start({Record(1)});
+    SimonsSayMinigame& game = Start({SongRecord(1)});
     ASSERT_TRUE(RunUntil([&] { return game.isPlaying; }));
     ASSERT_EQ(game.Sequence().size(), 1u);
     EXPECT_EQ(Text(game.screen.debugTextField), DebugLine(0, 1, 1, game.Sequence()[0]));
@@ -447,7 +449,7 @@ TEST_F(BirdSongTest, BadTemplateDataIsReportedAndTheGamePlaysOn) {
 }
 
 TEST_F(BirdSongTest, LayoutKeepsTheBirdInSightAndTheButtonsEasyForSmallFingers) {
-    SimonsSayMinigame& game = Start({Record(3)});
+    SimonsSayMinigame& game = Start({SongRecord(3)});
     RunFrames(*app, 1);
     const Rect help = app->ScreenRectOf(game.screen.helpGroup->Owner());  // where it shows, before it goes
     game.screen.winAnimation->SetActive(true);
@@ -490,7 +492,7 @@ TEST_F(BirdSongTest, OneInstructionAtATimeTheCardGoesBeforeTheFirstNoteThenTheBa
     // A delay shorter than the card takes to go still waits for it.
     for (float delay : {DELAY, MinigameScreen::HELP_HIDE_TIME / 4}) {
         SCOPED_TRACE("delay " + std::to_string(delay));
-        SimonsSayMinigame& game = Start({Record(3, delay)});
+        SimonsSayMinigame& game = Start({SongRecord(3, {.delay = delay})});
         RunFor(*app, delay / 4);
         EXPECT_GT(game.screen.helpGroup->alpha, 0.9f);
         EXPECT_FALSE(game.stateBanner->ActiveSelf()) << "the card says it while the bird waits";
@@ -525,7 +527,7 @@ TEST_F(BirdSongTest, ThePlayersTurnShowsAsGlowingButtonsAndAPointingBird) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.press);
-        SimonsSayMinigame& game = Start({Record(3)});
+        SimonsSayMinigame& game = Start({SongRecord(3)});
         ASSERT_EQ(game.noteGlows.size(), size_t{NOTES});
         ASSERT_FALSE(game.pointSprites.empty());
         RunFor(*app, 0.2);

@@ -17,11 +17,14 @@
 #include "platform/ui/text.h"
 #include "services/audio_manager.h"
 #include "support/minigame_fixture.h"
+#include "support/test_records.h"
 #include "test_app.h"
 
 using namespace engine;
 using namespace game;
 using testing_support::RunFor;
+using testing_support::Record;
+using testing_support::RecordBasics;
 
 namespace {
 
@@ -49,14 +52,13 @@ TEST(CrabMinigameDifficulty, ALevelThatCouldNotBeWonIsRejected) {
     }
 }
 
-std::shared_ptr<CrabMinigameDifficulty> Record(float startTime = 100, float timer = 10, bool winIfTimerEnds = true) {
-    auto r = std::make_shared<CrabMinigameDifficulty>();
-    r->startTime = startTime;
-    r->timer = timer;
-    r->isWinIfTimerEnds = winIfTimerEnds;
-    r->delayBeforePlay = 0.5f;
-    r->obstacleSpeed = 20;
-    return r;
+/// A crab record: the first obstacle after `startTime`, the rest at a speed of 20.
+std::shared_ptr<CrabMinigameDifficulty> CrabRecord(float startTime = 100,
+                                                   const RecordBasics& basics = {.winIfTimerEnds = true}) {
+    return Record<CrabMinigameDifficulty>(basics, [&](CrabMinigameDifficulty& r) {
+        r.startTime = startTime;
+        r.obstacleSpeed = 20;
+    });
 }
 
 class CrabMinigameTest : public testing_support::MinigameTest<CrabMinigame> {
@@ -82,7 +84,7 @@ protected:
 };
 
 TEST_F(CrabMinigameTest, LaneChangesStopAtTheEdgeLanesAndANewOneReplacesTheMove) {
-    CrabMinigame& game = Playing({Record()}, 0.5);
+    CrabMinigame& game = Playing({CrabRecord()}, 0.5);
     const float lane = game.lineHeight;
     const float step = game.Difficulty().speed * FRAME;
     game.GoUp();
@@ -108,7 +110,7 @@ TEST_F(CrabMinigameTest, LaneChangesStopAtTheEdgeLanesAndANewOneReplacesTheMove)
 }
 
 TEST_F(CrabMinigameTest, TheFirstPressOnlyHidesTheHelpCard) {
-    auto record = Record();
+    auto record = CrabRecord();
     record->delayBeforePlay = 5;
     CrabMinigame& game = Start({record});
     pointer.Tap(pointer.CentreOf(*game.Owner().FindPath("Canvas/Controls/UpButton")));
@@ -119,7 +121,7 @@ TEST_F(CrabMinigameTest, TheFirstPressOnlyHidesTheHelpCard) {
 }
 
 TEST_F(CrabMinigameTest, TheFirstObstacleComesInTheFirstPlayingFrameAndSlidesLeft) {
-    CrabMinigame& game = Start({Record()});
+    CrabMinigame& game = Start({CrabRecord()});
     EXPECT_EQ(game.ObstacleClone(), nullptr) << "nothing comes while the help card shows";
     ASSERT_TRUE(RunUntil([&] { return game.isPlaying; }));
     RunFor(*app, FRAME);
@@ -134,7 +136,7 @@ TEST_F(CrabMinigameTest, TheFirstObstacleComesInTheFirstPlayingFrameAndSlidesLef
 }
 
 TEST_F(CrabMinigameTest, TheHelpCardBroughtBackHoldsTheObstaclesTheCrabAndTheSpawnerUntilItGoes) {
-    auto record = Record(0.5f);
+    auto record = CrabRecord(0.5f);
     record->obstacleSpeed = 5;  // slow enough that none reaches the crab during the test
     CrabMinigame& game = Playing({record}, 0.5);
     RunFor(*app, 0.1);
@@ -163,7 +165,7 @@ TEST_F(CrabMinigameTest, TheHelpCardBroughtBackHoldsTheObstaclesTheCrabAndTheSpa
 }
 
 TEST_F(CrabMinigameTest, AnObstacleOnTheCrabLosesItAndALaterOneChangesNothing) {
-    CrabMinigame& game = Playing({Record(0.2f)}, 0.5);  // the hit takes longer than two spawns
+    CrabMinigame& game = Playing({CrabRecord(0.2f)}, 0.5);  // the hit takes longer than two spawns
     RunFor(*app, FRAME);
     const Ref<SceneObject> first(game.ObstacleClone());
     ASSERT_TRUE(first);
@@ -199,7 +201,7 @@ TEST_F(CrabMinigameTest, TheWinSilencesTheMusicWithoutStoringItAndGivesItBackEve
         SCOPED_TRACE(escape ? "left with Escape during the fanfare" : "played to the end");
         wins = losses = 0;
         AudioManager::Instance().SetVolume(AudioChannel::Music, 0.6f);
-        CrabMinigame& game = Playing({Record(100, 1)}, 0.5);
+        CrabMinigame& game = Playing({CrabRecord(100, {.timer = 1, .winIfTimerEnds = true})}, 0.5);
         float levelAtReport = 0;
         game.onWinEvent.AddListener([&] { levelAtReport = MusicLevel(); });
         ASSERT_TRUE(RunUntil([&] { return game.IsDecided(); }));
@@ -226,7 +228,7 @@ TEST_F(CrabMinigameTest, TheWinSilencesTheMusicWithoutStoringItAndGivesItBackEve
 }
 
 TEST_F(CrabMinigameTest, AVolumeChosenDuringTheFanfareIsStoredAndHeardAfterIt) {
-    CrabMinigame& game = Playing({Record(100, 1)}, 0.5);
+    CrabMinigame& game = Playing({CrabRecord(100, {.timer = 1, .winIfTimerEnds = true})}, 0.5);
     ASSERT_TRUE(RunUntil([&] { return game.IsDecided(); }));
     AudioManager::Instance().SetVolume(AudioChannel::Music, 0.3f);
     EXPECT_EQ(MusicLevel(), -80) << "still the fanfare's";
@@ -236,7 +238,7 @@ TEST_F(CrabMinigameTest, AVolumeChosenDuringTheFanfareIsStoredAndHeardAfterIt) {
 }
 
 TEST_F(CrabMinigameTest, ALossByTheTimerLeavesTheCrabAndNoText) {
-    CrabMinigame& game = Playing({Record(100, 1, false)}, 0.5);
+    CrabMinigame& game = Playing({CrabRecord(100, {.timer = 1})}, 0.5);
     game.GoUp();
     ASSERT_TRUE(RunUntil([&] { return game.IsDecided(); }));
     EXPECT_TRUE(Parameter(game, "Lose"));

@@ -9,23 +9,26 @@
 #include "platform/physics/physics_body.h"
 #include "platform/render/sprite_view.h"
 #include "support/minigame_fixture.h"
+#include "support/test_records.h"
 #include "test_app.h"
 
 using namespace engine;
 using namespace game;
 using testing_support::RunFor;
+using testing_support::Record;
+using testing_support::RecordBasics;
 
 namespace {
 
 constexpr float STEP = 0.02f;
 
-std::shared_ptr<CrocodileMinigameDifficulty> Record(float perEnter, float perUnit, float timer = 20) {
-    auto r = std::make_shared<CrocodileMinigameDifficulty>();
-    r->alphaChangePerEnter = perEnter;
-    r->alphaChangePerUnit = perUnit;
-    r->timer = timer;
-    r->delayBeforePlay = 0.5f;
-    return r;
+/// A crocodile record: how far a spot fades per brush entry and per unit brushed.
+std::shared_ptr<CrocodileMinigameDifficulty> CrocoRecord(float perEnter, float perUnit,
+                                                         const RecordBasics& basics = {.timer = 20}) {
+    return Record<CrocodileMinigameDifficulty>(basics, [&](CrocodileMinigameDifficulty& r) {
+        r.alphaChangePerEnter = perEnter;
+        r.alphaChangePerUnit = perUnit;
+    });
 }
 
 class CrocoMinigameTest : public testing_support::MinigameTest<CrocoMinigame> {
@@ -58,7 +61,7 @@ protected:
 TEST_F(CrocoMinigameTest, FourteenTouchesOrSevenTenthsOfAUnitTakeASpotAway) {
     {
         SCOPED_TRACE("fourteen touches");
-        CrocoMinigame& game = Playing({Record(0.05f, 0)}, 0.5);
+        CrocoMinigame& game = Playing({CrocoRecord(0.05f, 0)}, 0.5);
         for (int touch = 1; touch <= 13; ++touch) {
             MoveBrushTo(game, Spot(game, 0).GetTransform().Position());
             BrushOff(game);
@@ -72,7 +75,7 @@ TEST_F(CrocoMinigameTest, FourteenTouchesOrSevenTenthsOfAUnitTakeASpotAway) {
     }
     {
         SCOPED_TRACE("0.7 units of brushing in one touch");
-        CrocoMinigame& game = Playing({Record(0, 1)}, 0.5);
+        CrocoMinigame& game = Playing({CrocoRecord(0, 1)}, 0.5);
         app->SetHeadlessFrameTime(STEP);  // a frame per physics step, so each stroke is one step's travel
         const Vec3 centre = Spot(game, 0).GetTransform().Position();
         MoveBrushTo(game, centre);
@@ -90,7 +93,7 @@ TEST_F(CrocoMinigameTest, FourteenTouchesOrSevenTenthsOfAUnitTakeASpotAway) {
 TEST_F(CrocoMinigameTest, ASpotAtExactlyThreeTenthsGoes) {
     // In float, (0.3 + 1/16) - 1/16 is 0.3 itself, so one touch lands the spot on the line.
     constexpr float STEP = 0.0625f;
-    CrocoMinigame& game = Playing({Record(STEP, 0)}, 0.5);
+    CrocoMinigame& game = Playing({CrocoRecord(STEP, 0)}, 0.5);
     Spot(game, 2).GetComponent<SpriteView>()->color.a = 0.3f + STEP;
     ASSERT_EQ(Spot(game, 2).GetComponent<SpriteView>()->color.a - STEP, 0.3f);
     MoveBrushTo(game, Spot(game, 2).GetTransform().Position());
@@ -98,7 +101,7 @@ TEST_F(CrocoMinigameTest, ASpotAtExactlyThreeTenthsGoes) {
 }
 
 TEST_F(CrocoMinigameTest, TheLastSpotWinsAtOnce) {
-    CrocoMinigame& game = Playing({Record(1, 0)}, 0.5);
+    CrocoMinigame& game = Playing({CrocoRecord(1, 0)}, 0.5);
     BrushAllBut(game, 4);
     MoveBrushTo(game, Spot(game, 4).GetTransform().Position());
     EXPECT_TRUE(game.WonState());
@@ -109,7 +112,7 @@ TEST_F(CrocoMinigameTest, TheLastSpotWinsAtOnce) {
 }
 
 TEST_F(CrocoMinigameTest, TheLastSpotBrushedDuringTheLosePictureChangesNothing) {
-    CrocoMinigame& game = Playing({Record(1, 0, 1)}, 0.5);
+    CrocoMinigame& game = Playing({CrocoRecord(1, 0, {.timer = 1})}, 0.5);
     BrushAllBut(game, 4);
     RunFor(*app, 1.05);
     ASSERT_TRUE(game.screen.loseAnimation->ActiveSelf());
@@ -124,7 +127,7 @@ TEST_F(CrocoMinigameTest, TheLastSpotBrushedDuringTheLosePictureChangesNothing) 
 }
 
 TEST_F(CrocoMinigameTest, TheHeldBrushFollowsThePointerAndStopsWhenLetGo) {
-    CrocoMinigame& game = Playing({Record(0.05f, 1)}, 0.5);
+    CrocoMinigame& game = Playing({CrocoRecord(0.05f, 1)}, 0.5);
     const Vec2 grip = pointer.CentreOf(*game.Toothbrush->FindChild("Grip"));
     pointer.Press(grip);
     ASSERT_TRUE(game.brush->IsDragging());
@@ -138,7 +141,7 @@ TEST_F(CrocoMinigameTest, TheHeldBrushFollowsThePointerAndStopsWhenLetGo) {
 }
 
 TEST_F(CrocoMinigameTest, TheBrushTurnsOverBelowTheMiddleLine) {
-    CrocoMinigame& game = Playing({Record(0.05f, 1)}, 0.5);
+    CrocoMinigame& game = Playing({CrocoRecord(0.05f, 1)}, 0.5);
     const float middle = game.center->GetTransform().Position().y;
     game.Toothbrush->GetTransform().SetPosition({6, middle - 1, 0});
     RunFor(*app, STEP);
@@ -159,7 +162,7 @@ TEST_F(CrocoMinigameTest, TheBrushTurnsOverBelowTheMiddleLine) {
 namespace {
 
 TEST_F(CrocoMinigameTest, TheCountdownStandsStillWhileTheWindowIsMinimised) {
-    CrocoMinigame& game = Playing({Record(0.05f, 0, 5)}, 0.5);
+    CrocoMinigame& game = Playing({CrocoRecord(0.05f, 0, {.timer = 5})}, 0.5);
     const float left = game.CurrTime();
     app->OnWindowChange(WindowChange::Hidden);
     testing_support::RunFrames(*app, 640);  // ten seconds of frames, twice the countdown

@@ -16,6 +16,7 @@
 #include "presentation/sprite_renderer_animator3.h"
 #include "services/audio_manager.h"
 #include "support/minigame_fixture.h"
+#include "support/test_records.h"
 #include "test_app.h"
 
 using namespace engine;
@@ -23,17 +24,15 @@ using namespace game;
 using testing_support::Logged;
 using testing_support::RunFor;
 using testing_support::RunFrames;
+using testing_support::Record;
+using testing_support::RecordBasics;
 
 namespace {
 
-std::shared_ptr<EggHatchMinigameDifficulty> Record(float neededDist, float timer = 10, bool isWinIfTimerEnds = false,
-                                                   float delayBeforePlay = 5) {
-    auto r = std::make_shared<EggHatchMinigameDifficulty>();
-    r->neededDist = neededDist;
-    r->timer = timer;
-    r->isWinIfTimerEnds = isWinIfTimerEnds;
-    r->delayBeforePlay = delayBeforePlay;
-    return r;
+/// An egg record hatching after `neededDist` of rubbing.
+std::shared_ptr<EggHatchMinigameDifficulty> EggRecord(float neededDist, const RecordBasics& basics = {.delay = 5}) {
+    return Record<EggHatchMinigameDifficulty>(basics,
+                                              [&](EggHatchMinigameDifficulty& r) { r.neededDist = neededDist; });
 }
 
 int CountLogged(Application& app, const std::string& text) {
@@ -142,7 +141,7 @@ protected:
 };
 
 TEST_P(EggRubOnEveryWindow, TheSameRubCountsTheSameReferenceLengthAndHatchesAfterTheSameStrokes) {
-    EggHatchMinigame& game = Start({Record(3000)});
+    EggHatchMinigame& game = Start({EggRecord(3000)});
     // Strokes of 160 reference pixels across the egg, whatever the window makes of them on screen.
     const float scale = app->GetGraphics().GetViewport().scale;
     Press(At(-80 * scale));
@@ -160,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EggRubOnEveryWindow,
                          ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080}, WindowSize{1080, 1920}));
 
 TEST_F(EggHatchMinigameTest, StepsOffTheEggAreSkippedButTheLastPositionFollowsThePointer) {
-    EggHatchMinigame& game = Start({Record(1000)});
+    EggHatchMinigame& game = Start({EggRecord(1000)});
     Press(At(0));
     MoveTo(At(40));
     MoveTo(At(80));
@@ -180,7 +179,7 @@ TEST_F(EggHatchMinigameTest, StepsOffTheEggAreSkippedButTheLastPositionFollowsTh
 }
 
 TEST_F(EggHatchMinigameTest, TheLastPositionIsKeptBetweenDragsSoTheJumpToANewDragCounts) {
-    EggHatchMinigame& game = Start({Record(1000)});
+    EggHatchMinigame& game = Start({EggRecord(1000)});
     Press(At(0));
     MoveTo(At(10));
     MoveTo(At(40));
@@ -195,7 +194,7 @@ TEST_F(EggHatchMinigameTest, TheLastPositionIsKeptBetweenDragsSoTheJumpToANewDra
 }
 
 TEST_F(EggHatchMinigameTest, TheEggCracksAtATenthAndHatchesAtTheFullLengthWinningOnce) {
-    EggHatchMinigame& game = Start({Record(1000)});
+    EggHatchMinigame& game = Start({EggRecord(1000)});
     Ref<EggHatchMinigame> ref(game);
     Press(At(-80));
     MoveTo(At(-70));
@@ -231,7 +230,7 @@ TEST_F(EggHatchMinigameTest, TheEggCracksAtATenthAndHatchesAtTheFullLengthWinnin
 }
 
 TEST_F(EggHatchMinigameTest, OneStepPastBothLengthsOnlyCracksAndTheNextCountedStepHatches) {
-    EggHatchMinigame& game = Start({Record(100)});
+    EggHatchMinigame& game = Start({EggRecord(100)});
     Press(At(-80));
     MoveTo(At(-70));
     MoveTo(At(80));
@@ -260,7 +259,8 @@ TEST_F(EggHatchMinigameTest, TheTimerEndsTheGameAsTheRecordSays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         wins = losses = 0;
-        EggHatchMinigame& game = Start({Record(1000, 1, c.isWinIfTimerEnds, 0)});
+        EggHatchMinigame& game =
+            Start({EggRecord(1000, {.timer = 1, .delay = 0, .winIfTimerEnds = c.isWinIfTimerEnds})});
         RunUntil([&] { return !game.isPlaying && game.CurrTime() == 0; });
         EXPECT_EQ(Debug(game), c.text) << "no drag after the end rewrites it";
         EXPECT_EQ(game.screen.winAnimation->ActiveSelf(), c.isWinIfTimerEnds);
@@ -273,7 +273,7 @@ TEST_F(EggHatchMinigameTest, TheTimerEndsTheGameAsTheRecordSays) {
 }
 
 TEST_F(EggHatchMinigameTest, TheLossStopsTheEggAndFadesItToTheLoseColour) {
-    EggHatchMinigame& game = Start({Record(1000, 1, false, 0)});
+    EggHatchMinigame& game = Start({EggRecord(1000, {.timer = 1, .delay = 0})});
     SpriteView& view = *game.sr;
     const Color start = view.color;
     ASSERT_NE(start, game.loseColor);
@@ -305,7 +305,7 @@ TEST_F(EggHatchMinigameTest, RubbingDuringTheEndPictureCountsNothingAndNeverWins
         SCOPED_TRACE(c.name);
         wins = losses = 0;
         app->GetLog().ClearCaptured();
-        EggHatchMinigame& game = Start({Record(c.winByRubbing ? 400 : 4000, 2)});
+        EggHatchMinigame& game = Start({EggRecord(c.winByRubbing ? 400 : 4000, {.timer = 2, .delay = 5})});
         RubUntil(game, 400);
         if (!c.winByRubbing) {
             ASSERT_TRUE(game.isPlaying);
@@ -341,7 +341,7 @@ TEST_F(EggHatchMinigameTest, EscapeTearsTheGameDownAndPendingStepsDoNothing) {
         SCOPED_TRACE(c.name);
         wins = losses = 0;
         app->GetLog().ClearCaptured();
-        EggHatchMinigame& game = Start({Record(1000, 1)});
+        EggHatchMinigame& game = Start({EggRecord(1000, {.timer = 1, .delay = 5})});
         Ref<EggHatchMinigame> ref(game);
         if (c.rubUntil > 0) RubUntil(game, static_cast<float>(c.rubUntil));
         if (c.waitForLoss) {
@@ -375,7 +375,7 @@ TEST_F(EggHatchMinigameTest, ARecordOfAnotherMinigamePlaysOnTheEggDefaults) {
 }
 
 TEST_F(EggHatchMinigameTest, TheCrackIsHeardWhenTheCrackedEggShowsAndTheWayToTheHatchIsMarked) {
-    EggHatchMinigame& game = Start({Record(4000)});
+    EggHatchMinigame& game = Start({EggRecord(4000)});
     auto& feedback = *game.Owner().FindPath("Minigame/EggPivot")->GetComponent<EggRubFeedback>();
     auto& crack = *Egg(game).GetComponent<AudioSource>();
     SpriteView& view = *game.sr;
@@ -417,7 +417,7 @@ TEST_F(EggHatchMinigameTest, TheCrackIsHeardWhenTheCrackedEggShowsAndTheWayToThe
 
 TEST_F(EggHatchMinigameTest, AnEggWithoutItsAnimatorIsReportedAndStillHatches) {
     SceneObject& root = app->GetWorld().Instantiate(
-        testing_support::CatalogTemplate("EggHatchMinigame", {Record(1000, 10, false, 0.1f)}).tmpl, &driver);
+        testing_support::CatalogTemplate("EggHatchMinigame", {EggRecord(1000, {.delay = 0.1f})}).tmpl, &driver);
     auto& game = *root.GetComponent<EggHatchMinigame>();
     game.sranim = {};  // template data without the egg's animator
     game.onWinEvent.AddListener([this] { ++wins; });

@@ -9,11 +9,13 @@
 #include "minigames/owl/owl_minigame.h"
 #include "platform/render/sprite_view.h"
 #include "support/minigame_fixture.h"
+#include "support/test_records.h"
 #include "test_app.h"
 
 using namespace engine;
 using namespace game;
 using testing_support::RunFor;
+using testing_support::Record;
 
 namespace {
 
@@ -39,13 +41,6 @@ TEST(OwlMinigameDifficulty, ALevelThatCouldNeverBeWonIsRejected) {
 
 constexpr float FRAME = 1.0f / 64;
 
-std::shared_ptr<OwlMinigameDifficulty> Record(float timer = 10, float delay = 0.5f) {
-    auto r = std::make_shared<OwlMinigameDifficulty>();
-    r->timer = timer;
-    r->delayBeforePlay = delay;
-    r->isWinIfTimerEnds = true;
-    return r;
-}
 
 class OwlMinigameTest : public testing_support::MinigameTest<OwlMinigame> {
 protected:
@@ -60,7 +55,7 @@ TEST_F(OwlMinigameTest, StartsLeaningOnTheFootItFallsTowards) {
     for (uint64_t seed : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(seed);
         app->GetRandom().Seed(seed);
-        OwlMinigame& game = Start({Record()});
+        OwlMinigame& game = Start({Record<OwlMinigameDifficulty>({.winIfTimerEnds = true})});
         const float max = game.Difficulty().maxAngle;
         EXPECT_GE(std::fabs(game.CurrZ()), 0.25f * max);
         EXPECT_LE(std::fabs(game.CurrZ()), 0.5f * max);
@@ -75,7 +70,7 @@ TEST_F(OwlMinigameTest, StartsLeaningOnTheFootItFallsTowards) {
 }
 
 TEST_F(OwlMinigameTest, FallsFasterUntilItPassesUprightThenStartsTheOtherWayFromTheOvershoot) {
-    OwlMinigame& game = Playing({Record()}, 0.5);
+    OwlMinigame& game = Playing({Record<OwlMinigameDifficulty>({.winIfTimerEnds = true})}, 0.5);
     const bool startedLeft = game.IsFallLeft();
     const Vec3 uprightAt = game.leftAhchor->Parent()->GetTransform().Position();
     const float before = std::fabs(game.CurrZ());
@@ -107,7 +102,7 @@ TEST_F(OwlMinigameTest, FallsFasterUntilItPassesUprightThenStartsTheOtherWayFrom
 }
 
 TEST_F(OwlMinigameTest, APushOnTheLeanSideKeepsTheSpeedAndOneOnTheOtherSideAddsToIt) {
-    OwlMinigame& game = Playing({Record()}, 0.5);
+    OwlMinigame& game = Playing({Record<OwlMinigameDifficulty>({.winIfTimerEnds = true})}, 0.5);
     const float change = game.Difficulty().chengeByClick;
     float lean = game.CurrZ(), speed = game.FallSpeed();
     const float way = game.IsFallLeft() ? 1 : -1;
@@ -121,7 +116,7 @@ TEST_F(OwlMinigameTest, APushOnTheLeanSideKeepsTheSpeedAndOneOnTheOtherSideAddsT
 }
 
 TEST_F(OwlMinigameTest, TheFirstPressOnlyHidesTheHelpCard) {
-    OwlMinigame& game = Start({Record(10, 5)});
+    OwlMinigame& game = Start({Record<OwlMinigameDifficulty>({.delay = 5, .winIfTimerEnds = true})});
     const float lean = game.CurrZ();
     SceneObject& button = *game.Owner().FindPath(game.IsFallLeft() ? "Canvas/Controls/LeftButton" : "Canvas/Controls/RightButton");
     pointer.Tap(pointer.CentreOf(button));
@@ -135,7 +130,7 @@ TEST_F(OwlMinigameTest, OnlyALeanBeyondTheLimitIsAFall) {
     // A still owl (no fall speed), so only the pushes move it. Its start lean depends on the seed
     // and the limit alone, so a first game on a seed tells it, and one push of the right size
     // then takes the second game's owl exactly to the limit.
-    auto still = Record();
+    auto still = Record<OwlMinigameDifficulty>({.winIfTimerEnds = true});
     still->maxAngle = 30;
     still->fallSpeedAcceleration = 0;
     still->fallSpeedMax = 0;
@@ -174,7 +169,7 @@ TEST_F(OwlMinigameTest, OnlyALeanBeyondTheLimitIsAFall) {
 }
 
 TEST_F(OwlMinigameTest, HoldingItUpToTheEndWins) {
-    OwlMinigame& game = Playing({Record(2)}, 0.5);
+    OwlMinigame& game = Playing({Record<OwlMinigameDifficulty>({.timer = 2, .winIfTimerEnds = true})}, 0.5);
     while (game.isPlaying) {
         if (std::fabs(game.CurrZ()) > 15) PushBack(game);
         RunFor(*app, FRAME);
@@ -186,7 +181,7 @@ TEST_F(OwlMinigameTest, HoldingItUpToTheEndWins) {
 }
 
 TEST_F(OwlMinigameTest, TheButtonOnTheLeanSideBreathes) {
-    OwlMinigame& game = Playing({Record()}, 0.5);
+    OwlMinigame& game = Playing({Record<OwlMinigameDifficulty>({.winIfTimerEnds = true})}, 0.5);
     const LeanHint& left = *game.Owner().FindPath("Canvas/Controls/LeftButton")->GetComponent<LeanHint>();
     const LeanHint& right = *game.Owner().FindPath("Canvas/Controls/RightButton")->GetComponent<LeanHint>();
     EXPECT_EQ(left.IsHinting(), game.IsFallLeft());
@@ -198,7 +193,8 @@ TEST(OwlAngleLine, AnglesAreWholeTowardsZeroAndSpeedsHaveOneDecimal) {
     SceneObject& driver = app->GetWorld().CreateObject("Player");
     int wins = 0, losses = 0;
     OwlMinigame& game = testing_support::StartMinigame<OwlMinigame>(
-        *app, testing_support::CatalogTemplate("OwlMinigame", {Record()}), driver, 0, wins, losses);
+        *app, testing_support::CatalogTemplate("OwlMinigame", {Record<OwlMinigameDifficulty>({.winIfTimerEnds = true})}),
+        driver, 0, wins, losses);
     const std::string line = game.AngleLine();
     const int lean = static_cast<int>(game.CurrZ());
     EXPECT_EQ(line, "Angle: " + std::to_string(lean) + "/70  Speed: 0.0/20.0");

@@ -16,6 +16,7 @@
 #include "services/audio_manager.h"
 #include "support/minigame_fixture.h"
 #include "support/pointer_driver.h"
+#include "support/test_records.h"
 #include "test_app.h"
 
 using namespace engine;
@@ -23,16 +24,19 @@ using namespace game;
 using testing_support::Logged;
 using testing_support::RunFor;
 using testing_support::RunFrames;
+using testing_support::Record;
+using testing_support::RecordBasics;
 
 namespace {
 
-std::shared_ptr<PandaMinigameDifficulty> Record(uint8_t matchs = 4, uint8_t maxWrongMatchs = 2,
-                                                bool randomLeftRight = false) {
-    auto r = std::make_shared<PandaMinigameDifficulty>();
-    r->matchs = matchs;
-    r->maxWrongMatchs = maxWrongMatchs;
-    r->randomLeftRight = randomLeftRight;
-    return r;
+/// A panda record: `matchs` right picks win, more than `maxWrongMatchs` wrong ones lose.
+std::shared_ptr<PandaMinigameDifficulty> PandaRecord(uint8_t matchs = 4, uint8_t maxWrongMatchs = 2,
+                                                     bool randomLeftRight = false) {
+    return Record<PandaMinigameDifficulty>({.delay = 1}, [&](PandaMinigameDifficulty& r) {
+        r.matchs = matchs;
+        r.maxWrongMatchs = maxWrongMatchs;
+        r.randomLeftRight = randomLeftRight;
+    });
 }
 
 /// Which look a panda shows, read from the picture it draws: 0, 1, or -1 for neither.
@@ -98,7 +102,7 @@ protected:
 };
 
 TEST_F(PandaMinigameTest, DefaultRecordWinsAfterFourRightTaps) {
-    PandaMinigame& game = Start({Record()});
+    PandaMinigame& game = Start({PandaRecord()});
     Ref<PandaMinigame> ref(game);
     EXPECT_EQ(Debug(game), " Total: 4 WrongLeft: 0");
     EXPECT_FALSE(game.screen.debugTextField->IsEnabled()) << "the debug line is for testers only";
@@ -125,7 +129,7 @@ TEST_F(PandaMinigameTest, DefaultRecordWinsAfterFourRightTaps) {
 }
 
 TEST_F(PandaMinigameTest, DefaultRecordLosesAfterTwoWrongTapsTakingHeartsFromTheTop) {
-    PandaMinigame& game = Start({Record()});
+    PandaMinigame& game = Start({PandaRecord()});
     ASSERT_EQ(game.health.size(), PandaMinigameDifficulty::HEART_COUNT);
     EXPECT_TRUE(HeartShown(game, 0));
     EXPECT_TRUE(HeartShown(game, 1));
@@ -152,7 +156,7 @@ TEST_F(PandaMinigameTest, DefaultRecordLosesAfterTwoWrongTapsTakingHeartsFromThe
 }
 
 TEST_F(PandaMinigameTest, WrongTapsLeaveTheRightOnesStillToMake) {
-    PandaMinigame& game = Start({Record(2, 3)});
+    PandaMinigame& game = Start({PandaRecord(2, 3)});
     TapAnswer(game, false);
     TapAnswer(game, true);
     TapAnswer(game, false);
@@ -167,7 +171,7 @@ TEST_F(PandaMinigameTest, WrongTapsLeaveTheRightOnesStillToMake) {
 TEST_F(PandaMinigameTest, SidePandasFollowTheRecordAndShowTheirLooks) {
     for (bool randomLeftRight : {false, true}) {
         SCOPED_TRACE(randomLeftRight ? "random sides" : "fixed sides");
-        PandaMinigame& game = Start({Record(200, 3, randomLeftRight)});
+        PandaMinigame& game = Start({PandaRecord(200, 3, randomLeftRight)});
         std::set<bool> leftLooks, centreLooks;
         for (int trio = 0; trio < 40; ++trio) {
             EXPECT_NE(game.LeftGender(), game.RightGender()) << "trio " << trio;
@@ -197,7 +201,7 @@ TEST_F(PandaMinigameTest, SidePandasFollowTheRecordAndShowTheirLooks) {
 }
 
 TEST_F(PandaMinigameTest, NoHeartsMeansTheFirstWrongTapLoses) {
-    PandaMinigame& game = Start({Record(4, 0)});
+    PandaMinigame& game = Start({PandaRecord(4, 0)});
     for (size_t i = 0; i < game.health.size(); ++i) EXPECT_FALSE(HeartShown(game, i)) << "heart " << i;
     TapAnswer(game, false);
     EXPECT_EQ(game.WrongMatchs(), 1);
@@ -207,7 +211,7 @@ TEST_F(PandaMinigameTest, NoHeartsMeansTheFirstWrongTapLoses) {
 }
 
 TEST_F(PandaMinigameTest, EachPickSparklesBrieflyAndANewPickReplacesThePendingStop) {
-    PandaMinigame& game = Start({Record(10, 3)});
+    PandaMinigame& game = Start({PandaRecord(10, 3)});
     ParticleEmitter& stars = *game.winParticles;
     ParticleEmitter& puffs = *game.loseParticles;
 
@@ -235,7 +239,7 @@ TEST_F(PandaMinigameTest, EachPickSparklesBrieflyAndANewPickReplacesThePendingSt
 }
 
 TEST_F(PandaMinigameTest, SparklesComeFromThePickedPanda) {
-    PandaMinigame& game = Start({Record(10, 3)});
+    PandaMinigame& game = Start({PandaRecord(10, 3)});
     for (bool left : {true, false}) {
         const float x = (left ? game.leftPanda : game.rightPanda)->GetTransform().Position().x;
         const bool right = (left ? game.LeftGender() : game.RightGender()) != game.CenterGender();
@@ -249,7 +253,7 @@ TEST_F(PandaMinigameTest, TimerRunningOutDecidesByTheRecord) {
     for (bool winIfTimerEnds : {false, true}) {
         SCOPED_TRACE(winIfTimerEnds ? "win when the time ends" : "loss when the time ends");
         wins = losses = 0;
-        auto record = Record();
+        auto record = PandaRecord();
         record->timer = 1;
         record->delayBeforePlay = 0.25f;
         record->isWinIfTimerEnds = winIfTimerEnds;
@@ -273,7 +277,7 @@ TEST_F(PandaMinigameTest, PicksAfterTheOutcomeAreIgnored) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         wins = losses = 0;
-        PandaMinigame& game = Start({Record(1, 1)});
+        PandaMinigame& game = Start({PandaRecord(1, 1)});
         TapAnswer(game, c.endByWin);
         const std::string ending = Debug(game);
         ASSERT_FALSE(game.AcceptsPicks());
@@ -301,7 +305,7 @@ TEST_F(PandaMinigameTest, PicksAfterTheOutcomeAreIgnored) {
 TEST_F(PandaMinigameTest, EscapeDuringTheEndPictureReportsNothing) {
     for (bool win : {true, false}) {
         SCOPED_TRACE(win ? "win picture" : "lose picture");
-        PandaMinigame& game = Start({Record(1, 1)});
+        PandaMinigame& game = Start({PandaRecord(1, 1)});
         TapAnswer(game, win);
         RunFor(*app, 0.5);
         game.Uninit();  // the player's Escape
@@ -318,7 +322,7 @@ TEST_F(PandaMinigameTest, ParticleStopDueAfterEscapeLeavesTheTornDownGameAlone) 
     // frame ends and removes the torn-down objects.
     for (bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "escape before the stop" : "no escape");
-        PandaMinigame& game = Start({Record(10, 3)});
+        PandaMinigame& game = Start({PandaRecord(10, 3)});
         int playingAtTeardown = -1;
         auto& probe = game.winParticles->Owner().AddComponent<PlayingAtTeardown>();
         probe.emitter = game.winParticles;
@@ -353,7 +357,7 @@ TEST_F(PandaMinigameTest, RecordOfAnotherKindOrTooManyWrongPicksPlaysOnSafely) {
     EXPECT_TRUE(Logged(*app, "Minigame PandaMinigame: its difficulty record is not a panda record; playing with "
                              "the panda defaults"));
 
-    PandaMinigame& greedy = Start({Record(4, 9)});
+    PandaMinigame& greedy = Start({PandaRecord(4, 9)});
     EXPECT_EQ(greedy.Difficulty().maxWrongMatchs, PandaMinigameDifficulty::HEART_COUNT);
     for (int i = 0; i < PandaMinigameDifficulty::HEART_COUNT; ++i) TapAnswer(greedy, false);
     for (size_t i = 0; i < greedy.health.size(); ++i) EXPECT_FALSE(HeartShown(greedy, i));
@@ -361,7 +365,7 @@ TEST_F(PandaMinigameTest, RecordOfAnotherKindOrTooManyWrongPicksPlaysOnSafely) {
 }
 
 TEST_F(PandaMinigameTest, StumpSquashesOnPressAndSpringsBack) {
-    PandaMinigame& game = Start({Record(10, 3)});
+    PandaMinigame& game = Start({PandaRecord(10, 3)});
     SceneObject& stump = *game.Owner().FindPath("Minigame/RightChoice");
     Tap(game, false);
     EXPECT_LT(stump.GetTransform().LocalScale().y, 1) << "squashed on the press";
@@ -371,7 +375,7 @@ TEST_F(PandaMinigameTest, StumpSquashesOnPressAndSpringsBack) {
 }
 
 TEST_F(PandaMinigameTest, TheLosePictureShowsASleepyPandaWhereTheCentrePandaStoodWithTheBadgeAbove) {
-    PandaMinigame& game = Start({Record(4, 0)});
+    PandaMinigame& game = Start({PandaRecord(4, 0)});
     const Vec2 centrePanda = app->ScreenRectOf(*game.centerPanda).Center();
     TapAnswer(game, false);
     RunFor(*app, 0.8);
@@ -389,7 +393,7 @@ TEST_F(PandaMinigameTest, TheLosePictureShowsASleepyPandaWhereTheCentrePandaStoo
 
 TEST_F(PandaMinigameTest, TheFirstPressOnAStumpOnlyClearsTheHelpCard) {
     PandaMinigame& game = testing_support::StartMinigame<PandaMinigame>(
-        *app, testing_support::CatalogTemplate("PandaMinigame", {Record(1, 1)}), driver, 0, wins, losses);
+        *app, testing_support::CatalogTemplate("PandaMinigame", {PandaRecord(1, 1)}), driver, 0, wins, losses);
     ASSERT_TRUE(game.IsFirstClick());
     EXPECT_FALSE(game.AcceptsPicks()) << "no pick while the card is up";
     EXPECT_FALSE(game.Owner().FindPath("Minigame/LeftChoice/Glow")->ActiveSelf());
@@ -403,7 +407,7 @@ TEST_F(PandaMinigameTest, TheFirstPressOnAStumpOnlyClearsTheHelpCard) {
 }
 
 TEST_F(PandaMinigameTest, APickShowsItsMarkOnThePickedPandaAndALostHeartBreaks) {
-    PandaMinigame& game = Start({Record(4, 2)});
+    PandaMinigame& game = Start({PandaRecord(4, 2)});
     const Vec3 left = game.leftPanda->GetTransform().Position();
     Tap(game, true);
     const bool right = game.Matchs() == 3;

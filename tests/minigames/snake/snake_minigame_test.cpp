@@ -10,11 +10,13 @@
 #include "platform/render/sprite_view.h"
 #include "presentation/sprite_renderer_animator.h"
 #include "support/minigame_fixture.h"
+#include "support/test_records.h"
 #include "test_app.h"
 
 using namespace engine;
 using namespace game;
 using testing_support::RunFor;
+using testing_support::Record;
 
 namespace {
 
@@ -34,13 +36,6 @@ TEST(MouseController, WantsSpeedInProportionToTheDistanceUpToTheCap) {
     }
 }
 
-std::shared_ptr<SnakeMinigameDifficulty> Record(float timer = 10, bool isWinIfTimerEnds = false, float delay = 0.5f) {
-    auto r = std::make_shared<SnakeMinigameDifficulty>();
-    r->timer = timer;
-    r->isWinIfTimerEnds = isWinIfTimerEnds;
-    r->delayBeforePlay = delay;
-    return r;
-}
 
 class SnakeMinigameTest : public testing_support::MinigameTest<SnakeMinigame> {
 protected:
@@ -58,7 +53,7 @@ protected:
 };
 
 TEST_F(SnakeMinigameTest, TheHeldSnakeFollowsThePointerAndGlidesOnWhenLetGo) {
-    SnakeMinigame& game = Playing({Record()}, 0.5);
+    SnakeMinigame& game = Playing({Record<SnakeMinigameDifficulty>()}, 0.5);
     const Vec3 start = Snake(game).GetTransform().Position();
     const Vec2 below = pointer.CentreOf(Snake(game)) + Vec2{0, 200};  // screen y grows downwards
     DragTowards(game, below, [&] { return Snake(game).GetTransform().Position().y < start.y - 0.5f; });
@@ -76,7 +71,7 @@ TEST_F(SnakeMinigameTest, TheHeldSnakeFollowsThePointerAndGlidesOnWhenLetGo) {
 }
 
 TEST_F(SnakeMinigameTest, NothingSteersTheSnakeBeforePlayStarts) {
-    SnakeMinigame& game = Start({Record(10, false, 5)});
+    SnakeMinigame& game = Start({Record<SnakeMinigameDifficulty>({.delay = 5})});
     const Vec3 start = Snake(game).GetTransform().Position();
     // The press on the snake hides the help card; the drag steers only once play has started.
     pointer.Press(pointer.CentreOf(Snake(game)));
@@ -88,7 +83,7 @@ TEST_F(SnakeMinigameTest, NothingSteersTheSnakeBeforePlayStarts) {
 }
 
 TEST_F(SnakeMinigameTest, ATouchThatBeganBeforePlayDoesNotCount) {
-    SnakeMinigame& game = Start({Record(10, false, 1)});
+    SnakeMinigame& game = Start({Record<SnakeMinigameDifficulty>({.delay = 1})});
     Snake(game).GetTransform().SetPosition(Target(game).GetTransform().Position());  // on the treat already
     RunFor(*app, 1.5);
     ASSERT_TRUE(game.isPlaying);
@@ -96,7 +91,7 @@ TEST_F(SnakeMinigameTest, ATouchThatBeganBeforePlayDoesNotCount) {
 }
 
 TEST_F(SnakeMinigameTest, ReachingTheTreatWinsOnceWithTheHappySnakeThenThePicture) {
-    SnakeMinigame& game = Playing({Record()}, 0.5);
+    SnakeMinigame& game = Playing({Record<SnakeMinigameDifficulty>()}, 0.5);
     DragTowards(game, pointer.CentreOf(Target(game)), [&] { return !game.isPlaying; });
     ASSERT_FALSE(game.isPlaying) << "the snake reached its treat";
     EXPECT_EQ(game.sr->sprite, game.winSprite);
@@ -123,7 +118,7 @@ TEST_F(SnakeMinigameTest, TheCountdownEndsItByTheRecord) {
     for (bool winIfTimerEnds : {false, true}) {
         SCOPED_TRACE(winIfTimerEnds ? "the timer's end wins" : "the timer's end loses");
         wins = losses = 0;
-        SnakeMinigame& game = Start({Record(1, winIfTimerEnds)});
+        SnakeMinigame& game = Start({Record<SnakeMinigameDifficulty>({.timer = 1, .winIfTimerEnds = winIfTimerEnds})});
         RunFor(*app, 0.5 + 1 + 0.05);
         ASSERT_FALSE(game.isPlaying);
         EXPECT_TRUE(game.srAnim->IsEnabled()) << "no happy face without the treat";

@@ -8,11 +8,13 @@
 #include "platform/render/sprite_view.h"
 #include "presentation/sprite_renderer_animator2.h"
 #include "support/minigame_fixture.h"
+#include "support/test_records.h"
 #include "test_app.h"
 
 using namespace engine;
 using namespace game;
 using testing_support::RunFor;
+using testing_support::Record;
 
 namespace {
 
@@ -26,13 +28,6 @@ TEST(TurtleActions, ReadsTheArrowInWholeDegreesAndTheWindowIncludesItsEnds) {
     for (float out : {-26.f, 26.f, 180.f}) EXPECT_FALSE(turtle.InWindow(out)) << out;
 }
 
-std::shared_ptr<BaseMinigameDifficulty> Record(float timer = 20, float delay = 0.5f, bool winIfTimerEnds = false) {
-    auto r = std::make_shared<BaseMinigameDifficulty>();
-    r->timer = timer;
-    r->delayBeforePlay = delay;
-    r->isWinIfTimerEnds = winIfTimerEnds;
-    return r;
-}
 
 class TurtleFlipperTest : public testing_support::MinigameTest<TurtleFlipper> {
 protected:
@@ -54,7 +49,7 @@ protected:
 };
 
 TEST_F(TurtleFlipperTest, TheArrowTurnsOnlyWhilePlaying) {
-    TurtleFlipper& game = Start({Record(1)});
+    TurtleFlipper& game = Start({Record({.timer = 1})});
     const float speed = game.ArrowRotateSpeed();
     EXPECT_GE(std::fabs(speed), TurtleFlipper::MIN_ARROW_SPEED);
     EXPECT_LE(std::fabs(speed), TurtleFlipper::MAX_ARROW_SPEED);
@@ -71,7 +66,7 @@ TEST_F(TurtleFlipperTest, TheArrowTurnsOnlyWhilePlaying) {
 }
 
 TEST_F(TurtleFlipperTest, ATapNearUprightLandsTheTurtleUprightAndAFarOneCrooked) {
-    TurtleFlipper& game = Playing({Record()}, 0.5);
+    TurtleFlipper& game = Playing({Record({.timer = 20})}, 0.5);
     TapAt(game, 0, 10);
     EXPECT_TRUE(Turtle(game, 0).IsJumping());
     EXPECT_EQ(Turtle(game, 0).DesiredAngle(), 10);
@@ -94,7 +89,7 @@ TEST_F(TurtleFlipperTest, ATapNearUprightLandsTheTurtleUprightAndAFarOneCrooked)
 }
 
 TEST_F(TurtleFlipperTest, ATapOnATurtleInTheAirOrWithoutItsTagIsIgnored) {
-    TurtleFlipper& game = Playing({Record()}, 0.5);
+    TurtleFlipper& game = Playing({Record({.timer = 20})}, 0.5);
     TapAt(game, 0, 5);
     RunFor(*app, 0.05);
     TapAt(game, 0, 120);  // rising: ignored
@@ -108,7 +103,7 @@ TEST_F(TurtleFlipperTest, ATapOnATurtleInTheAirOrWithoutItsTagIsIgnored) {
 }
 
 TEST_F(TurtleFlipperTest, TheFirstPressOnlyHidesTheHelpCard) {
-    TurtleFlipper& game = Start({Record(20, 5)});
+    TurtleFlipper& game = Start({Record({.timer = 20, .delay = 5})});
     TapAt(game, 0, 0);
     EXPECT_TRUE(game.isPlaying);
     EXPECT_FALSE(Turtle(game, 0).IsJumping());
@@ -117,7 +112,7 @@ TEST_F(TurtleFlipperTest, TheFirstPressOnlyHidesTheHelpCard) {
 }
 
 TEST_F(TurtleFlipperTest, EveryTurtleUprightWinsAndTheCountdownLosesOtherwise) {
-    TurtleFlipper& game = Playing({Record()}, 0.5);
+    TurtleFlipper& game = Playing({Record({.timer = 20})}, 0.5);
     for (size_t i = 0; i < game.taList.size(); ++i) {
         TapAt(game, i, 0);
         ASSERT_TRUE(Land(game, i));
@@ -128,7 +123,7 @@ TEST_F(TurtleFlipperTest, EveryTurtleUprightWinsAndTheCountdownLosesOtherwise) {
     EXPECT_EQ(wins, 1);
 
     wins = losses = 0;
-    TurtleFlipper& slow = Playing({Record(1)}, 0.5);
+    TurtleFlipper& slow = Playing({Record({.timer = 1})}, 0.5);
     TapAt(slow, 0, 0);
     RunFor(*app, 1 + TurtleFlipper::END_DELAY + 0.1);
     EXPECT_EQ(losses, 1);

@@ -14,12 +14,15 @@
 #include "platform/render/sprite_view.h"
 #include "presentation/sprite_renderer_animator2.h"
 #include "support/minigame_fixture.h"
+#include "support/test_records.h"
 #include "test_app.h"
 
 using namespace engine;
 using namespace game;
 using testing_support::Logged;
 using testing_support::RunFor;
+using testing_support::Record;
+using testing_support::RecordBasics;
 
 namespace {
 
@@ -40,14 +43,9 @@ TEST(TurtleMinigameDifficulty, RecordsThatCannotWorkAreRejectedWithTheField) {
     }
 }
 
-std::shared_ptr<TurtleMinigameDifficulty> Record(uint8_t turtles, float timer = 10, bool isWinIfTimerEnds = false,
-                                                 float delay = 0.5f) {
-    auto r = std::make_shared<TurtleMinigameDifficulty>();
-    r->turtlesCount = turtles;
-    r->timer = timer;
-    r->isWinIfTimerEnds = isWinIfTimerEnds;
-    r->delayBeforePlay = delay;
-    return r;
+/// A turtle tap record with `turtles` turtles to tap.
+std::shared_ptr<TurtleMinigameDifficulty> TurtlesRecord(uint8_t turtles, const RecordBasics& basics = {}) {
+    return Record<TurtleMinigameDifficulty>(basics, [&](TurtleMinigameDifficulty& r) { r.turtlesCount = turtles; });
 }
 
 class TurtleTapTest : public testing_support::MinigameTest<TurtleTupperMinigame> {
@@ -70,7 +68,7 @@ protected:
 };
 
 TEST_F(TurtleTapTest, TurtlesSleepOnDistinctSpawnPointsEachWithItsShadowAndFlip) {
-    TurtleTupperMinigame& game = Start({Record(10)});
+    TurtleTupperMinigame& game = Start({TurtlesRecord(10)});
     ASSERT_EQ(game.Turtles().size(), 10u);
     std::set<std::pair<float, float>> points;
     for (const auto& p : game.turtleSpawnPosRandom)
@@ -92,7 +90,7 @@ TEST_F(TurtleTapTest, TurtlesSleepOnDistinctSpawnPointsEachWithItsShadowAndFlip)
 }
 
 TEST_F(TurtleTapTest, TheFirstPressOnlyHidesTheHelpCard) {
-    TurtleTupperMinigame& game = Start({Record(3, 10, false, 5)});
+    TurtleTupperMinigame& game = Start({TurtlesRecord(3, {.delay = 5})});
     ASSERT_TRUE(game.IsFirstClick());
     Tap(game, 0);
     EXPECT_FALSE(game.IsFirstClick()) << "the card went";
@@ -102,7 +100,7 @@ TEST_F(TurtleTapTest, TheFirstPressOnlyHidesTheHelpCard) {
 }
 
 TEST_F(TurtleTapTest, ATapWakesItsTurtleOnceWithAHopThatLandsToTheSide) {
-    TurtleTupperMinigame& game = Playing({Record(3)}, 0.5);
+    TurtleTupperMinigame& game = Playing({TurtlesRecord(3)}, 0.5);
     const Vec3 start = Turtle(game, 1).GetTransform().Position();
     const float shadowY = Shadow(game, 1).GetTransform().Position().y;
     Tap(game, 1);
@@ -138,7 +136,7 @@ TEST_F(TurtleTapTest, ATapWakesItsTurtleOnceWithAHopThatLandsToTheSide) {
 }
 
 TEST_F(TurtleTapTest, TheLastTurtleWinsAtOnceAndItsHopPlaysBeforeThePicture) {
-    TurtleTupperMinigame& game = Playing({Record(3)}, 0.5);
+    TurtleTupperMinigame& game = Playing({TurtlesRecord(3)}, 0.5);
     for (int id = 0; id < 3; ++id) Tap(game, id);
     EXPECT_FALSE(game.isPlaying);
     EXPECT_EQ(game.screen.DebugText(), BaseBaseMinigame::WIN_TEXT);
@@ -156,7 +154,7 @@ TEST_F(TurtleTapTest, TheCountdownWithTurtlesLeftEndsItByTheRecord) {
     for (bool winIfTimerEnds : {false, true}) {
         SCOPED_TRACE(winIfTimerEnds ? "the timer's end wins" : "the timer's end loses");
         wins = losses = 0;
-        TurtleTupperMinigame& game = Playing({Record(3, 1, winIfTimerEnds)}, 0.5);
+        TurtleTupperMinigame& game = Playing({TurtlesRecord(3, {.timer = 1, .winIfTimerEnds = winIfTimerEnds})}, 0.5);
         Tap(game, 0);
         RunFor(*app, 1.05);
         ASSERT_FALSE(game.isPlaying);
@@ -168,7 +166,7 @@ TEST_F(TurtleTapTest, TheCountdownWithTurtlesLeftEndsItByTheRecord) {
 
 TEST_F(TurtleTapTest, MoreTurtlesThanSpawnPointsIsReportedAndPlaysWithThePointsThereAre) {
     // Records from a file cannot ask for this; one made in code can.
-    TurtleTupperMinigame& game = Start({Record(TurtleMinigameDifficulty::SPAWN_POINTS + 3)});
+    TurtleTupperMinigame& game = Start({TurtlesRecord(TurtleMinigameDifficulty::SPAWN_POINTS + 3)});
     EXPECT_EQ(game.Turtles().size(), game.turtleSpawnPosRandom.size());
     EXPECT_TRUE(Logged(*app, "Minigame TurtleTupperMinigame: turtlesCount 15 is more than its 12 spawn points; spawning 12"));
 }
@@ -198,7 +196,7 @@ TEST_F(TurtleTapTest, TurtlesSpawnAndLandOnlyOnFreeSpotsInsideTheSafeArea) {
     // Five rounds of ten turtles, woken in quick succession so several hop at once.
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        TurtleTupperMinigame& game = Playing({Record(10, 30)}, 0.5);
+        TurtleTupperMinigame& game = Playing({TurtlesRecord(10, {.timer = 30})}, 0.5);
         ExpectEveryTurtleInTheSafeAreaAndApart(*app, game);
         std::vector<float> before;
         for (const auto& t : game.Turtles()) before.push_back(t->Owner().GetTransform().Position().x);
@@ -219,7 +217,7 @@ TEST_F(TurtleTapTest, TurtlesSpawnAndLandOnlyOnFreeSpotsInsideTheSafeArea) {
 }
 
 TEST_F(TurtleTapTest, TheShadowShrinksAndFadesAsItsTurtleRisesAndIsWholeOnceItLands) {
-    TurtleTupperMinigame& game = Playing({Record(3)}, 0.5);
+    TurtleTupperMinigame& game = Playing({TurtlesRecord(3)}, 0.5);
     const SpriteView& shadow = *game.TurtleShadows()[0]->sr;
     const float restingWidth = shadow.ScreenRect()->w;
     EXPECT_EQ(shadow.color.a, 1);
