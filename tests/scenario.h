@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -48,6 +49,18 @@ public:
     }
     ~TempDir() { std::filesystem::remove_all(path); }
     std::filesystem::path path;
+};
+
+/// A fresh profile whose player has seen the intro and, with `level`, reached that level (the
+/// stored "Difficulty", which also opens that many launchers).
+class ProfileAtLevel : public TempDir {
+public:
+    explicit ProfileAtLevel(const std::string& tag, std::optional<int> level = std::nullopt) : TempDir(tag) {
+        std::ofstream settings(path / "settings.json");
+        settings << R"({"GameMenu.isCinematicShowed": 1)";
+        if (level) settings << R"(, "Difficulty": )" << *level;
+        settings << "}";
+    }
 };
 
 /// A child's output pipe, read with a deadline on every read. Owns the descriptor.
@@ -312,6 +325,21 @@ inline void EnterGame(GameProcess& game) {
     game.Send("frames 2");
     game.Send("click **/PlayButton");
     game.Send("wait 2.5");
+}
+
+/// The end of a game's output, where a failed scenario usually shows why.
+inline std::string Tail(const std::string& out, size_t chars = 4000) {
+    return out.size() > chars ? out.substr(out.size() - chars) : out;
+}
+
+/// Expects `out`, what the game printed, to show `minigame` won and, later, lost, with no error.
+inline void ExpectWonThenLost(const std::string& out, const std::string& minigame) {
+    const size_t win = out.find("Win Animation minigame " + minigame);
+    const size_t lose = out.find("Lose Animation minigame " + minigame);
+    ASSERT_NE(win, std::string::npos) << "never won:\n" << Tail(out);
+    ASSERT_NE(lose, std::string::npos) << "never lost:\n" << Tail(out);
+    EXPECT_LT(win, lose) << "lost before it won";
+    EXPECT_EQ(out.find("error:"), std::string::npos) << Tail(out);
 }
 
 /// Steps the game in quarter seconds until the bird waits for the first note of its first song,

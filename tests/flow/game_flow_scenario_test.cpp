@@ -6,6 +6,7 @@
 #include "scenario.h"
 
 using testing_support::RunGame;
+using testing_support::ProfileAtLevel;
 using testing_support::TempDir;
 
 using testing_support::ENTER_GAME;
@@ -63,8 +64,7 @@ TEST(GameFlowScenario, DeveloperControlsShowOnlyWithTheirOptionAndChangeTheStore
     } cases[] = {{"", 2, "\"Difficulty\": 3"}, {" --developer", 0, "\"Difficulty\": 1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
-        TempDir profile("developer");
-        std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 3})";
+        ProfileAtLevel profile("developer", 3);
         const auto run = RunGame("--headless --profile " + profile.path.string() + c.options + " --script -",
                                  std::string(ENTER_GAME) + "click **/ClearDifficultyButton\nclick **/AddDifficultyButton\nframes 2\nquit\n");
         EXPECT_EQ(run.status, c.status) << run.out;  // 2: a player has no such button to click

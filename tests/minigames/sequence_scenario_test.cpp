@@ -11,7 +11,7 @@
 
 using testing_support::FirstNoteTheBirdWaitsFor;
 using testing_support::GameProcess;
-using testing_support::TempDir;
+using testing_support::ProfileAtLevel;
 
 using testing_support::EnterGame;
 
@@ -30,8 +30,7 @@ std::vector<std::string> FirstSequence() {
 TEST(SequenceScenario, FirstSequencePlaysEveryMinigameOnceAndRaisesTheLevel) {
     const std::vector<std::string> sequence = FirstSequence();
     ASSERT_GE(sequence.size(), 3u);
-    TempDir profile("sequence");
-    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1})";
+    ProfileAtLevel profile("sequence");
     // Nobody plays well here: the timed minigames run out of time, and the bird hears a wrong
     // first note, whatever its song.
     GameProcess game("--headless --seed 3 --profile " + profile.path.string() + " --script -");

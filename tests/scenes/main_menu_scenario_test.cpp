@@ -11,6 +11,7 @@
 #include "scenario.h"
 
 using testing_support::GameProcess;
+using testing_support::ProfileAtLevel;
 using testing_support::TempDir;
 
 namespace {
@@ -31,8 +32,7 @@ std::string Read(const std::filesystem::path& file) {
 }
 
 TEST(MainMenuScenario, SettingsSurviveARestartAndPlayGoesThroughTheLoadingScreenIntoAMinigame) {
-    TempDir profile("main-menu");
-    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 1})";
+    ProfileAtLevel profile("main-menu", 1);
     const std::string args = "--headless --seed 5 --profile " + profile.path.string() + " --script -";
     {
         GameProcess game(args);

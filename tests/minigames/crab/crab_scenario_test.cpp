@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "scenario.h"
 
+using testing_support::ExpectWonThenLost;
 using testing_support::GameProcess;
-using testing_support::TempDir;
+using testing_support::ProfileAtLevel;
 
 using testing_support::EnterGame;
 
@@ -75,9 +75,8 @@ void Play(GameProcess& game, bool dodge) {
 }
 
 TEST(CrabScenario, DodgingToTheEndWinsAndWalkingIntoAnObstacleLoses) {
-    TempDir profile("crab");
     // Level 7 opens the crab's launcher (at its hardest level) and skips the intro.
-    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 7})";
+    ProfileAtLevel profile("crab", 7);
     GameProcess game("--headless --seed 5 --profile " + profile.path.string() + " --script -");
     EnterGame(game);
     game.Send("click **/LauncherCrabRun");
@@ -90,13 +89,7 @@ TEST(CrabScenario, DodgingToTheEndWinsAndWalkingIntoAnObstacleLoses) {
     game.Send("wait 4");
     game.Send("quit");
     ASSERT_EQ(game.Finish(), 0) << game.All();
-    const std::string& out = game.All();
-    const size_t win = out.find("Win Animation minigame CrabMinigame");
-    const size_t lose = out.find("Lose Animation minigame CrabMinigame");
-    ASSERT_NE(win, NOT_FOUND) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
-    ASSERT_NE(lose, NOT_FOUND) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
-    EXPECT_LT(win, lose);
-    EXPECT_EQ(out.find("error:"), NOT_FOUND);
+    ExpectWonThenLost(game.All(), "CrabMinigame");
 }
 
 }  // namespace

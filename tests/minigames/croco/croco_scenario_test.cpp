@@ -3,14 +3,14 @@
 // and wins; then it leaves the brush alone and loses.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <string>
 
 #include "scenario.h"
 
+using testing_support::ExpectWonThenLost;
 using testing_support::GameProcess;
-using testing_support::TempDir;
+using testing_support::ProfileAtLevel;
 
 using testing_support::EnterGame;
 
@@ -29,9 +29,8 @@ bool NextSpot(const std::string& tree, int& x, int& y) {
 }
 
 TEST(CrocoScenario, ScrubbingEverySpotWinsAndLeavingThemLoses) {
-    TempDir profile("croco");
     // Level 8 opens the crocodile's launcher and skips the intro.
-    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 8})";
+    ProfileAtLevel profile("croco", 8);
     GameProcess game("--headless --seed 5 --profile " + profile.path.string() + " --script -");
     EnterGame(game);
     game.Send("click **/LauncherAligator");
@@ -52,13 +51,7 @@ TEST(CrocoScenario, ScrubbingEverySpotWinsAndLeavingThemLoses) {
     game.Send("wait 20");
     game.Send("quit");
     ASSERT_EQ(game.Finish(), 0) << game.All();
-    const std::string& out = game.All();
-    const size_t win = out.find("Win Animation minigame CrocoMinigame");
-    const size_t lose = out.find("Lose Animation minigame CrocoMinigame");
-    ASSERT_NE(win, NOT_FOUND) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
-    ASSERT_NE(lose, NOT_FOUND);
-    EXPECT_LT(win, lose);
-    EXPECT_EQ(out.find("error:"), NOT_FOUND);
+    ExpectWonThenLost(game.All(), "CrocoMinigame");
 }
 
 }  // namespace

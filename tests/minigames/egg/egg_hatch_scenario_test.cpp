@@ -2,22 +2,21 @@
 // drags back and forth over the egg, and lost by leaving it alone.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "scenario.h"
 
+using testing_support::ExpectWonThenLost;
+using testing_support::ProfileAtLevel;
 using testing_support::RunGame;
-using testing_support::TempDir;
 
 using testing_support::ENTER_GAME;
 
 namespace {
 
 TEST(EggHatchScenario, ScriptedRubbingHatchesTheEggAndWaitingLosesIt) {
-    TempDir profile("egg");
     // Level 3 opens the egg's launcher and skips the intro.
-    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 3})";
+    ProfileAtLevel profile("egg", 3);
     std::string script = std::string(ENTER_GAME) + "click **/LauncherEggHatch\nwait 0.3\n";
     // Level 3 needs 5400 reference px; at 1280x720 a screen pixel is 1.5 of them, so each stroke
     // after the first counts 330 (the jump back to the egg's centre and the stroke itself): the
@@ -29,12 +28,7 @@ TEST(EggHatchScenario, ScriptedRubbingHatchesTheEggAndWaitingLosesIt) {
 
     const auto run = RunGame("--headless --seed 3 --profile " + profile.path.string() + " --script -", script);
     ASSERT_EQ(run.status, 0) << run.out;
-    const size_t win = run.out.find("Win Animation minigame EggHatchMinigame");
-    const size_t lose = run.out.find("Lose Animation minigame EggHatchMinigame");
-    ASSERT_NE(win, std::string::npos) << run.out;
-    ASSERT_NE(lose, std::string::npos) << run.out;
-    EXPECT_LT(win, lose);
-    EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
+    ExpectWonThenLost(run.out, "EggHatchMinigame");
 }
 
 }  // namespace

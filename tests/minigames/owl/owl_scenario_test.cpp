@@ -2,14 +2,14 @@
 // on the side the owl leans to (read from its debug line), and lost by leaving it alone.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <string>
 
 #include "scenario.h"
 
+using testing_support::ExpectWonThenLost;
 using testing_support::GameProcess;
-using testing_support::TempDir;
+using testing_support::ProfileAtLevel;
 
 using testing_support::EnterGame;
 
@@ -18,9 +18,8 @@ namespace {
 constexpr size_t NOT_FOUND = std::string::npos;
 
 TEST(OwlScenario, PushingAgainstTheLeanWinsAndLeavingItAloneLoses) {
-    TempDir profile("owl");
     // Level 6 opens the owl's launcher (at its hardest level) and skips the intro.
-    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 6})";
+    ProfileAtLevel profile("owl", 6);
     GameProcess game("--headless --seed 5 --profile " + profile.path.string() + " --script -");
     EnterGame(game);
     game.Send("click **/LauncherOwl");
@@ -41,13 +40,7 @@ TEST(OwlScenario, PushingAgainstTheLeanWinsAndLeavingItAloneLoses) {
     game.Send("wait 16");
     game.Send("quit");
     ASSERT_EQ(game.Finish(), 0) << game.All();
-    const std::string& out = game.All();
-    const size_t win = out.find("Win Animation minigame OwlMinigame");
-    const size_t lose = out.find("Lose Animation minigame OwlMinigame");
-    ASSERT_NE(win, NOT_FOUND) << out;
-    ASSERT_NE(lose, NOT_FOUND) << out;
-    EXPECT_LT(win, lose);
-    EXPECT_EQ(out.find("error:"), NOT_FOUND) << out;
+    ExpectWonThenLost(game.All(), "OwlMinigame");
 }
 
 }  // namespace

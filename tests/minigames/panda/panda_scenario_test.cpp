@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <utility>
@@ -12,7 +11,7 @@
 #include "scenario.h"
 
 using testing_support::GameProcess;
-using testing_support::TempDir;
+using testing_support::ProfileAtLevel;
 
 using testing_support::ENTER_GAME;
 
@@ -47,8 +46,7 @@ Trio ReadTrio(const std::string& tree) {
 TEST(PandaScenario, WonAndLostByClickingTheStumpsInTheRealGame) {
     for (bool win : {true, false}) {
         SCOPED_TRACE(win ? "win" : "lose");
-        TempDir profile(win ? "panda-win" : "panda-lose");
-        std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 1})";
+        ProfileAtLevel profile(win ? "panda-win" : "panda-lose", 1);
         GameProcess game("--headless --seed 11 --profile " + profile.path.string() + " --script -");
         EnterGame(game);
         game.Send("click **/LauncherPandas");
@@ -74,8 +72,7 @@ TEST(PandaScenario, WonAndLostByClickingTheStumpsInTheRealGame) {
 }
 
 TEST(PandaScenario, WaitingOutTheSunLoses) {
-    TempDir profile("panda-timer");
-    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 1})";
+    ProfileAtLevel profile("panda-timer", 1);
     const auto run = testing_support::RunGame("--headless --seed 3 --profile " + profile.path.string() + " --script -",
                                               std::string(ENTER_GAME) + "click **/LauncherPandas\nwait 9\ntree\nwait 6\nquit\n");
     ASSERT_EQ(run.status, 0) << run.out;

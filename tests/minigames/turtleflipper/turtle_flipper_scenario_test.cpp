@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <regex>
 #include <string>
 
@@ -13,7 +12,7 @@
 
 using testing_support::FirstNoteTheBirdWaitsFor;
 using testing_support::GameProcess;
-using testing_support::TempDir;
+using testing_support::ProfileAtLevel;
 
 using testing_support::EnterGame;
 
@@ -36,8 +35,7 @@ double ArrowFromUp(const std::string& tree) {
 /// Plays a first sequence: a wrong note for the bird, and the flipper either won (`winFlipper`)
 /// or left alone; everything else runs out. Returns what the game printed.
 std::string PlaySequence(bool winFlipper) {
-    TempDir profile(winFlipper ? "flipper-win" : "flipper-lose");
-    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1})";
+    ProfileAtLevel profile(winFlipper ? "flipper-win" : "flipper-lose");
     GameProcess game("--headless --seed 9 --profile " + profile.path.string() + " --script -");
     EnterGame(game);
     game.Send("click **/PlayButton");
@@ -65,10 +63,10 @@ std::string PlaySequence(bool winFlipper) {
 TEST(TurtleFlipperScenario, TappingEachTurtleWhileTheArrowPointsUpWinsAndWaitingLoses) {
     const std::string won = PlaySequence(true);
     EXPECT_NE(won.find("Win Animation minigame TurtleFlipperMinigame"), NOT_FOUND)
-        << won.substr(won.size() > 3000 ? won.size() - 3000 : 0);
+        << testing_support::Tail(won);
     const std::string lost = PlaySequence(false);
     EXPECT_NE(lost.find("Lose Animation minigame TurtleFlipperMinigame"), NOT_FOUND)
-        << lost.substr(lost.size() > 3000 ? lost.size() - 3000 : 0);
+        << testing_support::Tail(lost);
 }
 
 }  // namespace

@@ -2,33 +2,27 @@
 // every turtle by name, and lost by leaving them asleep.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "scenario.h"
 
+using testing_support::ExpectWonThenLost;
+using testing_support::ProfileAtLevel;
 using testing_support::RunGame;
-using testing_support::TempDir;
 
 using testing_support::ENTER_GAME;
 
 namespace {
 
 TEST(TurtleTapScenario, TappingEveryTurtleWinsAndWaitingLoses) {
-    TempDir profile("turtletap");
     // Level 5 opens the turtles' launcher (and wakes ten of them) and skips the intro.
-    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 5})";
+    ProfileAtLevel profile("turtletap", 5);
     std::string script = std::string(ENTER_GAME) + "click **/LauncherTurtleTap\nwait 1.5\n";
     for (int id = 0; id < 10; ++id) script += "click **/Turtle" + std::to_string(id) + "\n";
     script += "wait 4\nclick **/LauncherTurtleTap\nwait 12\nquit\n";
     const auto run = RunGame("--headless --seed 3 --profile " + profile.path.string() + " --script -", script);
     ASSERT_EQ(run.status, 0) << run.out;
-    const size_t win = run.out.find("Win Animation minigame TurtleTupperMinigame");
-    const size_t lose = run.out.find("Lose Animation minigame TurtleTupperMinigame");
-    ASSERT_NE(win, std::string::npos) << run.out;
-    ASSERT_NE(lose, std::string::npos) << run.out;
-    EXPECT_LT(win, lose);
-    EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
+    ExpectWonThenLost(run.out, "TurtleTupperMinigame");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "scenario.h"
 
 using testing_support::GameProcess;
-using testing_support::TempDir;
+using testing_support::ProfileAtLevel;
 
 namespace {
 
@@ -28,9 +28,8 @@ int Rounds() {
 }
 
 TEST(SettingsKillScenario, AKillWhileSavingLeavesTheOldOrTheNewSettingsNeverATornFile) {
-    TempDir profile("kill");
+    ProfileAtLevel profile("kill", 3);
     const std::filesystem::path file = profile.path / "settings.json";
-    std::ofstream(file) << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 3})";
     std::mt19937 random(12345);
     std::set<double> volumesSeen;
     for (int round = 0; round < Rounds(); ++round) {
