@@ -35,4 +35,15 @@ game::MinigameTemplate CatalogTemplate(engine::Application& app, const std::stri
     return game::MinigameTemplateOf(row, game::LoadDifficulties(app, row.recordsFile, row.makeRecord));
 }
 
+void ExpectOneReportAfter(engine::Application& app, double delay, Outcome outcome, const int& wins, const int& losses,
+                          const engine::Ref<game::BaseBaseMinigame>& minigame) {
+    const double frame = TestAppOptions{}.frameTime;
+    RunFor(app, delay - 2 * frame);
+    EXPECT_EQ(wins + losses, 0) << "the end picture shows for its whole delay";
+    RunFrames(app, 3);
+    EXPECT_EQ(wins, outcome == Outcome::Win ? 1 : 0);
+    EXPECT_EQ(losses, outcome == Outcome::Loss ? 1 : 0);
+    EXPECT_FALSE(minigame) << "torn down after reporting";
+}
+
 }  // namespace testing_support

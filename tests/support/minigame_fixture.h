@@ -10,6 +10,7 @@
 #include "flow/base_base_minigame.h"
 #include "flow/minigame_template.h"
 #include "platform/app/application.h"
+#include "platform/core/handle.h"
 #include "support/pointer_driver.h"
 #include "test_app.h"
 
@@ -37,6 +38,15 @@ T& StartMinigame(engine::Application& app, const game::MinigameTemplate& tmpl, e
     app.RunFrame();
     return game;
 }
+
+/// What a minigame reports at its end.
+enum class Outcome { Win, Loss };
+
+/// Expects the end picture now up to report `outcome` after its whole `delay` (seconds from now):
+/// nothing two frames short of it, then one report in `wins` or `losses` (the counts StartMinigame
+/// keeps) and the minigame torn down a frame after it is due.
+void ExpectOneReportAfter(engine::Application& app, double delay, Outcome outcome, const int& wins, const int& losses,
+                          const engine::Ref<game::BaseBaseMinigame>& minigame);
 
 /// A fixture for one catalog minigame of component type T: a minigame application, the driver
 /// object, the pointer, the outcome counts, and starting the minigame as the sequence driver does.

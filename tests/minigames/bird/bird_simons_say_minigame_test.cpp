@@ -30,6 +30,8 @@ using namespace game;
 using testing_support::Logged;
 using testing_support::RunFor;
 using testing_support::RunFrames;
+using testing_support::ExpectOneReportAfter;
+using testing_support::Outcome;
 using testing_support::Record;
 using testing_support::RecordBasics;
 
@@ -183,12 +185,7 @@ TEST_F(BirdSongTest, RepeatingEverySongWinsOnceAfterTheEndPicture) {
     EXPECT_TRUE(game.screen.winAnimation->ActiveSelf());
     EXPECT_FALSE(game.screen.loseAnimation->ActiveSelf());
 
-    RunFor(*app, SimonsSayMinigame::END_DELAY - 2 * FRAME);
-    EXPECT_EQ(wins, 0) << "the end picture shows first";
-    RunFor(*app, 3 * FRAME);
-    EXPECT_EQ(wins, 1);
-    EXPECT_EQ(losses, 0);
-    EXPECT_FALSE(ref);
+    ExpectOneReportAfter(*app, SimonsSayMinigame::END_DELAY, Outcome::Win, wins, losses, ref);
     EXPECT_TRUE(Logged(*app, "Win Animation minigame BirdSongMinigame"));
 }
 

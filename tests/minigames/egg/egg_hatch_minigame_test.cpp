@@ -24,6 +24,8 @@ using namespace game;
 using testing_support::Logged;
 using testing_support::RunFor;
 using testing_support::RunFrames;
+using testing_support::ExpectOneReportAfter;
+using testing_support::Outcome;
 using testing_support::Record;
 using testing_support::RecordBasics;
 
@@ -220,13 +222,7 @@ TEST_F(EggHatchMinigameTest, TheEggCracksAtATenthAndHatchesAtTheFullLengthWinnin
     EXPECT_EQ(Debug(game), "Progress: 1000/1000   Last: 100")
         << "the drag step rewrites the line after the win picture's \"You win\"";
 
-    RunFor(*app, EggHatchMinigame::WIN_END_DELAY - 0.1);
-    EXPECT_EQ(wins, 0) << "the win picture shows for its whole delay";
-    RunFor(*app, 0.2);
-    EXPECT_EQ(wins, 1);
-    EXPECT_EQ(losses, 0);
-    RunFrames(*app, 1);
-    EXPECT_FALSE(ref) << "torn down after reporting";
+    ExpectOneReportAfter(*app, EggHatchMinigame::WIN_END_DELAY, Outcome::Win, wins, losses, ref);
 }
 
 TEST_F(EggHatchMinigameTest, OneStepPastBothLengthsOnlyCracksAndTheNextCountedStepHatches) {

@@ -24,6 +24,8 @@ using namespace game;
 using testing_support::Logged;
 using testing_support::RunFor;
 using testing_support::RunFrames;
+using testing_support::ExpectOneReportAfter;
+using testing_support::Outcome;
 using testing_support::Record;
 using testing_support::RecordBasics;
 
@@ -119,13 +121,7 @@ TEST_F(PandaMinigameTest, DefaultRecordWinsAfterFourRightTaps) {
     EXPECT_TRUE(game.screen.winAnimation->ActiveSelf());
     EXPECT_TRUE(game.minigame->ActiveSelf()) << "the pandas stay in view under the win picture";
 
-    RunFor(*app, PandaMinigame::WIN_END_DELAY - 0.1);
-    EXPECT_EQ(wins, 0) << "the win picture shows for its whole delay";
-    RunFor(*app, 0.2);
-    EXPECT_EQ(wins, 1);
-    EXPECT_EQ(losses, 0);
-    RunFrames(*app, 1);
-    EXPECT_FALSE(ref) << "torn down after reporting";
+    ExpectOneReportAfter(*app, PandaMinigame::WIN_END_DELAY, Outcome::Win, wins, losses, ref);
 }
 
 TEST_F(PandaMinigameTest, DefaultRecordLosesAfterTwoWrongTapsTakingHeartsFromTheTop) {
@@ -148,11 +144,7 @@ TEST_F(PandaMinigameTest, DefaultRecordLosesAfterTwoWrongTapsTakingHeartsFromThe
     EXPECT_FALSE(game.minigame->ActiveSelf()) << "the pandas and stumps go";
     EXPECT_TRUE(game.screen.loseAnimation->ActiveSelf());
 
-    RunFor(*app, PandaMinigame::LOSE_END_DELAY - 0.1);
-    EXPECT_EQ(losses, 0);
-    RunFor(*app, 0.2);
-    EXPECT_EQ(losses, 1);
-    EXPECT_EQ(wins, 0);
+    ExpectOneReportAfter(*app, PandaMinigame::LOSE_END_DELAY, Outcome::Loss, wins, losses, game);
 }
 
 TEST_F(PandaMinigameTest, WrongTapsLeaveTheRightOnesStillToMake) {
