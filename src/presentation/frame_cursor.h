@@ -1,5 +1,5 @@
 #pragma once
-// The frame bookkeeping the four frame animators share: which frame is shown and how long it has
+// The frame bookkeeping the frame animators share: which frame is shown and how long it has
 // been shown, the random start, and the per-frame advance.
 #include <cstddef>
 #include <cstdint>

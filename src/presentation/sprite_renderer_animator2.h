@@ -1,42 +1,19 @@
 #pragma once
-// Plays one of two sprite lists on a sprite view, looping; `currSequence` 1 picks `sprites1`, any
-// other value `sprites0`. The start step runs when the component is created, so set its fields
-// inside the creation batch. Sequences should have equal lengths: switching keeps the frame index.
+// The game's two-sequence frame animator: `currSequence` 1 picks `sprites1`, any other value
+// `sprites0`. See SpriteSequenceAnimator for when it starts and how switching works.
 #include <vector>
 
-#include "platform/core/component.h"
-#include "platform/render/sprite.h"
-#include "platform/render/sprite_view.h"
-#include "presentation/frame_cursor.h"
+#include "presentation/sprite_sequence_animator.h"
 
 namespace game {
 
-class SpriteRendererAnimator2 : public engine::Component {
+class SpriteRendererAnimator2 : public SpriteSequenceAnimator {
 public:
-    /// Written directly, it takes effect at the next frame advance.
-    uint8_t currSequence = 0;
-    bool startWithRandom = true;
-    float secondsForOneSprite = DEFAULT_SECONDS_FOR_ONE_SPRITE;
     std::vector<engine::Sprite> sprites0;
     std::vector<engine::Sprite> sprites1;
-    engine::Ref<engine::SpriteView> sr;
-
-    /// Switches the sequence and shows the present frame of the new one at once (frame index and
-    /// phase are kept).
-    void SetSequenceForce(uint8_t _currSequence);
-
-    uint8_t CurrSprite() const { return cursor.currSprite; }
-    float Time() const { return cursor.time; }
 
 protected:
-    void Awake() override;
-    void Update() override;
-
-private:
-    const std::vector<engine::Sprite>& GetCurrSequence() const;
-    void Show(size_t index);
-
-    FrameCursor cursor;
+    const std::vector<engine::Sprite>& Sequence(uint8_t id) const override { return id == 1 ? sprites1 : sprites0; }
 };
 
 }  // namespace game
