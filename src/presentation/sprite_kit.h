@@ -6,6 +6,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/sprite.h"
+#include "platform/render/viewport.h"
 
 namespace engine {
 class Application;
@@ -18,6 +19,20 @@ namespace game {
 
 /// The visible world at 16:9: 10 units tall, 108 reference pixels a unit.
 inline constexpr engine::Vec2 WORLD_SIZE{17.78f, 10};
+/// A point of a full-screen picture (art pixels of the 1920 x 1080 reference, top-left origin, y
+/// down) in world units.
+constexpr engine::Vec3 ArtToWorld(float x, float y) {
+    using engine::Viewport;
+    return {(x - Viewport::REFERENCE_WIDTH / 2) / Viewport::PIXELS_PER_UNIT,
+            (Viewport::REFERENCE_HEIGHT / 2 - y) / Viewport::PIXELS_PER_UNIT, 0};
+}
+/// A world point on the reference canvas (pixels from the bottom-left), where screen overlays such
+/// as the end pictures are placed.
+constexpr engine::Vec2 WorldToCanvas(float x, float y) {
+    using engine::Viewport;
+    return {Viewport::REFERENCE_WIDTH / 2 + x * Viewport::PIXELS_PER_UNIT,
+            Viewport::REFERENCE_HEIGHT / 2 + y * Viewport::PIXELS_PER_UNIT};
+}
 /// A minigame's background draws under everything else.
 inline constexpr int BACKGROUND_ORDER = -100;
 

@@ -33,28 +33,21 @@ using engine::Ref;
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
-
-constexpr float PIXELS_PER_UNIT = 108;
-constexpr Vec2 SCREEN_PIXELS{1920, 1080};
-
-/// A point of the 1920 x 1080 picture (top-left origin, y down) in world units.
-constexpr Vec3 FromPixels(float x, float y) {
-    return {(x - SCREEN_PIXELS.x / 2) / PIXELS_PER_UNIT, (SCREEN_PIXELS.y / 2 - y) / PIXELS_PER_UNIT, 0};
-}
+using engine::Viewport;
 
 // The world, laid out on the background picture.
-constexpr Vec3 BIRD_FEET = FromPixels(960, 447);  // top of the branch under the bird
-constexpr float BIRD_CENTRE_ABOVE_FEET = (447 - 349) / PIXELS_PER_UNIT;
-constexpr float BIRD_SIZE = 256 / PIXELS_PER_UNIT;
+constexpr Vec3 BIRD_FEET = ArtToWorld(960, 447);  // top of the branch under the bird
+constexpr float BIRD_CENTRE_ABOVE_FEET = (447 - 349) / Viewport::PIXELS_PER_UNIT;
+constexpr float BIRD_SIZE = 256 / Viewport::PIXELS_PER_UNIT;
 constexpr float BIRD_FRAME_SECONDS = 0.3f;
 // Big buttons for small fingers: 240 px pictures with a 216 px round touch area, 74 px apart,
 // well clear of the bottom edge where hands rest.
 constexpr float NOTE_ROW_Y = 800;
 constexpr float NOTE_SPACING = 290;
-constexpr float NOTE_SIZE = 240 / PIXELS_PER_UNIT;
-constexpr float NOTE_TOUCH_RADIUS = 108 / PIXELS_PER_UNIT;
+constexpr float NOTE_SIZE = 240 / Viewport::PIXELS_PER_UNIT;
+constexpr float NOTE_TOUCH_RADIUS = 108 / Viewport::PIXELS_PER_UNIT;
 // The glow behind each button while the player may press: a slow breath, a little wider.
-constexpr float NOTE_GLOW_SIZE = 330 / PIXELS_PER_UNIT;
+constexpr float NOTE_GLOW_SIZE = 330 / Viewport::PIXELS_PER_UNIT;
 constexpr float NOTE_GLOW_SECONDS = 1.0f;
 constexpr float NOTE_GLOW_SWELL = 1.08f;
 constexpr float NOTE_GLOW_DIM = 0.55f;
@@ -109,8 +102,8 @@ void BuildNotes(SceneObject& root, SimonsSayMinigame& game) {
     const Ref<SimonsSayMinigame> gameRef(game);
     for (int i = 0; i < BIRD_NOTE_COUNT; ++i) {
         const std::string index = std::to_string(i);
-        const float x = SCREEN_PIXELS.x / 2 + NOTE_SPACING * static_cast<float>(i - BIRD_NOTE_COUNT / 2);
-        const Vec3 position = FromPixels(x, NOTE_ROW_Y);
+        const float x = Viewport::REFERENCE_WIDTH / 2 + NOTE_SPACING * static_cast<float>(i - BIRD_NOTE_COUNT / 2);
+        const Vec3 position = ArtToWorld(x, NOTE_ROW_Y);
 
         SceneObject& note = notes.CreateChild("Note" + index);
         note.GetTransform().SetLocalPosition(position);
@@ -175,7 +168,7 @@ BaseBaseMinigame& BuildBirdSongMinigame(SceneObject& root) {
 
     game.screen =
         BuildMinigameScreen(root, BirdHelpCard(), false,
-                            EndAnimal{.win = "", .lose = "", .at = BIRD_ON_SCREEN, .size = BIRD_SIZE * PIXELS_PER_UNIT,
+                            EndAnimal{.win = "", .lose = "", .at = BIRD_ON_SCREEN, .size = BIRD_SIZE * Viewport::PIXELS_PER_UNIT,
                                       .badgeAbove = false, .winJingle = "WinJingle"});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     BuildBanner(*game.screen.canvas, game);

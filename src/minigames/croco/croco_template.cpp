@@ -23,10 +23,8 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
+using engine::Viewport;
 
-constexpr float PIXELS_PER_UNIT = 108;
-/// A point of the 1920 x 1080 crocodile picture (top-left origin, y down) in world units.
-constexpr Vec3 FromPixels(float x, float y) { return {(x - 960) / PIXELS_PER_UNIT, (540 - y) / PIXELS_PER_UNIT, 0}; }
 
 // The spots sit on the teeth of the crocodile picture; the mouth's middle line runs between the
 // two rows of teeth.
@@ -66,8 +64,8 @@ void BuildSpots(SceneObject& field, CrocoMinigame& game) {
     for (size_t i = 0; i < std::size(SPOTS); ++i) {
         const Spot& s = SPOTS[i];
         SceneObject& spot = front.CreateChild("Caries" + std::to_string(i));
-        spot.GetTransform().SetLocalPosition(FromPixels(s.x, s.y));
-        const float size = 2 * s.radius / PIXELS_PER_UNIT;
+        spot.GetTransform().SetLocalPosition(ArtToWorld(s.x, s.y));
+        const float size = 2 * s.radius / Viewport::PIXELS_PER_UNIT;
         AddView(spot, picture, {size, size}, SPOT_ORDER);
         auto& touch = spot.AddComponent<engine::CircleCollider>();
         touch.radius = size * 0.5f * SPOT_TOUCH_SCALE;
@@ -75,7 +73,7 @@ void BuildSpots(SceneObject& field, CrocoMinigame& game) {
     }
     game.FrontCaries = engine::Ref<SceneObject>(front);
     SceneObject& line = field.CreateChild("Center");
-    line.GetTransform().SetLocalPosition(FromPixels(960, MOUTH_MIDDLE_Y));
+    line.GetTransform().SetLocalPosition(ArtToWorld(960, MOUTH_MIDDLE_Y));
     game.center = engine::Ref<SceneObject>(line);
 }
 

@@ -54,8 +54,7 @@ constexpr float EGG_FRAME_SECONDS = 0.25f;  // a lively wobble, and the crack sh
 constexpr engine::Color LOSE_COLOR{0.93f, 0.9f, 1.0f, 1};
 
 // The end pictures show the chick and the sleepy egg exactly where the egg stands (its 512 box).
-constexpr float PIXELS_PER_UNIT = 108;
-constexpr engine::Vec2 EGG_ON_SCREEN{960, 540 + EGG_CENTRE_Y * PIXELS_PER_UNIT};
+constexpr engine::Vec2 EGG_ON_SCREEN = WorldToCanvas(0, EGG_CENTRE_Y);
 // The help card sits over the egg, clear of its top, so the whole shell to rub stays in view.
 constexpr engine::Vec2 HELP_CENTRE{960, 790};
 constexpr float HELP_SCALE = 0.7f;
@@ -166,7 +165,7 @@ void BuildMinigame(SceneObject& root, EggHatchMinigame& game) {
     BuildEgg(field, game);
 
     game.screen = BuildMinigameScreen(root, EggHatchHelpCard(), true,
-                                      EndAnimal{"egg/chick_win_0", "egg/egg_sleepy_0", EGG_ON_SCREEN, EGG_SIZE * PIXELS_PER_UNIT});
+                                      EndAnimal{"egg/chick_win_0", "egg/egg_sleepy_0", EGG_ON_SCREEN, EGG_SIZE * engine::Viewport::PIXELS_PER_UNIT});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     AddHatchSound(*game.screen.winAnimation);
 }

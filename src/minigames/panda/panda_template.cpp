@@ -166,10 +166,10 @@ void BuildMinigame(SceneObject& root, PandaMinigame& game) {
     BuildPickEffects(root, game);
     // The centre panda's place: where the sleepy panda lies when the pandas have gone, with the
     // badge above it, between the side pandas.
-    const Vec2 centreOnScreen{960, 540 + (CENTER_FEET_Y + PANDA_FEET * CENTER_SIZE) * 108};
+    const Vec2 centreOnScreen = WorldToCanvas(0, CENTER_FEET_Y + PANDA_FEET * CENTER_SIZE);
     game.screen = BuildMinigameScreen(root, PandaHelpCard(),
                                       true, EndAnimal{.win = "", .lose = "panda/panda_sleepy_0", .at = centreOnScreen,
-                                                      .size = CENTER_SIZE * 108 * 1.15f, .badgeAbove = true,
+                                                      .size = CENTER_SIZE * engine::Viewport::PIXELS_PER_UNIT * 1.15f, .badgeAbove = true,
                                                       .winJingle = "WinJingle"});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
 }

@@ -20,20 +20,19 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
+using engine::Viewport;
 
-constexpr float PIXELS_PER_UNIT = 108;
-constexpr Vec3 FromPixels(float x, float y) { return {(x - 960) / PIXELS_PER_UNIT, (540 - y) / PIXELS_PER_UNIT, 0}; }
 
 // The pond picture's calm spots: the arrow turns in the middle, the platforms float below.
-constexpr Vec3 ARROW_AT = FromPixels(960, 420);
+constexpr Vec3 ARROW_AT = ArtToWorld(960, 420);
 constexpr float ARROW_SIZE = 3.8f;
 struct Place {
     float x, y;   // platform centre, picture pixels
     bool flipX;   // the turtle faces left
 };
 constexpr Place PLATFORMS[] = {{480, 880, false}, {960, 900, true}, {1440, 880, false}};
-constexpr Vec2 PLATFORM_SIZE{384 / PIXELS_PER_UNIT, 160 / PIXELS_PER_UNIT};
-constexpr float PLATFORM_TOP = (80.f - 60.f) / PIXELS_PER_UNIT;  // the top surface above the platform's centre
+constexpr Vec2 PLATFORM_SIZE{384 / Viewport::PIXELS_PER_UNIT, 160 / Viewport::PIXELS_PER_UNIT};
+constexpr float PLATFORM_TOP = (80.f - 60.f) / Viewport::PIXELS_PER_UNIT;  // the top surface above the platform's centre
 // The turtle art (256 box): rotates about its shell's centre; its feet rest this far below it.
 constexpr float TURTLE_SIZE = 2.0f;
 constexpr float FEET_BELOW_CENTRE = (236.f - 128.f) / 256.f * TURTLE_SIZE;
@@ -70,7 +69,7 @@ void BuildArrow(SceneObject& field, TurtleFlipper& game) {
 void BuildTurtle(SceneObject& field, TurtleFlipper& game, size_t index) {
     engine::Application& app = field.App();
     const Place& place = PLATFORMS[index];
-    const Vec3 platformAt = FromPixels(place.x, place.y);
+    const Vec3 platformAt = ArtToWorld(place.x, place.y);
     SceneObject& platform = field.CreateChild("Platform" + std::to_string(index));
     platform.GetTransform().SetLocalPosition(platformAt);
     AddView(platform, Sprites(app).Get("flipper/platform"), PLATFORM_SIZE, PLATFORM_ORDER);
@@ -125,12 +124,12 @@ BaseBaseMinigame& BuildTurtleFlipperMinigame(SceneObject& root) {
     SceneObject& field = root.CreateChild("Minigame");
     BuildArrow(field, game);
     // Every turtle turns at one height, a jump above the lowest resting one.
-    const float lowestRest = FromPixels(0, 900).y + PLATFORM_TOP + FEET_BELOW_CENTRE;
+    const float lowestRest = ArtToWorld(0, 900).y + PLATFORM_TOP + FEET_BELOW_CENTRE;
     const float jumpTop = lowestRest + JUMP_HEIGHT;
     for (size_t i = 0; i < std::size(PLATFORMS); ++i) BuildTurtle(field, game, i);
     BuildJumpTop(field, jumpTop);
     game.screen = BuildMinigameScreen(root, TurtleFlipperHelpCard(),
-                                      true, EndAnimal{.win = "", .lose = "", .at = {960, 540 + ARROW_AT.y * PIXELS_PER_UNIT}, .size = 400, .badgeAbove = false, .winJingle = "WinJingle"});
+                                      true, EndAnimal{.win = "", .lose = "", .at = WorldToCanvas(0, ARROW_AT.y), .size = 400, .badgeAbove = false, .winJingle = "WinJingle"});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     return game;
 }

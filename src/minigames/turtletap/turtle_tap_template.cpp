@@ -30,7 +30,7 @@ using engine::Vec3;
 constexpr Vec2 SPAWN_POINTS[TurtleMinigameDifficulty::SPAWN_POINTS] = {
     {-6.9f, 1.9f}, {-6.9f, -0.5f}, {-6.9f, -2.7f}, {-4.6f, 0.7f}, {-4.6f, -1.6f}, {-2.2f, -2.6f},
     {2.2f, -2.6f}, {4.6f, 0.7f},   {4.6f, -1.6f},  {6.9f, 1.9f},  {6.9f, -0.5f},  {6.9f, -2.7f}};
-constexpr float SCREEN_HALF_WIDTH = 1920.f / 2 / 108;
+constexpr float SCREEN_HALF_WIDTH = engine::Viewport::REFERENCE_WIDTH / 2 / engine::Viewport::PIXELS_PER_UNIT;
 constexpr float BOTTOM_TENTH_TOP = -4;
 constexpr float TOP_BAND_BOTTOM = 3.3f;  // the counter's lower row
 constexpr float EDGE_MARGIN = 0.3f;
