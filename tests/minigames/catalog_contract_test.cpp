@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flow/base_minigame.h"
+#include "flow/difficulty_loader.h"
 #include "minigames/minigame_catalog.h"
 #include "platform/core/scene_object.h"
 #include "platform/input/pointer_events.h"
@@ -81,12 +82,32 @@ protected:
 };
 
 TEST_P(CatalogContract, ShippedRecordsLoadWithoutAProblem) {
+    app->GetLog().ClearCaptured();
     const DifficultyList records = LoadDifficulties(*app, row.recordsFile, row.makeRecord);
-    EXPECT_EQ(Errors(*app), std::vector<std::string>{});
-    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(LogTexts(*app), std::vector<std::string>{}) << "loading the shipped file says nothing";
+    const DifficultyLoad file = ReadDifficultyFile(DifficultyFilePath(*app, row.recordsFile), row.makeRecord);
+    ASSERT_TRUE(file.Ok()) << file.errors.front().Text();
+    EXPECT_EQ(records.size(), file.records.size()) << "every record of the file is played";
+    ASSERT_GE(records.size(), 5u) << "a level for each of the first rounds";
     for (const auto& record : records) {
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(typeid(*record), typeid(*row.makeRecord())) << "every record is of the minigame's own type";
+    }
+}
+
+TEST_P(CatalogContract, ShippedLevelsWinOneWayAndNeverGiveMoreTime) {
+    const DifficultyList records = LoadDifficulties(*app, row.recordsFile, row.makeRecord);
+    ASSERT_FALSE(records.empty());
+    for (size_t i = 1; i < records.size(); ++i) {
+        const BaseMinigameDifficulty& easier = *records[i - 1];
+        const BaseMinigameDifficulty& harder = *records[i];
+        SCOPED_TRACE("level " + std::to_string(i));
+        EXPECT_EQ(harder.isWinIfTimerEnds, easier.isWinIfTimerEnds) << "the way to win stays the same";
+        // Where outlasting the countdown wins, a harder level lasts longer; elsewhere it gives less time.
+        if (harder.isWinIfTimerEnds)
+            EXPECT_GE(harder.timer, easier.timer);
+        else
+            EXPECT_LE(harder.timer, easier.timer);
     }
 }
 
