@@ -43,7 +43,6 @@ void SettingsMenu::Awake() {
     Wire<&SettingsMenu::OnToggleOnCalm>(calmOnToggle, *this);
     Wire<&SettingsMenu::OnToggleOnFullscreen>(fullscreenOnToggle, *this);
     Wire<&SettingsMenu::OnResolutionChanged>(resolutionDropdown, *this);
-    Wire<&SettingsMenu::OnGraphicsChanged>(graphicsDropdown, *this);
     videoOptionsData.Load(App());
     ListResolutions();
 }
@@ -116,8 +115,6 @@ void SettingsMenu::OnResolutionChanged(int id) {
     videoOptionsData.resolution = modes[static_cast<size_t>(id)];
     videoOptionsData.ApplyResolutionSettings(App());
 }
-
-void SettingsMenu::OnGraphicsChanged(int) {}
 
 void SettingsMenu::ListResolutions() {
     engine::Dropdown* dropdown = resolutionDropdown.Get();

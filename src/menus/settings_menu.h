@@ -42,7 +42,6 @@ public:
     engine::Ref<engine::Toggle> calmOnToggle;
     engine::Ref<engine::Toggle> calmOffToggle;
     engine::Ref<engine::Dropdown> resolutionDropdown;
-    engine::Ref<engine::Dropdown> graphicsDropdown;
     VideoOptionsData videoOptionsData;
 
     using PopupMenuBase::Hide;
@@ -63,8 +62,6 @@ public:
     void OnToggleOnFullscreen(bool value);
     /// The id-th listed resolution, applied at once; an id past the list is logged and ignored.
     void OnResolutionChanged(int id);
-    /// Graphics levels change nothing (yet).
-    void OnGraphicsChanged(int id);
 
 protected:
     /// Wires the handlers, loads the video options and lists the resolutions.

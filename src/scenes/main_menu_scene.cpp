@@ -6,6 +6,7 @@
 #include "flow/play_on_click.h"
 #include "flow/quit_game.h"
 #include "menus/credits_menu.h"
+#include "menus/grown_ups_menu.h"
 #include "menus/how_to_play_menu.h"
 #include "menus/main_menu.h"
 #include "menus/menu_manager.h"
@@ -19,6 +20,7 @@
 #include "presentation/palette.h"
 #include "presentation/sprite_kit.h"
 #include "presentation/ui_kit.h"
+#include "scenes/grown_ups_popup.h"
 #include "scenes/how_to_play_pages.h"
 #include "scenes/loading_screen.h"
 #include "scenes/settings_popup.h"
@@ -120,8 +122,9 @@ void BuildMainMenuScene(engine::World& world) {
     SettingsMenu& settings = BuildSettingsPopup(canvas);
     HowToPlayMenu& howTo = BuildHowToPlayPopup(canvas, HowToPlayPages());
     CreditsMenu& credits = BuildCreditsPopup(canvas);
+    GrownUpsMenu& grownUps = BuildGrownUpsPopup(canvas);
     manager.Menus = {engine::Ref<MenuBase>(&main), engine::Ref<MenuBase>(&settings), engine::Ref<MenuBase>(&howTo),
-                     engine::Ref<MenuBase>(&credits)};
+                     engine::Ref<MenuBase>(&credits), engine::Ref<MenuBase>(&grownUps)};
     manager.FirstMenuId = 0;
 }
 

@@ -5,7 +5,7 @@
 // under one MenuManager. Play loads "TeamScene2D" behind the loading screen.
 //
 // Automation names: PlayButton, SettingsButton, HowToPlayButton, CreditsButton, ExitButton, and the
-// popups' own (see settings_popup.h and tab_popups.h).
+// popups' own (see settings_popup.h, grown_ups_popup.h and tab_popups.h).
 namespace engine {
 class World;
 }

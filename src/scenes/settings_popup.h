@@ -4,9 +4,11 @@
 // resolution list (not in a browser, where the page sizes the canvas) and a back button that closes
 // the popup through its menu manager. Every row starts with a picture of what it sets (a speaker,
 // a note, a bell, a speaker crossed out, a screen), so the four sound rows differ without reading.
+// In the corner opposite the back button a word, "Grown-ups", opens the grown-ups page behind the
+// grown-up gate (grown_ups_popup.h).
 //
 // Automation names: SettingsMenu (the popup), MasterVolume, MusicVolume, SoundVolume, SoundOn,
-// SoundOff, FullscreenOn, FullscreenOff, Resolution, BackButton.
+// SoundOff, FullscreenOn, FullscreenOff, Resolution, BackButton, GrownUpsButton.
 namespace engine {
 class SceneObject;
 }

@@ -62,6 +62,7 @@ Application::Application(AppOptions opts, GameInfo gameInfo)
       assetFolder(FindAssetFolder(game.id)),
       random(options.seed ? *options.seed : ClockSeed()),
       settings(log),
+      deviceSettings(log),
       world(this),
       tweens(time, log),
       routines(time, log),
@@ -91,18 +92,22 @@ Application::Application(AppOptions opts, GameInfo gameInfo)
         std::error_code ec;
         std::filesystem::create_directories(profile, ec);
         settings.Open(profile / "settings.json");
+        deviceSettings.Open(profile / "device.json");
         if (ec) {
             settings.SetWritable(false);
+            deviceSettings.SetWritable(false);
             log.Warning("Cannot create the profile folder " + profile.string() + " (" + ec.message() +
                         "); this run plays without saving");
         } else if (profileLock.Acquire(profile)) {
             screen.Open(profile / "window.json");
         } else if (const std::string& problem = profileLock.FolderProblem(); !problem.empty()) {
             settings.SetWritable(false);
+            deviceSettings.SetWritable(false);
             log.Warning("The profile folder " + profile.string() + " cannot be written (" + problem +
                         "); this run plays without saving");
         } else {
             settings.SetWritable(false);
+            deviceSettings.SetWritable(false);
             log.Warning("Another copy of the game is using the profile " + profile.string() +
                         "; this one plays without saving, so the other copy's progress is kept");
         }
@@ -196,6 +201,7 @@ bool Application::RunPausedFrame() {
     jobs.Pump(JOB_BUDGET_SECONDS);
     if (graphics->RefreshOutputSize()) screen.RememberWindow();
     settings.Flush();
+    deviceSettings.Flush();
     if (!options.headless) graphics->DrawFrame();
     return !quitRequested;
 }
@@ -242,6 +248,7 @@ bool Application::RunFrame(float seconds) {
     // open that their Start puts away).
     if (scenes.Update()) world.RunStarts();
     settings.Flush();
+    deviceSettings.Flush();
 
     // 9. draw
     if (!options.headless) graphics->DrawFrame();
@@ -285,6 +292,7 @@ void Application::Shutdown() {
         for (auto it = services.rbegin(); it != services.rend(); ++it) (*it)->Deinitialize();
     world.DestroyEverything();
     settings.Flush();
+    deviceSettings.Flush();
     platform.reset();
     jobs.WaitIdle();
     graphics->Close();

@@ -81,6 +81,9 @@ public:
     RoutineScheduler& Routines() { return routines; }
     InputState& Input() { return input; }
     SettingsStore& Settings() { return settings; }
+    /// What every profile of this machine shares (device.json in the data folder), kept with the
+    /// same atomic writes, damage handling and one-copy lock as Settings().
+    SettingsStore& DeviceSettings() { return deviceSettings; }
     SceneManager& Scenes() { return scenes; }
     JobSystem& Jobs() { return jobs; }
     Graphics& GetGraphics() { return *graphics; }
@@ -177,6 +180,7 @@ private:
     Random random;
     ProfileLock profileLock;  // before the store, so the store's last flush still runs under it
     SettingsStore settings;
+    SettingsStore deviceSettings;
     InputState input;
     World world;
     TweenSystem tweens;

@@ -95,8 +95,10 @@ struct BrowserLoop {
         app = std::make_unique<Application>(options, game);
         app->SetPaused(PauseReason::OutOfSight, pageHidden);
         app->SetPaused(PauseReason::CoveredByPage, pageCovers);
-        if (storage == BrowserStorage::State::Failed) app->Settings().SetWritable(false);
-        app->Settings().SetOnWritten(BrowserStorage::Persist);
+        for (SettingsStore* store : {&app->Settings(), &app->DeviceSettings()}) {
+            if (storage == BrowserStorage::State::Failed) store->SetWritable(false);
+            store->SetOnWritten(BrowserStorage::Persist);
+        }
         registerGame(*app);
         app->Scenes().SubscribeLoaded([](Scene& scene) { zr_page_scene(scene.Name().c_str()); });
         runner = std::make_unique<ScriptRunner>(*app, commands, true);

@@ -30,7 +30,13 @@ public:
     bool PointerHeld() const { return held; }
     bool PointerReleased() const { return released; }
 
-    bool KeyPressed(Key key) const { return keysPressed[static_cast<size_t>(key)]; }
+    /// The key went down this frame; false for everyone while a modal question has taken the keys.
+    bool KeyPressed(Key key) const { return !keysTaken && keysPressed[static_cast<size_t>(key)]; }
+    /// A modal question in front (a grown-up's question) takes the keys while it is up, so a key
+    /// meant for it (Escape to close it) does not also act on what lies behind it.
+    void TakeKeys(bool on) { keysTaken = on; }
+    /// The key went down this frame, read by the one who took the keys.
+    bool TakenKeyPressed(Key key) const { return keysPressed[static_cast<size_t>(key)]; }
     /// Any key or pointer button went down this frame.
     bool AnyKeyPressed() const { return anyPressed; }
 
@@ -51,6 +57,7 @@ private:
     Vec2 framePointerStart;
     bool pressed = false, held = false, released = false, anyPressed = false;
     bool multiTouch = true;
+    bool keysTaken = false;
     int activeTouch = -1;
     std::array<bool, static_cast<size_t>(Key::COUNT)> keysPressed{};
     std::array<bool, static_cast<size_t>(Key::COUNT)> keysHeld{};

@@ -1,0 +1,102 @@
+#include "flow/grown_up_gate_layout.h"
+
+#include <functional>
+#include <string>
+
+#include "flow/grown_up_gate.h"
+#include "flow/play_on_click.h"
+#include "platform/app/application.h"
+#include "platform/core/world.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "presentation/palette.h"
+#include "presentation/ui_kit.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vec2;
+
+constexpr int IN_FRONT_OF_EVERYTHING = 1000;  // canvases' sorting orders: the game's stay far below
+constexpr float SHADE_ALPHA = 0.75f;
+// Layout of the 1920 x 1080 reference screen (y up); the panel's parts from its top middle.
+constexpr Vec2 PANEL_CENTRE{960, 540};
+constexpr Vec2 PANEL_SIZE{1240, 1040};
+constexpr Vec2 CLOSE_CENTRE{-PANEL_SIZE.x * 0.5f + 110, -100};
+constexpr float CLOSE_SIZE = 120;
+constexpr Vec2 QUESTION_CENTRE{60, -100};  // clear of the close button
+constexpr Vec2 QUESTION_SIZE{1000, 120};
+constexpr float QUESTION_FONT = 64;
+constexpr Vec2 RETRY_CENTRE{0, -185};
+constexpr Vec2 RETRY_SIZE{1000, 60};
+constexpr float RETRY_FONT = 40;
+constexpr Vec2 ANSWER_CENTRE{0, -275};
+constexpr Vec2 ANSWER_SIZE{456, 110};
+constexpr float ANSWER_FONT = 80;
+constexpr float FIRST_KEY_ROW_Y = -420;
+constexpr float KEY_SIZE = 132;
+constexpr float KEY_PITCH = 156;  // keys 24 reference pixels apart
+constexpr float KEY_FONT = 72;
+constexpr float OK_FONT = 56;
+
+engine::Sprite Picture(engine::SceneObject& o, const char* name) { return o.App().GetGraphics().Sprites().Get(name); }
+
+void Key(engine::SceneObject& panel, const std::string& name, const std::string& label, int column, int row,
+         engine::Color face, float font, std::function<void()> onClick) {
+    const Vec2 centre{KEY_PITCH * static_cast<float>(column - 1), FIRST_KEY_ROW_Y - KEY_PITCH * static_cast<float>(row)};
+    engine::SceneObject& key = ui::Element(panel, name, {0.5f, 1}, centre, {KEY_SIZE, KEY_SIZE});
+    AddClickButton(key, ui::AddImage(key, Picture(key, "ui/panel"), face), std::move(onClick));
+    ui::AddText(ui::Fill(key, "Label"), label, font, palette::INK);
+}
+
+void Keypad(engine::SceneObject& panel, engine::Ref<GrownUpGate> gate) {
+    for (int digit = 1; digit <= 9; ++digit)
+        Key(panel, "Key" + std::to_string(digit), std::to_string(digit), (digit - 1) % 3, (digit - 1) / 3,
+            palette::WHITE, KEY_FONT, [gate, digit] {
+                if (gate) gate->PressDigit(digit);
+            });
+    Key(panel, "KeyErase", "\u2190", 0, 3, palette::CREAM, KEY_FONT, [gate] {
+        if (gate) gate->Erase();
+    });
+    Key(panel, "Key0", "0", 1, 3, palette::WHITE, KEY_FONT, [gate] {
+        if (gate) gate->PressDigit(0);
+    });
+    Key(panel, "KeyOk", "OK", 2, 3, palette::GRASS, OK_FONT, [gate] {
+        if (gate) gate->Submit();
+    });
+}
+
+}  // namespace
+
+GrownUpGate& BuildGrownUpGate(engine::World& world) {
+    engine::World::Batch batch(world);  // the gate is created once its parts are set
+    engine::SceneObject& root = ui::Canvas(world, "GrownUpGate", IN_FRONT_OF_EVERYTHING);
+    root.SetTag(GrownUpGate::TAG);
+    ui::AddGroup(root, 1, true);
+    engine::SceneObject& shade = ui::Fill(root, "Shade");
+    ui::AddImage(shade, {}, palette::INK.WithAlpha(SHADE_ALPHA));  // takes stray presses
+    engine::SceneObject& panel = ui::At(root, "Panel", PANEL_CENTRE, PANEL_SIZE);
+    ui::AddImage(panel, Picture(root, "ui/panel"));
+    auto& gate = root.AddComponent<GrownUpGate>();
+    const engine::Ref<GrownUpGate> self(&gate);
+
+    engine::SceneObject& question = ui::Element(panel, "GateQuestion", {0.5f, 1}, QUESTION_CENTRE, QUESTION_SIZE);
+    gate.questionText = engine::Ref<engine::Text>(&ui::AddText(question, "", QUESTION_FONT, palette::INK));
+    engine::SceneObject& retry = ui::Element(panel, "GateRetry", {0.5f, 1}, RETRY_CENTRE, RETRY_SIZE);
+    engine::Text& retryText = ui::AddText(retry, "Not quite. Here is a new one.", RETRY_FONT, palette::INK.WithAlpha(0.7f));
+    retryText.SetEnabled(false);
+    gate.retryText = engine::Ref<engine::Text>(&retryText);
+    engine::SceneObject& answer = ui::Element(panel, "GateAnswer", {0.5f, 1}, ANSWER_CENTRE, ANSWER_SIZE);
+    ui::AddImage(answer, Picture(root, "ui/panel"), palette::WHITE).raycastTarget = false;
+    gate.answerText = engine::Ref<engine::Text>(&ui::AddText(ui::Fill(answer, "Digits"), "", ANSWER_FONT, palette::INK));
+    Keypad(panel, self);
+
+    engine::SceneObject& close = ui::Element(panel, "GateClose", {0.5f, 1}, CLOSE_CENTRE, {CLOSE_SIZE, CLOSE_SIZE});
+    AddClickButton(close, ui::AddImage(close, Picture(close, "menu/icon_back")), [self] {
+        if (self) self->Close();
+    });
+    return gate;
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#pragma once
+// The parts the main menu's popups (settings, grown-ups) are built from, so they look and behave
+// as one family: a frame (a panel that slides up from below the screen, its heading and its back
+// button) and finger-high rows measured from the panel's top, each starting with a picture of
+// what it sets and its word, with the control on the right.
+#include <string>
+
+#include "platform/core/math.h"
+
+namespace engine {
+class Dropdown;
+class SceneObject;
+class Toggle;
+class ToggleGroup;
+}  // namespace engine
+
+namespace game {
+
+class PopupMenuBase;
+
+namespace rows {
+
+// Layout of the 1920 x 1080 reference screen (y up); rows measured from the panel's top-left.
+inline constexpr engine::Vec2 PANEL_SIZE{1600, 1080};  // the whole height: seven finger-high rows
+inline constexpr float FIRST_ROW_Y = -200;             // the first row's picture stays clear of the back button
+inline constexpr float ROW_PITCH = 120;
+inline constexpr float ICON_X = 150;
+inline constexpr float ICON_SIZE = 88;
+inline constexpr float LABEL_X = 410;
+inline constexpr engine::Vec2 LABEL_SIZE{360, 120};
+inline constexpr float LABEL_FONT = 52;
+inline constexpr float CONTROL_X = 1040;
+inline constexpr engine::Vec2 WIDE_CONTROL_SIZE{860, 120};  // sliders and lists: a finger-high strip
+inline constexpr float CAPTION_FONT = 48;
+
+/// The popup's root `name` (active, its UI group shown) on `canvas`, with its open and closed
+/// anchors and its panel, headed `heading`.
+struct Frame {
+    engine::SceneObject* root;
+    engine::SceneObject* panel;
+    engine::SceneObject* openPos;
+    engine::SceneObject* closePos;
+};
+Frame PopupFrame(engine::SceneObject& canvas, const std::string& name, const char* heading);
+/// Places `menu`'s panel and anchors from `frame`, and adds the back button (BackButton) that
+/// closes it through its manager.
+void FinishPopup(const Frame& frame, PopupMenuBase& menu);
+
+/// The reference-pixel height of row `row` from the panel's top.
+float RowY(int row);
+/// An element of row `row`, centred at `x` from the panel's left.
+engine::SceneObject& RowElement(engine::SceneObject& panel, const std::string& name, float x, int row,
+                                engine::Vec2 size);
+/// A row's picture (<name>Icon) and its word (<name>Label).
+void RowLabel(engine::SceneObject& panel, const std::string& name, int row, const char* icon, const char* text);
+
+struct SwitchLook {
+    const char* name;  // the toggles are <name>On and <name>Off
+    const char* icon;
+    const char* label;
+    const char* onSprite;
+    const char* offSprite;
+    const char* onCaption;
+    const char* offCaption;
+};
+struct Switch {
+    engine::ToggleGroup* group;
+    engine::Toggle* on;
+    engine::Toggle* off;
+};
+/// A row with an on toggle and an off toggle of which exactly one is chosen.
+Switch OnOffSwitch(engine::SceneObject& panel, int row, const SwitchLook& look);
+/// A row with a list (`name`) to pick one of, captioned with the chosen item.
+engine::Dropdown& ListRow(engine::SceneObject& panel, const char* name, int row, const char* icon, const char* label);
+
+}  // namespace rows
+}  // namespace game

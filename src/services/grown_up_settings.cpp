@@ -1,0 +1,11 @@
+#include "services/grown_up_settings.h"
+
+#include "platform/app/application.h"
+
+namespace game {
+
+bool LockOn(engine::Application& app) { return app.DeviceSettings().GetIntInRange(GROWN_UP_LOCK_KEY, 0, 0, 1) != 0; }
+
+void SetLock(engine::Application& app, bool on) { app.DeviceSettings().SetInt(GROWN_UP_LOCK_KEY, on ? 1 : 0); }
+
+}  // namespace game

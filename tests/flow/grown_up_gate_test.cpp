@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+#include <string>
+
+#include "flow/grown_up_gate.h"
+#include "menus/menu_manager.h"
+#include "platform/app/object_query.h"
+#include "platform/ui/text.h"
+#include "scenes/game_setup.h"
+#include "scenes/main_menu_scene.h"
+#include "support/pointer_driver.h"
+#include "test_app.h"
+
+using namespace game;
+
+namespace {
+
+/// The main menu scene with a gate asked in front of it; `passed` counts the gate's action.
+class GrownUpGateTest : public ::testing::Test {
+public:
+    std::unique_ptr<engine::Application> app = testing_support::MakeTestApp();
+    testing_support::PointerDriver pointer{*app};
+    int passed = 0;
+
+    GrownUpGateTest() {
+        RegisterGame(*app);
+        app->Start();
+        app->Scenes().LoadImmediately(app->Scenes().IndexOf(MAIN_MENU_SCENE_NAME));
+        testing_support::RunFrames(*app, 2);
+    }
+
+    void Ask() {
+        GrownUpGate::Ask(app->GetWorld(), [this] { ++passed; });
+        testing_support::RunFrames(*app, 1);
+    }
+    engine::SceneObject* Find(const std::string& path) { return engine::FindObjectByPath(*app, path); }
+    void Tap(const std::string& name) {
+        engine::SceneObject* o = Find("GrownUpGate/**/" + name);
+        ASSERT_NE(o, nullptr) << name;
+        pointer.Tap(pointer.CentreOf(*o));
+    }
+    std::string Question() {
+        engine::SceneObject* o = Find("GrownUpGate/**/GateQuestion");
+        return o ? o->GetComponent<engine::Text>()->text : "";
+    }
+    std::string Typed() { return Find("GrownUpGate/**/GateAnswer/Digits")->GetComponent<engine::Text>()->text; }
+    /// The product the question asks for, read from its text as a test script would.
+    int RightAnswer() {
+        std::smatch m;
+        const std::string q = Question();
+        EXPECT_TRUE(std::regex_search(q, m, std::regex("([0-9]+) \u00D7 ([0-9]+)"))) << q;
+        return m.empty() ? -1 : std::stoi(m[1]) * std::stoi(m[2]);
+    }
+    void Answer(int value) {
+        for (char digit : std::to_string(value)) Tap(std::string("Key") + digit);
+        Tap("KeyOk");
+    }
+    bool Open() { return GrownUpGate::IsOpen(app->GetWorld()); }
+};
+
+TEST_F(GrownUpGateTest, TheRightAnswerPassesOnceAndTheGateGoes) {
+    Ask();
+    EXPECT_TRUE(std::regex_match(Question(), std::regex("Grown-ups: what is [3-9] \u00D7 [3-9]\\?"))) << Question();
+    Answer(RightAnswer());
+    EXPECT_EQ(passed, 1);
+    testing_support::RunFrames(*app, 1);
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(Find("GrownUpGate"), nullptr);
+}
+
+TEST_F(GrownUpGateTest, AWrongAnswerIsRefusedWithANewQuestionAndAnEmptyAnswer) {
+    Ask();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const std::string before = Question();
+        Answer(RightAnswer() + 1);
+        EXPECT_EQ(passed, 0);
+        EXPECT_TRUE(Open());
+        EXPECT_NE(Question(), before);
+        EXPECT_EQ(Typed(), "");
+    }
+    Answer(RightAnswer());
+    EXPECT_EQ(passed, 1);
+}
+
+TEST_F(GrownUpGateTest, KeypadTypesErasesAndIgnoresAnEmptyAnswer) {
+    Ask();
+    const std::string question = Question();
+    Tap("KeyOk");  // nothing typed: no answer, the same question
+    EXPECT_EQ(Question(), question);
+    for (const char* key : {"Key4", "Key0", "Key7", "Key9"}) Tap(key);
+    EXPECT_EQ(Typed(), "407");  // three digits at most: every answer has two
+    Tap("KeyErase");
+    EXPECT_EQ(Typed(), "40");
+    EXPECT_EQ(passed, 0);
+}
+
+TEST_F(GrownUpGateTest, ClosingRunsNothingAndTakesItsEscapeAwayFromTheMenusBehind) {
+    const struct {
+        const char* how;
+        std::function<void(GrownUpGateTest&)> close;
+    } ways[] = {{"close button", [](GrownUpGateTest& t) { t.Tap("GateClose"); }},
+                {"escape", [](GrownUpGateTest& t) {
+                     engine::InputEvent key;
+                     key.type = engine::InputEvent::Type::KeyDown;
+                     key.key = engine::Key::Escape;
+                     t.app->Input().Feed(key);
+                     testing_support::RunFrames(*t.app, 1);
+                 }}};
+    for (const auto& way : ways) {
+        MenuManager* manager = Find("Canvas")->GetComponent<MenuManager>();
+        manager->Show("SettingsMenu");
+        testing_support::RunFrames(*app, 30);
+        Ask();
+        way.close(*this);
+        testing_support::RunFrames(*app, 1);
+        EXPECT_FALSE(Open()) << way.how;
+        EXPECT_EQ(passed, 0) << way.how;
+        ASSERT_FALSE(manager->Stack().empty());
+        EXPECT_EQ(manager->Stack().back()->TypeName(), "SettingsMenu") << way.how << ": the popup behind stays";
+        manager->HideTopMenu(true);
+    }
+}
+
+TEST_F(GrownUpGateTest, OneGateAtATime) {
+    Ask();
+    const std::string question = Question();
+    Ask();
+    EXPECT_EQ(Question(), question);
+    Answer(RightAnswer());
+    EXPECT_EQ(passed, 1);
+}
+
+TEST_F(GrownUpGateTest, TheSettingsLeadToTheGrownUpsPageOnlyThroughTheGate) {
+    MenuManager* manager = Find("Canvas")->GetComponent<MenuManager>();
+    manager->Show("SettingsMenu");
+    testing_support::RunFrames(*app, 30);
+    pointer.Tap(pointer.CentreOf(*Find("**/GrownUpsButton")));
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(manager->Stack().back()->TypeName(), "SettingsMenu");
+    Answer(RightAnswer());
+    testing_support::RunFrames(*app, 30);
+    EXPECT_EQ(manager->Stack().back()->TypeName(), "GrownUpsMenu");
+    EXPECT_NE(Find("Canvas/GrownUps"), nullptr);
+    EXPECT_EQ(Find("Canvas/SettingsMenu"), nullptr) << "the page takes the settings' place";
+    pointer.Tap(pointer.CentreOf(*Find("Canvas/GrownUps/**/BackButton")));
+    testing_support::RunFrames(*app, 30);
+    EXPECT_EQ(manager->Stack().back()->TypeName(), "MainMenu");
+}
+
+}  // namespace
