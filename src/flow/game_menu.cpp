@@ -123,7 +123,7 @@ void GameMenu::OnCreditsBackClick() {
     TurnOff(*g);
 }
 
-void GameMenu::OnExitClick() { QuitGame::QuitApp(); }
+void GameMenu::OnExitClick() { QuitGame::QuitWhenAllowed(GetWorld()); }
 
 void GameMenu::OnSoundClick() {
     AudioManager& audio = AudioManager::Instance();

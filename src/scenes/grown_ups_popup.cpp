@@ -1,15 +1,46 @@
 #include "scenes/grown_ups_popup.h"
 
 #include "menus/grown_ups_menu.h"
+#include "platform/app/application.h"
 #include "platform/core/world.h"
+#include "platform/ui/toggle.h"
 #include "scenes/popup_rows.h"
+#include "services/grown_up_settings.h"
 
 namespace game {
+
+namespace {
+
+constexpr const char* LOCK_ICON = "launchers/lock_overlay";
+constexpr const char* SWITCH_ON_SPRITE = "ui/toggle_on";
+constexpr const char* SWITCH_OFF_SPRITE = "ui/toggle_off";  // a tick and a cross: no words needed
+
+int RowOf(GrownUpsRow row) { return static_cast<int>(row); }
+
+/// Shows `on` on both toggles of a switch without running its handler.
+void ShowSwitch(const engine::Ref<engine::Toggle>& on, const engine::Ref<engine::Toggle>& off, bool value) {
+    if (on) on->SetIsOnWithoutNotify(value);
+    if (off) off->SetIsOnWithoutNotify(!value);
+}
+
+/// The lock in front of quitting and the settings: LockOn, LockOff.
+void LockRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
+    const rows::Switch lock = rows::OnOffSwitch(
+        panel, RowOf(GrownUpsRow::Lock), {"Lock", LOCK_ICON, "Lock", SWITCH_ON_SPRITE, SWITCH_OFF_SPRITE, "", ""});
+    engine::Application& app = panel.App();
+    lock.on->onValueChanged.AddListener([&app](bool on) { SetLock(app, on); });
+    menu.onShown.AddListener([&app, on = engine::Ref<engine::Toggle>(lock.on), off = engine::Ref<engine::Toggle>(lock.off)] {
+        ShowSwitch(on, off, LockOn(app));
+    });
+}
+
+}  // namespace
 
 GrownUpsMenu& BuildGrownUpsPopup(engine::SceneObject& canvas) {
     engine::World::Batch batch(canvas.GetWorld());  // the menu is created once its rows are set
     const rows::Frame frame = rows::PopupFrame(canvas, "GrownUps", "Grown-ups");
     auto& menu = frame.root->AddComponent<GrownUpsMenu>();
+    LockRow(*frame.panel, menu);
     rows::FinishPopup(frame, menu);
     return menu;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "flow/grown_up_gate.h"
 #include "flow/play_on_click.h"
 #include "flow/quit_game.h"
 #include "menus/credits_menu.h"
@@ -80,15 +81,25 @@ MainMenu& BuildMainMenu(engine::SceneObject& canvas, engine::Ref<MenuManager> ma
                   {"HowToPlayButton", "mainmenu/icon_howtoplay", "HowToPlayMenu"},
                   {"CreditsButton", "menu/icon_credits", "CreditsMenu"}};
     float x = 960 - ROUND_BUTTON_SPACING;
+    engine::World& world = root.GetWorld();
     for (const auto& p : popups) {
-        RoundButton(root, p.name, p.sprite, {x, ROUND_BUTTON_Y}, ROUND_BUTTON_SIZE, [manager, name = std::string(p.menu)] {
-            if (manager) manager->Show(name);
-        });
+        // The settings change how the machine plays: behind the gate while the lock is on.
+        const bool guarded = p.menu == std::string("SettingsMenu");
+        RoundButton(root, p.name, p.sprite, {x, ROUND_BUTTON_Y}, ROUND_BUTTON_SIZE,
+                    [manager, &world, guarded, name = std::string(p.menu)] {
+                        auto show = [manager, name] {
+                            if (manager) manager->Show(name);
+                        };
+                        if (guarded)
+                            GrownUpGate::AskIfLocked(world, show);
+                        else
+                            show();
+                    });
         x += ROUND_BUTTON_SPACING;
     }
     // A page cannot close itself, and the installed app is closed like any other app: no exit door.
     if (!root.App().Options().inBrowser)
-        RoundButton(root, "ExitButton", "menu/icon_exit", EXIT_CENTRE, EXIT_SIZE, [] { QuitGame::QuitApp(); });
+        RoundButton(root, "ExitButton", "menu/icon_exit", EXIT_CENTRE, EXIT_SIZE, [&world] { QuitGame::QuitWhenAllowed(world); });
 
     engine::SceneObject& version = ui::Element(root, "VersionText", {1, 0}, {-170, 30}, {320, 40});
     auto& versionText = ui::AddText(version, "", 24, palette::INK.WithAlpha(0.6f), engine::TextAlign::Right);

@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "scenes/game_setup.h"
 #include "scenes/main_menu_scene.h"
+#include "support/grown_up_gate_driver.h"
 #include "support/pointer_driver.h"
 #include "test_app.h"
 
@@ -22,6 +23,7 @@ class GrownUpGateTest : public ::testing::Test {
 public:
     std::unique_ptr<engine::Application> app = testing_support::MakeTestApp();
     testing_support::PointerDriver pointer{*app};
+    testing_support::GrownUpGateDriver gate{*app};
     int passed = 0;
 
     GrownUpGateTest() {
@@ -36,27 +38,11 @@ public:
         testing_support::RunFrames(*app, 1);
     }
     engine::SceneObject* Find(const std::string& path) { return engine::FindObjectByPath(*app, path); }
-    void Tap(const std::string& name) {
-        engine::SceneObject* o = Find("GrownUpGate/**/" + name);
-        ASSERT_NE(o, nullptr) << name;
-        pointer.Tap(pointer.CentreOf(*o));
-    }
-    std::string Question() {
-        engine::SceneObject* o = Find("GrownUpGate/**/GateQuestion");
-        return o ? o->GetComponent<engine::Text>()->text : "";
-    }
-    std::string Typed() { return Find("GrownUpGate/**/GateAnswer/Digits")->GetComponent<engine::Text>()->text; }
-    /// The product the question asks for, read from its text as a test script would.
-    int RightAnswer() {
-        std::smatch m;
-        const std::string q = Question();
-        EXPECT_TRUE(std::regex_search(q, m, std::regex("([0-9]+) \u00D7 ([0-9]+)"))) << q;
-        return m.empty() ? -1 : std::stoi(m[1]) * std::stoi(m[2]);
-    }
-    void Answer(int value) {
-        for (char digit : std::to_string(value)) Tap(std::string("Key") + digit);
-        Tap("KeyOk");
-    }
+    void Tap(const std::string& name) { gate.Tap(name); }
+    std::string Question() { return gate.Question(); }
+    std::string Typed() { return gate.Typed(); }
+    int RightAnswer() { return gate.RightAnswer(); }
+    void Answer(int value) { gate.Answer(value); }
     bool Open() { return GrownUpGate::IsOpen(app->GetWorld()); }
 };
 

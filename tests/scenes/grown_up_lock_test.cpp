@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "flow/game_menu.h"
+#include "flow/player.h"
+#include "menus/menu_manager.h"
+#include "platform/app/object_query.h"
+#include "scenes/game_setup.h"
+#include "scenes/main_menu_scene.h"
+#include "scenes/team_scene.h"
+#include "services/grown_up_settings.h"
+#include "support/grown_up_gate_driver.h"
+#include "support/pointer_driver.h"
+#include "test_app.h"
+
+using namespace game;
+
+namespace {
+
+/// The game from `scene` on, the story already seen, with the lock as given.
+struct LockedGame {
+    std::unique_ptr<engine::Application> app = testing_support::MakeTestApp();
+    testing_support::PointerDriver pointer{*app};
+    testing_support::GrownUpGateDriver gate{*app};
+
+    LockedGame(const char* scene, bool lock) {
+        RegisterGame(*app);
+        app->Settings().SetInt(GameMenu::CINEMATIC_SHOWED_KEY, 1);
+        SetLock(*app, lock);
+        app->Start();
+        app->Scenes().LoadImmediately(app->Scenes().IndexOf(scene));
+        testing_support::RunFor(*app, 2);
+    }
+    engine::SceneObject* Find(const std::string& path) { return engine::FindObjectByPath(*app, path); }
+    void Tap(const std::string& path) {
+        engine::SceneObject* o = Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        pointer.Tap(pointer.CentreOf(*o));
+    }
+    void Key(engine::Key key) {
+        engine::InputEvent e;
+        e.type = engine::InputEvent::Type::KeyDown;
+        e.key = key;
+        app->Input().Feed(e);
+        testing_support::RunFrames(*app, 1);
+    }
+    bool SettingsOpen() {
+        auto* manager = Find("Canvas")->GetComponent<MenuManager>();
+        return !manager->Stack().empty() && manager->Stack().back()->TypeName() == "SettingsMenu";
+    }
+};
+
+struct Guarded {
+    const char* what;
+    const char* scene;
+    std::function<void(LockedGame&)> act;
+    std::function<bool(LockedGame&)> done;
+};
+
+const Guarded GUARDED[] = {
+    {"the main menu's exit door", MAIN_MENU_SCENE_NAME, [](LockedGame& g) { g.Tap("Canvas/MainMenu/ExitButton"); },
+     [](LockedGame& g) { return g.app->QuitRequested(); }},
+    {"the zoo's exit door", TEAM_SCENE_NAME, [](LockedGame& g) { g.Tap("Canvas/Menu/ExitButton"); },
+     [](LockedGame& g) { return g.app->QuitRequested(); }},
+    {"Escape on the zoo's menu", TEAM_SCENE_NAME, [](LockedGame& g) { g.Key(engine::Key::Escape); },
+     [](LockedGame& g) { return g.app->QuitRequested(); }},
+    {"the settings", MAIN_MENU_SCENE_NAME, [](LockedGame& g) { g.Tap("Canvas/MainMenu/SettingsButton"); },
+     [](LockedGame& g) {
+         testing_support::RunFrames(*g.app, 2);
+         return g.SettingsOpen();
+     }},
+};
+
+TEST(GrownUpLock, OffQuittingAndTheSettingsOpenAtOnce) {
+    for (const Guarded& g : GUARDED) {
+        LockedGame game(g.scene, false);
+        g.act(game);
+        EXPECT_FALSE(game.gate.Shown()) << g.what;
+        EXPECT_TRUE(g.done(game)) << g.what;
+    }
+}
+
+TEST(GrownUpLock, OnQuittingAndTheSettingsAskForTheGateFirst) {
+    for (const Guarded& g : GUARDED) {
+        LockedGame game(g.scene, true);
+        g.act(game);
+        ASSERT_TRUE(game.gate.Shown()) << g.what;
+        EXPECT_FALSE(g.done(game)) << g.what << " before the answer";
+        game.gate.Answer(game.gate.RightAnswer() + 1);
+        EXPECT_FALSE(g.done(game)) << g.what << " after a wrong answer";
+        game.gate.AnswerRight();
+        EXPECT_TRUE(g.done(game)) << g.what << " after the right answer";
+    }
+}
+
+TEST(GrownUpLock, ClosingTheGateLeavesTheGameAsItWas) {
+    for (const Guarded& g : GUARDED) {
+        LockedGame game(g.scene, true);
+        g.act(game);
+        game.gate.Tap("GateClose");
+        testing_support::RunFrames(*game.app, 2);
+        EXPECT_FALSE(game.gate.Shown()) << g.what;
+        EXPECT_FALSE(g.done(game)) << g.what;
+    }
+}
+
+TEST(GrownUpLock, TheGrownUpsPageSwitchesItForTheWholeMachine) {
+    LockedGame game(MAIN_MENU_SCENE_NAME, false);
+    game.Tap("Canvas/MainMenu/SettingsButton");
+    testing_support::RunFrames(*game.app, 30);
+    game.Tap("**/GrownUpsButton");
+    game.gate.AnswerRight();
+    testing_support::RunFrames(*game.app, 30);
+    game.Tap("Canvas/GrownUps/**/LockOn");
+    EXPECT_TRUE(LockOn(*game.app));
+    EXPECT_EQ(game.app->DeviceSettings().GetInt(GROWN_UP_LOCK_KEY), 1);
+    EXPECT_FALSE(game.app->Settings().HasKey(GROWN_UP_LOCK_KEY)) << "not one child's setting";
+    game.Tap("Canvas/GrownUps/**/LockOff");
+    EXPECT_FALSE(LockOn(*game.app));
+}
+
+}  // namespace
