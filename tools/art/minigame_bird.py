@@ -74,43 +74,43 @@ def background():
                        (2020, 1100), (-100, 1100)], tension=0.8), fill=far))
     near = mix(GRASS, "#E6EFD9", 0.35)
     d.add(path(smooth([(-100, 860), (420, 790), (980, 830), (1500, 770), (2020, 810), (2020, 1100),
-                       (-100, 1100)], tension=0.8), fill=near, stroke=dark(near, 0.15), sw=6))
+                       (-100, 1100)], tension=0.8), fill=near, stroke=shade(near, 0.15), sw=6))
     d.add(path(smooth([(-100, 960), (600, 920), (1300, 950), (2020, 910), (2020, 1100), (-100, 1100)],
                       tension=0.8), fill=mix(GRASS, "#E6EFD9", 0.15)))
     # a bush on the right to balance the tree
     bush = mix(LEAF, "#DDE8D6", 0.45)
     d.add(path(smooth([(1560, 880), (1570, 790), (1640, 740), (1720, 760), (1790, 720), (1870, 770),
-                       (1900, 860), (1880, 900), (1580, 905)]), fill=bush, stroke=dark(bush, 0.18), sw=6))
+                       (1900, 860), (1880, 900), (1580, 905)]), fill=bush, stroke=shade(bush, 0.18), sw=6))
     d.add(ellipse(1700, 790, 60, 24, rot=-15, fill=WHITE, op=0.2))
     # the tree: trunk, the long branch into the middle, canopy
     wood = mix(WOOD, "#E8DCCB", 0.25)
-    wood_line = dark(wood, 0.25)
+    wood_line = shade(wood, 0.25)
     trunk = smooth([(170, 1100), (200, 900), (230, 700), (230, 520), (200, 380), (300, 360), (350, 520),
                     (380, 720), (430, 900), (490, 1100)])
     p0, p1, p2, w0, w1 = BRANCH
     d.add(path(limb(p0, p1, p2, w0, w1), fill=wood, stroke=wood_line, sw=7))
-    d.add(path("M500 560 Q760 470 1100 468", stroke=light(wood, 0.25), sw=8))
+    d.add(path("M500 560 Q760 470 1100 468", stroke=tint(wood, 0.25), sw=8))
     d.add(path(limb((1110, 470), (1180, 410), (1230, 380), 22, 10, 6), fill=wood, stroke=wood_line, sw=6))
     d.add(path(trunk, fill=wood, stroke=wood_line, sw=7))
     # the branch's fill again, inside its outline, hides the trunk's edge where it grows out
     d.add(path(limb(p0, bezier(p0, p1, p2, 0.1), bezier(p0, p1, p2, 0.2), w0 - 8, w0 - 8 - (w0 - w1) * 0.2, 4),
                fill=wood))
-    d.add(path("M270 980 Q290 800 280 600", stroke=dark(wood, 0.12), sw=10))
-    d.add(ellipse(300, 800, 18, 30, fill=dark(wood, 0.3)))
+    d.add(path("M270 980 Q290 800 280 600", stroke=shade(wood, 0.12), sw=10))
+    d.add(ellipse(300, 800, 18, 30, fill=shade(wood, 0.3)))
     canopy = mix(LEAF, "#DDE8D6", 0.35)
     blob = smooth([(-80, 420), (-60, 260), (10, 150), (60, 40), (200, -20), (380, 10), (520, -10),
                    (650, 60), (700, 170), (640, 290), (520, 330), (420, 420), (300, 400), (180, 440),
                    (60, 470)])
-    d.add(path(blob, fill=canopy, stroke=dark(canopy, 0.2), sw=7))
+    d.add(path(blob, fill=canopy, stroke=shade(canopy, 0.2), sw=7))
     for x, y, rx, ry in ((220, 120, 120, 60), (480, 110, 90, 44), (90, 290, 70, 40)):
-        d.add(ellipse(x, y, rx, ry, rot=-10, fill=light(canopy, 0.35), op=0.45))
+        d.add(ellipse(x, y, rx, ry, rot=-10, fill=tint(canopy, 0.35), op=0.45))
     # leaf tufts on the branch tip, calm and simple
     leaf_col = mix(LEAF, "#DDE8D6", 0.25)
     for (x, y, a, s) in ((1226, 384, -30, 1.0), (1230, 384, 15, 0.9), (1226, 384, -80, 0.85),
                          (1292, 462, 10, 0.8), (1292, 462, -40, 0.75), (640, 488, -110, 0.8)):
         lf = "M0 0 C14 -18 50 -20 70 0 C50 20 14 18 0 0 Z"
-        d.add(g([path(lf, fill=leaf_col, stroke=dark(leaf_col, 0.22), sw=5),
-                 path("M6 0 L52 0", stroke=dark(leaf_col, 0.15), sw=4)],
+        d.add(g([path(lf, fill=leaf_col, stroke=shade(leaf_col, 0.22), sw=5),
+                 path("M6 0 L52 0", stroke=shade(leaf_col, 0.15), sw=4)],
                 "translate(%s %s) rotate(%s) scale(%s)" % (x, y, a, s)))
     # soft meadow flowers far from the note buttons' colours in strength
     for x, y, c in ((140, 1010, CORAL), (720, 1000, SUN), (1180, 1030, LILAC), (1760, 990, CORAL),
@@ -169,8 +169,8 @@ def bird(frame, seq):
     d.add(g(feet(0), "translate(0 %s) " % num(rise * 0.85) + about(128, FEET_Y, 0.92)))
     parts = []
     # tail feathers peek out behind, lower right
-    tail = [sp(rounded_poly([(170, 176), (232, 128), (240, 150), (186, 200)], 10)),
-            sp(rounded_poly([(176, 186), (238, 162), (236, 184), (186, 206)], 10))]
+    tail = [sp(rounded_polygon([(170, 176), (232, 128), (240, 150), (186, 200)], 10)),
+            sp(rounded_polygon([(176, 186), (238, 162), (236, 184), (186, 206)], 10))]
     parts += union(tail, WING, LW)
     tuft = [se(120, 62, 10, 22, -24), se(136, 58, 9, 20, 16)]
     parts += union(tuft, TUFT, LW)
@@ -236,8 +236,8 @@ def bird_point(frame):
     body_t = about(128, FEET_Y, 0.88, 0.88, a=-4)
     d.add(g(feet(0), about(128, FEET_Y, 0.92)))
     parts = []
-    tail = [sp(rounded_poly([(170, 176), (232, 128), (240, 150), (186, 200)], 10)),
-            sp(rounded_poly([(176, 186), (238, 162), (236, 184), (186, 206)], 10))]
+    tail = [sp(rounded_polygon([(170, 176), (232, 128), (240, 150), (186, 200)], 10)),
+            sp(rounded_polygon([(176, 186), (238, 162), (236, 184), (186, 206)], 10))]
     parts += union(tail, WING, LW)
     parts += union([se(120, 62, 10, 22, -24), se(136, 58, 9, 20, 16)], TUFT, LW)
     parts += union([se(128, 144, 86, 80)], BODY, LW)
@@ -246,7 +246,7 @@ def bird_point(frame):
     parts += union([wing(-1, 0.0)], WING, LW)
     parts.append(highlight(60, 158, 6, 16, rot=10, op=0.35))
     # the pointing wing goes over the body, a shade lighter, so it reads whole
-    parts += union(pointing_wing(lift, reach), light(WING, 0.12), LW)
+    parts += union(pointing_wing(lift, reach), tint(WING, 0.12), LW)
     # eyes wide, looking down and across at the buttons
     parts += eye(98, 122, 14, 17, look=(look, 6)) + eye(158, 122, 14, 17, look=(look, 6))
     parts += [cheek(74, 148, 14, op=0.55), cheek(182, 148, 14, op=0.55)]
@@ -261,7 +261,7 @@ def bird_point(frame):
 
 def note_glow():
     d = Doc(256, 256)
-    glow = light(SUN, 0.3)
+    glow = tint(SUN, 0.3)
     d.add(circle(128, 128, 126, fill=d.rad([(0, glow, 0.0), (52, glow, 0.55), (78, glow, 0.9), (100, glow, 0)])))
     d.add(circle(128, 128, 100, stroke=WHITE, sw=10, sop=0.85))
     d.write(OUT + "note_glow.svg")
@@ -271,7 +271,7 @@ def note_glow():
 # Same box and feet line as the singing frames, so it swaps in on the branch without a jump:
 # eyes shut, face dipped, tuft drooping, a slow breath over three frames and a drifting "z".
 
-ZEE = light(LILAC, 0.25)
+ZEE = tint(LILAC, 0.25)
 
 
 def zee(x, y, s):
@@ -287,8 +287,8 @@ def bird_sleepy(frame):
     d.add(g(feet(0), about(128, FEET_Y, 0.92)))
     body = mix(BODY, LILAC, 0.12)
     parts = []
-    tail = [sp(rounded_poly([(170, 176), (232, 128), (240, 150), (186, 200)], 10)),
-            sp(rounded_poly([(176, 186), (238, 162), (236, 184), (186, 206)], 10))]
+    tail = [sp(rounded_polygon([(170, 176), (232, 128), (240, 150), (186, 200)], 10)),
+            sp(rounded_polygon([(176, 186), (238, 162), (236, 184), (186, 206)], 10))]
     parts += union(tail, WING, LW)
     # the tuft flops over to one side
     parts += union([se(114, 70, 10, 22, -62), se(130, 64, 9, 20, -38)], TUFT, LW)
@@ -322,8 +322,8 @@ COLOURS = [CORAL, SUN, WATER, LILAC, GRASS]
 
 def note_shape(i, colour, d, lit):
     out = []
-    top = light(colour, 0.35 if lit else 0.15)
-    bot = colour if lit else dark(colour, 0.08)
+    top = tint(colour, 0.35 if lit else 0.15)
+    bot = colour if lit else shade(colour, 0.08)
     fill = d.lin([(0, top), (100, bot)])
     if i == 0:
         petals = []
@@ -332,11 +332,11 @@ def note_shape(i, colour, d, lit):
             petals.append(sc(128 + math.cos(a) * 54, 132 + math.sin(a) * 54, 46))
         out += union(petals, None, LW, fills=[fill] * 5)
         out.append(highlight(104, 62, 18, 10, rot=-20, op=0.5))
-        out += outlined(sc(128, 132, 36), light(SUN, 0.3) if lit else SUN, LW)
+        out += outlined(sc(128, 132, 36), tint(SUN, 0.3) if lit else SUN, LW)
         out.append(circle(118, 122, 10, fill=WHITE, op=0.55))
     elif i == 1:
         out.append(path(star(128, 138, 5, 116, 56, 24, 10), fill=fill, stroke=INK, sw=LW))
-        out.append(path(star(128, 142, 5, 70, 34, 14, 6), fill=light(colour, 0.5 if lit else 0.3), op=0.8))
+        out.append(path(star(128, 142, 5, 70, 34, 14, 6), fill=tint(colour, 0.5 if lit else 0.3), op=0.8))
         out.append(highlight(100, 86, 16, 9, rot=-40, op=0.55))
     elif i == 2:
         drop = "M128 22 C150 62 206 106 206 158 A78 78 0 0 1 50 158 C50 106 106 62 128 22 Z"
@@ -350,13 +350,13 @@ def note_shape(i, colour, d, lit):
     else:
         leaf = smooth([(52, 208), (40, 130), (86, 66), (204, 44), (192, 150), (140, 200)], tension=1.0)
         out.append(path("M62 198 L34 226", stroke=INK, sw=LW + 12))
-        out.append(path("M62 198 L34 226", stroke=dark(colour, 0.25), sw=12))
+        out.append(path("M62 198 L34 226", stroke=shade(colour, 0.25), sw=12))
         out.append(path(leaf, fill=fill, stroke=INK, sw=LW))
-        out.append(path("M66 190 Q120 130 186 62", stroke=dark(colour, 0.3), sw=7))
+        out.append(path("M66 190 Q120 130 186 62", stroke=shade(colour, 0.3), sw=7))
         for t, ln in ((0.3, 34), (0.55, 34), (0.78, 26)):
             x, y = 66 + (186 - 66) * t, 190 + (62 - 190) * t
-            out.append(path("M%s L%s" % (P(x, y), P(x - ln * 0.9, y - ln * 0.55)), stroke=dark(colour, 0.3), sw=6))
-            out.append(path("M%s L%s" % (P(x, y), P(x + ln * 0.45, y + ln * 0.85)), stroke=dark(colour, 0.3), sw=6))
+            out.append(path("M%s L%s" % (P(x, y), P(x - ln * 0.9, y - ln * 0.55)), stroke=shade(colour, 0.3), sw=6))
+            out.append(path("M%s L%s" % (P(x, y), P(x + ln * 0.45, y + ln * 0.85)), stroke=shade(colour, 0.3), sw=6))
         out.append(highlight(88, 104, 12, 26, rot=30, op=0.45))
     return out
 
@@ -365,10 +365,10 @@ def note(i, lit):
     d = Doc(256, 256)
     colour = COLOURS[i]
     if lit:
-        glow = light(colour, 0.45)
+        glow = tint(colour, 0.45)
         d.add(circle(128, 132, 126, fill=d.rad([(0, glow, 0.95), (62, glow, 0.85), (100, glow, 0)])))
         d.add(circle(128, 132, 118, stroke=WHITE, sw=8, sop=0.7))
-    d.add(note_shape(i, light(colour, 0.12) if lit else colour, d, lit))
+    d.add(note_shape(i, tint(colour, 0.12) if lit else colour, d, lit))
     if lit:
         d.add(music_note(206, 60, 26, fill=WHITE, stroke=INK, sw=5))
     d.write(OUT + ("note_%d_lit.svg" % i if lit else "note_%d.svg" % i))

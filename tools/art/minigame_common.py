@@ -1,66 +1,43 @@
-"""Drawing helpers shared by the minigame art scripts (Python 3, stdlib only).
+"""How the minigame art scripts write their pictures (Python 3, stdlib only), on top of svgkit.
 
-Only what SDL2_image's rasteriser draws correctly is emitted: plain shapes, paths, transforms,
-fill-opacity and gradients in percent coordinates. Elements are plain strings; Doc collects them
-with their gradients and writes one SVG file.
+svgkit holds the palette, the colour operations and the path geometry of every art script; this
+module re-exports them and adds the minigames' way of writing elements: styles given by keyword
+(fill, stroke, sw, op), outlined unions of shape tuples, and numbers to one decimal, fine enough
+on a 256-unit sprite. Only what SDL2_image's rasteriser draws correctly is emitted: plain shapes,
+paths, transforms, fill-opacity and gradients in percent coordinates. Elements are plain strings;
+Doc collects them with their gradients and writes one SVG file.
 """
 import math
 import os
 
-# The palette of the look guide, defined once for every art script.
-from svgkit import BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, SAND, SKY, SUN, WATER, WHITE, WOOD  # noqa: F401
+import svgkit
+from svgkit import (BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, SAND, SKY, SUN, WATER, WHITE,  # noqa: F401
+                    WOOD, mix, mute, shade, tint)
 
 ORANGE = "#FF9F1C"
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 
+# Decimals of every number a minigame picture writes.
+PLACES = 1
+
+
 # ---- colours -------------------------------------------------------------------------------
 
-def _rgb(c):
-    c = c.lstrip("#")
-    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def _hex(rgb):
-    return "#%02X%02X%02X" % tuple(max(0, min(255, int(round(v)))) for v in rgb)
-
-
-def mix(a, b, t):
-    """Blend colour a towards b by t (0..1)."""
-    ra, rb = _rgb(a), _rgb(b)
-    return _hex([x + (y - x) * t for x, y in zip(ra, rb)])
-
-
-def light(c, t):
-    return mix(c, WHITE, t)
-
-
-def dark(c, t):
-    return mix(c, INK, t)
-
-
 def calm(c, t=0.35, towards="#EEF2E6"):
-    """Backgrounds sit behind the characters: pull their colours towards a soft pale grey."""
-    return mix(c, towards, t)
+    """Backgrounds sit behind the characters: their colours muted towards a soft pale grey."""
+    return mute(c, t, towards)
 
 
 # ---- elements ------------------------------------------------------------------------------
 
 def num(v):
-    if isinstance(v, str):
-        return v
-    r = round(v, 1)
-    return str(int(r)) if r == int(r) else "%.1f" % r
+    return svgkit.fmt(v, PLACES)
 
 
 def _attrs(kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        out.append('%s="%s"' % (k.rstrip("_").replace("_", "-"), num(v)))
-    return " ".join(out)
+    return svgkit._attrs(kw, PLACES)
 
 
 def style(fill=None, stroke=None, sw=None, op=None, sop=None, cap="round", join="round"):
@@ -181,52 +158,17 @@ def P(x, y):
 
 def smooth(points, closed=True, tension=1.0):
     """Catmull-Rom spline through the points, as cubic Bezier path data."""
-    n = len(points)
-    d = ["M" + P(*points[0])]
-    segs = n if closed else n - 1
-    for i in range(segs):
-        p0 = points[(i - 1) % n] if closed or i > 0 else points[0]
-        p1 = points[i]
-        p2 = points[(i + 1) % n]
-        p3 = points[(i + 2) % n] if closed or i + 2 < n else points[-1]
-        k = tension / 6.0
-        c1 = (p1[0] + (p2[0] - p0[0]) * k, p1[1] + (p2[1] - p0[1]) * k)
-        c2 = (p2[0] - (p3[0] - p1[0]) * k, p2[1] - (p3[1] - p1[1]) * k)
-        d.append("C" + P(*c1) + " " + P(*c2) + " " + P(*p2))
-    if closed:
-        d.append("Z")
-    return " ".join(d)
+    return svgkit.smooth(points, closed, tension, PLACES)
 
 
-def rounded_poly(points, r):
-    """Closed polygon with every corner rounded by radius-ish r (clamped to the edge halves)."""
-    n = len(points)
-    d = []
-    for i in range(n):
-        p0, p1, p2 = points[i - 1], points[i], points[(i + 1) % n]
-        v1 = (p0[0] - p1[0], p0[1] - p1[1])
-        v2 = (p2[0] - p1[0], p2[1] - p1[1])
-        l1, l2 = math.hypot(*v1), math.hypot(*v2)
-        rr = r[i] if isinstance(r, (list, tuple)) else r
-        rr = min(rr, l1 / 2, l2 / 2)
-        a = (p1[0] + v1[0] / l1 * rr, p1[1] + v1[1] / l1 * rr)
-        b = (p1[0] + v2[0] / l2 * rr, p1[1] + v2[1] / l2 * rr)
-        d.append(("M" if i == 0 else "L") + P(*a) + " Q" + P(*p1) + " " + P(*b))
-    return " ".join(d) + " Z"
-
-
-def star_points(cx, cy, n, ro, ri, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(rot + i * 180.0 / n)
-        r = ro if i % 2 == 0 else ri
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
+def rounded_polygon(points, r):
+    """Closed polygon with every corner rounded by r (one, or one per corner)."""
+    return svgkit.rounded_polygon(points, r, PLACES, symmetric=True)
 
 
 def star(cx, cy, n, ro, ri, round_out=10, round_in=4, rot=-90):
-    pts = star_points(cx, cy, n, ro, ri, rot)
-    return rounded_poly(pts, [round_out if i % 2 == 0 else round_in for i in range(len(pts))])
+    pts = svgkit.star_points(cx, cy, ro, ri, n, rot)
+    return rounded_polygon(pts, [round_out if i % 2 == 0 else round_in for i in range(len(pts))])
 
 
 def heart(cx, cy, w, h):

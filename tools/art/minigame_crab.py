@@ -11,7 +11,7 @@ claw brushing past is forgiven) and OBSTACLE_R for obstacle_0..3, a little insid
 Run: python3 tools/art/minigame_crab.py   (writes assets/sprites/crab/ and the gesture frames)
 """
 from minigame_common import *
-from minigame_ui import hand, moved, TIP   # main of minigame_ui only runs as a script
+from minigame_ui import hand, moved, push_button_arrow, push_button_face, TIP   # main of minigame_ui only runs as a script
 
 OUT = "assets/sprites/crab/"
 GESTURE_OUT = "assets/sprites/minigame/"
@@ -29,11 +29,11 @@ OBSTACLE_R = (80, 76, 72, 76)   # ball, bucket, driftwood, pebble
 SHELL = mix(CORAL, "#E8452F", 0.45)
 LIMB = mix(SHELL, BERRY, 0.18)
 CLAW = mix(SHELL, "#F0643C", 0.3)
-SPOT = light(SHELL, 0.42)
+SPOT = tint(SHELL, 0.42)
 BLUSH = "#FFB0A8"
 MOUTH = mix(BERRY, INK, 0.35)
 TONGUE = "#FF8A9A"
-LID = light(SHELL, 0.55)
+LID = tint(SHELL, 0.55)
 
 
 # ---- little helpers ------------------------------------------------------------------------
@@ -75,8 +75,8 @@ def pincer(cx, cy, s, a, open_=0.0, col=CLAW):
     out.append(highlight(-10, -2, 10, 6, rot=-30, op=0.5))
     out.append(el("ellipse", dict(cx=-17, cy=-28, rx=3.5, ry=9, transform=rotate(-spread + 18, -14, -6)),
                   fill=WHITE, op=0.4))
-    out.append(circle(8, 16, 3.4, fill=dark(col, 0.16)))
-    out.append(circle(15, 7, 2.6, fill=dark(col, 0.16)))
+    out.append(circle(8, 16, 3.4, fill=shade(col, 0.16)))
+    out.append(circle(15, 7, 2.6, fill=shade(col, 0.16)))
     return [g(out, "translate(%s %s) rotate(%s) scale(%s)" % (num(cx), num(cy), num(a), round(s, 4)))]
 
 
@@ -177,7 +177,7 @@ def crab(d, pose="idle", frame=0):
         eyes.append(top)
 
     sy = 0.94 if pose == "lost" else 1.0
-    shade = d.rad([(0, light(shell_c, 0.3)), (60, shell_c), (100, mix(shell_c, BERRY, 0.35))], 42, 30, 72)
+    shade = d.rad([(0, tint(shell_c, 0.3)), (60, shell_c), (100, mix(shell_c, BERRY, 0.35))], 42, 30, 72)
     out.append(path(shell_path(sy), fill=shade, stroke=INK, sw=LW))
     # soft freckles on the shell and a highlight on top
     for x, y, r in ((76, 112, 6), (88, 98, 4), (180, 112, 6), (168, 98, 4), (128, 88, 4.5)):
@@ -214,7 +214,7 @@ def crab_frame(pose, frame):
                        ((22, 130, 11), (234, 160, 14), (150, 20, 10))))
     if pose == "lost":
         cx, cy, rx, ry = 128, 26, 64, 13
-        d.add(ellipse(cx, cy, rx, ry, stroke=light(LILAC, 0.2), sw=4, sop=0.8))
+        d.add(ellipse(cx, cy, rx, ry, stroke=tint(LILAC, 0.2), sw=4, sop=0.8))
         for k in range(3):
             a = math.radians((10, 50)[frame] + k * 120)
             d.add(little_star(cx + rx * math.cos(a), cy + ry * math.sin(a), 11 + 2 * math.sin(a),
@@ -229,25 +229,25 @@ BG_SAND = calm(SAND, 0.3, "#F5EEDC")
 
 def pebble(x, y, s, col):
     return [ellipse(x + 3 * s, y + 7 * s, 30 * s, 9 * s, fill=INK, op=0.06),
-            ellipse(x, y, 30 * s, 20 * s, fill=col, stroke=dark(col, 0.18), sw=4),
+            ellipse(x, y, 30 * s, 20 * s, fill=col, stroke=shade(col, 0.18), sw=4),
             ellipse(x - 9 * s, y - 7 * s, 10 * s, 4.5 * s, rot=-12, fill=WHITE, op=0.4)]
 
 
 def fan_shell(x, y, s, a, col):
     """A scallop: a ribbed fan on a little hinge."""
-    line_col = dark(col, 0.2)
+    line_col = shade(col, 0.2)
     out = [path("M%s L%s A%s %s 0 0 1 %s Z" % (P(x, y + 16 * s), P(x - 28 * s, y - 4 * s), num(30 * s), num(27 * s),
                                                 P(x + 28 * s, y - 4 * s)), fill=col, stroke=line_col, sw=4)]
     for k in (-2, -1, 0, 1, 2):
-        out.append(line(x, y + 11 * s, x + k * 10 * s, y - 12 * s - (2 - abs(k)) * 4 * s, stroke=dark(col, 0.12), sw=3))
+        out.append(line(x, y + 11 * s, x + k * 10 * s, y - 12 * s - (2 - abs(k)) * 4 * s, stroke=shade(col, 0.12), sw=3))
     out.append(rect(x - 8 * s, y + 11 * s, 16 * s, 8 * s, 4 * s, fill=col, stroke=line_col, sw=4))
     return [g(out, rotate(a, x, y))]
 
 
 def snail_shell(x, y, s, a, col):
     """A round curly shell with a little pointed lip."""
-    line_col = dark(col, 0.2)
-    out = [path(rounded_poly([(x - 14 * s, y + 8 * s), (x - 32 * s, y + 16 * s), (x - 8 * s, y + 18 * s)], 4 * s),
+    line_col = shade(col, 0.2)
+    out = [path(rounded_polygon([(x - 14 * s, y + 8 * s), (x - 32 * s, y + 16 * s), (x - 8 * s, y + 18 * s)], 4 * s),
                 fill=col, stroke=line_col, sw=4),
            ellipse(x, y, 20 * s, 17 * s, fill=col, stroke=line_col, sw=4)]
     pts = []
@@ -256,15 +256,15 @@ def snail_shell(x, y, s, a, col):
         ang = math.radians(200 + 540 * t)
         rr = (14 - 12 * t) * s
         pts.append((x + 2 * s * t + rr * math.cos(ang), y + rr * 0.85 * math.sin(ang)))
-    out.append(path(smooth(pts, closed=False), stroke=dark(col, 0.14), sw=3.5))
+    out.append(path(smooth(pts, closed=False), stroke=shade(col, 0.14), sw=3.5))
     out.append(ellipse(x - 6 * s, y - 9 * s, 6 * s, 3 * s, rot=-20, fill=WHITE, op=0.45))
     return [g(out, rotate(a, x, y))]
 
 
 def starfish(x, y, s, a, col):
-    return [path(star(x, y, 5, 30 * s, 13 * s, 8 * s, 5 * s, rot=-90 + a), fill=col, stroke=dark(col, 0.2), sw=4),
-            circle(x, y, 3 * s, fill=light(col, 0.4)), circle(x + 8 * s, y - 9 * s, 2 * s, fill=light(col, 0.4)),
-            circle(x - 10 * s, y + 3 * s, 2 * s, fill=light(col, 0.4))]
+    return [path(star(x, y, 5, 30 * s, 13 * s, 8 * s, 5 * s, rot=-90 + a), fill=col, stroke=shade(col, 0.2), sw=4),
+            circle(x, y, 3 * s, fill=tint(col, 0.4)), circle(x + 8 * s, y - 9 * s, 2 * s, fill=tint(col, 0.4)),
+            circle(x - 10 * s, y + 3 * s, 2 * s, fill=tint(col, 0.4))]
 
 
 def background():
@@ -272,8 +272,8 @@ def background():
     sand = BG_SAND
     d.add(rect(0, 0, 1920, 1080, fill=sand))
     # the three lanes as faint wide bands: the middle one a touch deeper, each a soft wave
-    top_band, bottom_band = light(sand, 0.16), light(sand, 0.12)
-    mid_band = dark(sand, 0.035)
+    top_band, bottom_band = tint(sand, 0.16), tint(sand, 0.12)
+    mid_band = shade(sand, 0.035)
     top, bottom = SEPARATORS
     d.add(rect(0, 0, 1920, top + 9, fill=top_band))
     d.add(path(smooth([(-40, top - 7), (300, top + 3), (700, top - 5), (1100, top + 5), (1500, top - 5), (1960, top + 1),
@@ -298,12 +298,12 @@ def background():
         edge.append((x, (16, 10, 14, 9)[i % 4]))
     edge += [(1980, -10), (-40, -10)]
     d.add(path(smooth(edge, tension=0.7), fill=sea))
-    d.add(rect(-10, -10, 1940, 14, fill=light(sea, 0.15)))
+    d.add(rect(-10, -10, 1940, 14, fill=tint(sea, 0.15)))
     for x in (90, 420, 880, 1260, 1700, 640, 1500):
         d.add(circle(x, 36, 4.5, fill=WHITE, op=0.7))
         d.add(circle(x + 20, 33, 3, fill=WHITE, op=0.7))
     # the softest ripples in the sand, kept away from the middle where the crab runs
-    rip = dark(sand, 0.06)
+    rip = shade(sand, 0.06)
     for x, y, w in ((420, 250, 180), (1460, 110, 150), (560, 630, 160), (1400, 470, 200), (330, 1000, 170),
                     (1560, 860, 160), (760, 830, 140), (1220, 1010, 150), (700, 90, 120), (1180, 240, 130)):
         d.add(path("M%s Q%s %s" % (P(x - w / 2, y), P(x, y - 12), P(x + w / 2, y)), stroke=rip, sw=5, sop=0.5))
@@ -311,7 +311,7 @@ def background():
                    sw=4, sop=0.35))
     for x, y in ((610, 380), (1250, 690), (260, 560), (980, 940), (1660, 520), (140, 180), (1120, 120), (480, 880),
                  (1500, 300), (860, 470)):
-        d.add(circle(x, y, 4, fill=dark(sand, 0.1), op=0.45))
+        d.add(circle(x, y, 4, fill=shade(sand, 0.1), op=0.45))
     # shells and pebbles only at the far edges, out of the lanes' way
     stone = calm("#B8BFC9", 0.35, "#F5EEDC")
     warm = calm("#CDB9A5", 0.35, "#F5EEDC")
@@ -336,8 +336,8 @@ def lanes():
     """Two dashed ropes across the beach between the lanes, soft wood on the sand."""
     d = Doc(1920, 1080)
     rope = mix(WOOD, SAND, 0.45)
-    edge = dark(rope, 0.28)
-    twist = dark(rope, 0.16)
+    edge = shade(rope, 0.28)
+    twist = shade(rope, 0.16)
     dash, gap, th = 92, 40, 16
     starts = range(-20, 1940, dash + gap)
     for y in SEPARATORS:
@@ -429,17 +429,17 @@ def bucket():
     out = []
     # handle arching over the top
     handle = "M54 %s C54 30 202 30 202 %s" % (num(rim_y + 4), num(rim_y + 4))
-    out += [path(handle, stroke=INK, sw=8 + 2 * LW), path(handle, stroke=light(SUN, 0.1), sw=8)]
+    out += [path(handle, stroke=INK, sw=8 + 2 * LW), path(handle, stroke=tint(SUN, 0.1), sw=8)]
     # inside: dark opening with a heap of sand
-    out.append(ellipse(128, rim_y, 80, 20, fill=dark(pail, 0.45), stroke=INK, sw=LW))
+    out.append(ellipse(128, rim_y, 80, 20, fill=shade(pail, 0.45), stroke=INK, sw=LW))
     out.append(path("M56 %s Q90 %s 128 %s Q170 %s 200 %s Q128 %s 56 %s Z" % (
         num(rim_y + 2), num(rim_y - 22), num(rim_y - 20), num(rim_y - 24), num(rim_y + 2), num(rim_y + 14),
         num(rim_y + 2)), fill=mix(SAND, WOOD, 0.15), stroke=INK, sw=4))
-    out.append(circle(104, rim_y - 10, 3, fill=dark(SAND, 0.25)))
-    out.append(circle(140, rim_y - 14, 2.5, fill=dark(SAND, 0.25)))
+    out.append(circle(104, rim_y - 10, 3, fill=shade(SAND, 0.25)))
+    out.append(circle(140, rim_y - 14, 2.5, fill=shade(SAND, 0.25)))
     # the pail, a little narrower at the bottom
-    body = rounded_poly([(50, rim_y + 4), (206, rim_y + 4), (184, 218), (72, 218)], [6, 6, 16, 16])
-    out.append(path(body, fill=d.lin([(0, light(pail, 0.1)), (100, dark(pail, 0.12))], 0, 0, 100, 0)))
+    body = rounded_polygon([(50, rim_y + 4), (206, rim_y + 4), (184, 218), (72, 218)], [6, 6, 16, 16])
+    out.append(path(body, fill=d.lin([(0, tint(pail, 0.1)), (100, shade(pail, 0.12))], 0, 0, 100, 0)))
     # a white wave band round the middle
     band = "M58 146 Q79 134 100 146 T142 146 T184 146 L194 146 L191 170 Q170 158 149 170 T107 170 T65 170 Z"
     out.append(path(band, fill=WHITE, op=0.9))
@@ -447,9 +447,9 @@ def bucket():
     out.append(path(body, stroke=INK, sw=LW))
     # the rim in front
     rim = "M48 %s Q128 %s 208 %s" % (num(rim_y + 2), num(rim_y + 30), num(rim_y + 2))
-    out += [path(rim, stroke=INK, sw=12 + 2 * LW), path(rim, stroke=light(pail, 0.25), sw=12)]
+    out += [path(rim, stroke=INK, sw=12 + 2 * LW), path(rim, stroke=tint(pail, 0.25), sw=12)]
     for x in (54, 202):
-        out.append(circle(x, rim_y + 6, 7, fill=light(SUN, 0.1), stroke=INK, sw=4))
+        out.append(circle(x, rim_y + 6, 7, fill=tint(SUN, 0.1), stroke=INK, sw=4))
     out.append(highlight(76, 176, 8, 22, rot=-10, op=0.4))
     out = [g(out, "translate(-22 0)")]
     # the spade leans on the pail, blade down in the sand
@@ -459,7 +459,7 @@ def bucket():
     parts += union([sp(blade_d), sr(-11, -72, 22, 16, 5)], blade, LW, fills=[blade, spade])
     parts += [path("M-14 -52 L-14 -20", stroke=WHITE, sw=5, sop=0.45),
               rect(-3, -160, 4, 90, 2, fill=WHITE, op=0.45),
-              path("M0 -44 L0 -8", stroke=dark(blade, 0.2), sw=4)]
+              path("M0 -44 L0 -8", stroke=shade(blade, 0.2), sw=4)]
     out.append(g(parts, "translate(208 218) rotate(-16)"))
     # pail and spade together, a little smaller so they fill the box like the others
     d.add(g(out, about(128, 222, 0.9)))
@@ -498,36 +498,36 @@ def frond(points, w, col):
     tip = (c[-1][0] * 2 - c[-2][0], c[-1][1] * 2 - c[-2][1])
     d_ = smooth(left + [tip] + right[::-1], tension=0.6)
     mid = "M" + " L".join(P(*q) for q in c[1:-2:2])
-    return [path(d_, fill=col, stroke=INK, sw=4), path(mid, stroke=light(col, 0.35), sw=2.5)]
+    return [path(d_, fill=col, stroke=INK, sw=4), path(mid, stroke=tint(col, 0.35), sw=2.5)]
 
 
 def driftwood():
     d = Doc(256, 256)
     d.add(ground_shadow(100, 200))
     wood = mix(WOOD, CREAM, 0.42)
-    wood_dark = dark(wood, 0.25)
+    wood_dark = shade(wood, 0.25)
     log = smooth([(36, 112), (90, 98), (150, 100), (206, 92), (232, 104), (224, 124), (236, 146), (200, 156),
                   (140, 162), (80, 168), (34, 164)], tension=0.7)
     out = []
     # a broken branch stub sticking up
-    out += union([sp(rounded_poly([(148, 106), (166, 54), (184, 50), (176, 104)], [4, 8, 8, 4]))], wood, LW)
+    out += union([sp(rounded_polygon([(148, 106), (166, 54), (184, 50), (176, 104)], [4, 8, 8, 4]))], wood, LW)
     out.append(path("M160 96 L172 60", stroke=wood_dark, sw=4))
-    out.append(path(log, fill=d.lin([(0, light(wood, 0.2)), (60, wood), (100, dark(wood, 0.12))]), stroke=INK, sw=LW))
+    out.append(path(log, fill=d.lin([(0, tint(wood, 0.2)), (60, wood), (100, shade(wood, 0.12))]), stroke=INK, sw=LW))
     for x0, y0, x1, y1, bend in ((70, 126, 200, 118, -6), (60, 146, 180, 142, 5), (120, 112, 210, 106, -4)):
         out.append(path("M%s Q%s %s" % (P(x0, y0), P((x0 + x1) / 2, (y0 + y1) / 2 + bend), P(x1, y1)),
                         stroke=wood_dark, sw=4.5))
     out.append(ellipse(150, 134, 9, 6, fill=wood_dark))
-    out.append(ellipse(150, 133, 4, 2.5, fill=dark(wood, 0.45)))
+    out.append(ellipse(150, 133, 4, 2.5, fill=shade(wood, 0.45)))
     out.append(highlight(120, 108, 40, 5, rot=-3, op=0.45))
     # the cut end faces the way it slides, showing its rings
-    out.append(ellipse(38, 138, 20, 28, fill=light(SAND, 0.2), stroke=INK, sw=LW))
+    out.append(ellipse(38, 138, 20, 28, fill=tint(SAND, 0.2), stroke=INK, sw=LW))
     out.append(ellipse(38, 138, 11, 17, stroke=mix(SAND, WOOD, 0.4), sw=4))
     out.append(circle(38, 138, 3.5, fill=mix(SAND, WOOD, 0.5)))
     # flat fronds of seaweed draped over the top
     weed = mix(LEAF, GRASS, 0.35)
-    for pts, w, col in ((((84, 104), (72, 116), (70, 136)), 16, light(weed, 0.1)),
+    for pts, w, col in ((((84, 104), (72, 116), (70, 136)), 16, tint(weed, 0.1)),
                         (((74, 104), (100, 96), (128, 98), (150, 96), (168, 104), (174, 124), (170, 140)), 20, weed),
-                        (((206, 94), (220, 88), (230, 104), (228, 124)), 15, light(weed, 0.1))):
+                        (((206, 94), (220, 88), (230, 104), (228, 124)), 15, tint(weed, 0.1))):
         out += frond(list(pts), w, col)
     # a few round floats on the fronds, the way kelp has them
     for x, y, r in ((96, 96, 6), (140, 96, 6.5), (214, 90, 5)):
@@ -544,7 +544,7 @@ def rock():
     # wide and sat flat on the sand, so it reads as a heavy pebble rather than a ball
     blob = smooth([(110, 60), (170, 62), (214, 96), (228, 150), (206, 198), (140, 212), (70, 208), (32, 182),
                    (30, 128), (58, 82)], tension=0.9)
-    d.add(path(blob, fill=d.rad([(0, light(stone, 0.38)), (55, stone), (100, dark(stone, 0.2))], 36, 26, 82),
+    d.add(path(blob, fill=d.rad([(0, tint(stone, 0.38)), (55, stone), (100, shade(stone, 0.2))], 36, 26, 82),
                stroke=INK, sw=LW))
     # a pale band of quartz running across it at a slant
     band = smooth([(34, 168), (80, 142), (130, 124), (180, 110), (222, 108), (226, 130), (186, 134), (136, 148),
@@ -554,7 +554,7 @@ def rock():
                stroke=WHITE, sw=3, sop=0.7))
     for x, y, r in ((80, 108, 5), (104, 190, 4), (172, 86, 4), (180, 172, 6), (150, 192, 3.5), (60, 140, 3.5),
                     (200, 150, 3), (122, 100, 3)):
-        d.add(circle(x, y, r, fill=dark(stone, 0.22)))
+        d.add(circle(x, y, r, fill=shade(stone, 0.22)))
     d.add(highlight(96, 82, 30, 12, rot=-18, op=0.55))
     d.add(circle(60, 108, 5, fill=WHITE, op=0.5))
     d.add(path(blob, stroke=INK, sw=LW))
@@ -576,26 +576,14 @@ def arrow_points(cx, cy, up, s):
 
 
 def push_button(d, cx, cy, r, way, pressed, lw=LW):
-    base = BUTTON_COLOUR[way]
-    if pressed:
-        base = dark(base, 0.14)
-    depth = r * 0.11
-    sink = depth * 0.7 if pressed else 0.0
-    out = [ellipse(cx, cy + r + depth * 0.6, r * 0.88, r * 0.1, fill=INK, op=0.12)]
-    out.append(circle(cx, cy + depth, r, fill=dark(base, 0.3), stroke=INK, sw=lw))
-    fy = cy + sink
-    out.append(circle(cx, fy, r, fill=d.rad([(0, light(base, 0.3)), (65, base), (100, dark(base, 0.08))], 40, 30, 75),
-                      stroke=INK, sw=lw))
-    out.append(circle(cx, fy, r * 0.84, stroke=light(base, 0.25), sw=lw * 0.9, sop=0.6))
-    if not pressed:
-        out.append(highlight(cx - r * 0.34, fy - r * 0.56, r * 0.34, r * 0.14, rot=-24, op=0.45))
+    out, fy, base = push_button_face(d, cx, cy, r, BUTTON_COLOUR[way], pressed, lw)
     up = way == "up"
     s = r * 0.56
     ax, ay = cx, fy + (r * 0.06 if up else -r * 0.06)
     if up:
         # bubbles drifting up beside the shaft
         for bx, by, br in ((0.42, 0.42, 0.13), (0.56, 0.14, 0.09), (-0.5, 0.36, 0.1)):
-            out.append(circle(cx + bx * r, fy + by * r, br * r, fill=light(base, 0.55), stroke=INK, sw=lw * 0.7))
+            out.append(circle(cx + bx * r, fy + by * r, br * r, fill=tint(base, 0.55), stroke=INK, sw=lw * 0.7))
             out.append(circle(cx + (bx - br * 0.35) * r, fy + (by - br * 0.35) * r, br * r * 0.3, fill=WHITE))
     else:
         # little sun rays round the arrow's tail
@@ -603,10 +591,8 @@ def push_button(d, cx, cy, r, way, pressed, lw=LW):
             ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
             out.append(path("M%s L%s" % (P(cx + ca * r * 0.46, ay - s * 0.2 + sa * r * 0.46),
                                         P(cx + ca * r * 0.64, ay - s * 0.2 + sa * r * 0.64)),
-                            stroke=light(base, 0.6), sw=lw * 1.5))
-    pts = arrow_points(ax, ay, up, s)
-    out.append(path(rounded_poly(pts, [s * 0.16, s * 0.1, s * 0.06, s * 0.12, s * 0.12, s * 0.06, s * 0.1]),
-                    fill=WHITE, stroke=INK, sw=lw * 1.15))
+                            stroke=tint(base, 0.6), sw=lw * 1.5))
+    out.append(push_button_arrow(arrow_points(ax, ay, up, s), s, lw))
     return out
 
 

@@ -17,8 +17,8 @@ BIG = 12        # outline of the full-screen crocodile, about four times a 256 s
 
 SKIN = "#5DBF5A"
 SKIN_DARK = mix(SKIN, LEAF, 0.7)
-SCUTE = dark(mix(SKIN, LEAF, 0.55), 0.12)
-SKIN_LIGHT = light(SKIN, 0.3)
+SCUTE = shade(mix(SKIN, LEAF, 0.55), 0.12)
+SKIN_LIGHT = tint(SKIN, 0.3)
 BELLY = mix(SUN, CREAM, 0.58)
 BELLY_LINE = mix(BELLY, mix(SKIN, WOOD, 0.4), 0.35)
 LIP = mix(SKIN, BELLY, 0.3)
@@ -163,7 +163,7 @@ def ellipse_arc(cx, cy, rx, ry, a0, a1, n=16):
 def mouth(d, sw):
     out = [ellipse(CX, MID, MOUTH_RX, MOUTH_RY, fill=GUM)]
     out.append(ellipse(CX, MID, INNER_RX, INNER_RY,
-                       fill=d.rad([(0, THROAT), (40, mix(THROAT, MOUTH, 0.5)), (78, MOUTH), (100, light(MOUTH, 0.15))])))
+                       fill=d.rad([(0, THROAT), (40, mix(THROAT, MOUTH, 0.5)), (78, MOUTH), (100, tint(MOUTH, 0.15))])))
     # the tongue rests low, behind the lower teeth
     out.append(ellipse(CX, 840, 290, 64, fill=TONGUE))
     out.append(ellipse(CX - 100, 812, 80, 16, rot=-4, fill=WHITE, op=0.3))
@@ -264,7 +264,7 @@ def caries():
         r = 37 + k
         pts.append((48 + r * math.cos(t), 49 + r * 0.94 * math.sin(t)))
     blob = smooth(pts, tension=1.0)
-    d.add(path(blob, fill=d.rad([(0, light(CARIES, 0.4)), (55, CARIES), (100, mix(CARIES, WOOD, 0.55))], 42, 38, 62),
+    d.add(path(blob, fill=d.rad([(0, tint(CARIES, 0.4)), (55, CARIES), (100, mix(CARIES, WOOD, 0.55))], 42, 38, 62),
                stroke=mix(WOOD, INK, 0.1), sw=4.5))
     d.add(ellipse(36, 34, 12, 6.5, rot=-30, fill=WHITE, op=0.55))
     # two little specks, like the crumbs that made it
@@ -285,7 +285,7 @@ def foam_blob(cx, cy, s):
     out = union(parts, WHITE, 4, ink=mix(INK, WATER, 0.45))
     out.append(circle(cx + 24 * s, cy - 2 * s, 11 * s, fill="#DDF0FC"))
     out.append(circle(cx - 34 * s, cy + 4 * s, 8 * s, fill="#DDF0FC"))
-    out.append(ellipse(cx - 14 * s, cy - 24 * s, 10 * s, 5 * s, rot=-20, fill=light(WATER, 0.7)))
+    out.append(ellipse(cx - 14 * s, cy - 24 * s, 10 * s, 5 * s, rot=-20, fill=tint(WATER, 0.7)))
     return out
 
 
@@ -298,17 +298,17 @@ def toothbrush():
     neck = sr(250, 150, 90, 32, 15)
     headp = sr(300, 138, 200, 46, 22)
     d.add(union([sp(handle), neck, headp], HANDLE, LW))
-    d.add(path("M%s Q%s %s" % (P(40, 144), P(150, 136), P(250, 154)), stroke=light(HANDLE, 0.5), sw=10))
+    d.add(path("M%s Q%s %s" % (P(40, 144), P(150, 136), P(250, 154)), stroke=tint(HANDLE, 0.5), sw=10))
     # a soft rubber grip so it looks easy to hold
-    grip_c = light(WATER, 0.55)
+    grip_c = tint(WATER, 0.55)
     d.add(rect(58, 156, 140, 38, 19, fill=grip_c, stroke=INK, sw=4))
     for x in (94, 128, 162):
-        d.add(line(x, 164, x, 186, stroke=dark(grip_c, 0.18), sw=6))
+        d.add(line(x, 164, x, 186, stroke=shade(grip_c, 0.18), sw=6))
     d.add(rect(314, 144, 168, 8, 4, fill=WHITE, op=0.35))
     # bristle tufts, standing up from the head
     for i in range(6):
         x = 322 + i * 31
-        tuft = rounded_poly([(x - 12, 144), (x - 14, by - 40), (x + 14, by - 40), (x + 12, 144)], [2, 8, 8, 2])
+        tuft = rounded_polygon([(x - 12, 144), (x - 14, by - 40), (x + 14, by - 40), (x + 12, 144)], [2, 8, 8, 2])
         d.add(path(tuft, fill=d.lin([(0, BRISTLE_TIP), (45, BRISTLE), (100, BRISTLE)]), stroke=INK, sw=4))
     d.add(foam_blob(bx + 4, by - 50, 1.15))
     # a few loose bubbles around the foam
@@ -319,8 +319,8 @@ def toothbrush():
 
 def bubble():
     d = Doc(64, 64)
-    d.add(circle(32, 32, 27, fill=d.rad([(0, WHITE), (70, light(WATER, 0.65)), (100, light(WATER, 0.35))]), op=0.55,
-                 stroke=light(WATER, 0.2), sw=3.5, sop=0.9))
+    d.add(circle(32, 32, 27, fill=d.rad([(0, WHITE), (70, tint(WATER, 0.65)), (100, tint(WATER, 0.35))]), op=0.55,
+                 stroke=tint(WATER, 0.2), sw=3.5, sop=0.9))
     d.add(ellipse(23, 22, 8, 5, rot=-35, fill=WHITE, op=0.9))
     d.add(circle(40, 43, 3, fill=WHITE, op=0.7))
     d.write(OUT + "bubble.svg")
@@ -336,7 +336,7 @@ TIP_X = 242
 
 def upper_jaw_shapes():
     cranium = se(84, 132, 62, 60)
-    snout = sp(rounded_poly([(96, 104), (226, 122), (TIP_X, 150), (238, 172), (96, 174)], [24, 30, 16, 10, 8]))
+    snout = sp(rounded_polygon([(96, 104), (226, 122), (TIP_X, 150), (238, 172), (96, 174)], [24, 30, 16, 10, 8]))
     knob = sc(222, 124, 16)
     brow = sc(112, 86, 32)
     ridge = [sc(42, 96, 13), sc(28, 124, 12), sc(25, 154, 11)]
@@ -344,7 +344,7 @@ def upper_jaw_shapes():
 
 
 def lower_jaw_shape():
-    return sp(rounded_poly([(80, 168), (232, 170), (226, 194), (112, 208), (70, 196)], [10, 12, 14, 20, 14]))
+    return sp(rounded_polygon([(80, 168), (232, 170), (226, 194), (112, 208), (70, 196)], [10, 12, 14, 20, 14]))
 
 
 def teeth_row(upper):
@@ -355,14 +355,14 @@ def teeth_row(upper):
     for x in xs:
         w, h = (24, 20) if upper else (22, 18)
         s = 1 if upper else -1
-        tri = rounded_poly([(x - w / 2, y0 - s * 2), (x + w / 2, y0 - s * 2), (x + s * 1, y0 + s * h)], [2, 2, 4])
+        tri = rounded_polygon([(x - w / 2, y0 - s * 2), (x + w / 2, y0 - s * 2), (x + s * 1, y0 + s * h)], [2, 2, 4])
         out.append(path(tri, fill=WHITE, stroke=INK, sw=4))
     return out
 
 
 def foot_small(x, y, sw):
     parts = [se(x, y, 30, 14)] + [sc(x - 16 + k * 16, y + 9, 9) for k in range(3)]
-    out = union(parts, dark(SKIN, 0.06), sw)
+    out = union(parts, shade(SKIN, 0.06), sw)
     for k in range(3):
         out.append(ellipse(x - 16 + k * 16, y + 15, 5, 3, fill=CREAM))
     return out
@@ -378,7 +378,7 @@ def side_head(d, mood, frame):
     ground += foot_small(150, 212, sw)
     out = []
     # the far eye, peeking over the head
-    out += union([sc(72, 66, 24)], dark(SKIN, 0.1), sw)
+    out += union([sc(72, 66, 24)], shade(SKIN, 0.1), sw)
     # mouth inside, only seen when it opens in a yawn
     lower = []
     if yawn:
@@ -415,7 +415,7 @@ def side_head(d, mood, frame):
         head.append(circle(112, 86, 22, fill=WHITE, stroke=INK, sw=sw - 1))
         head += closed_eye(112, 90, 26, sw, happy=True)
     else:
-        head.append(circle(112, 86, 22, fill=light(SKIN, 0.15), stroke=INK, sw=sw - 1))
+        head.append(circle(112, 86, 22, fill=tint(SKIN, 0.15), stroke=INK, sw=sw - 1))
         head.append(path("M%s A22 22 0 0 1 %s Z" % (P(90, 86), P(134, 86)), fill=SKIN, stroke=INK, sw=sw - 1))
         head += closed_eye(112, 90, 28, sw)
     out.append(g(head, upper_rot) if yawn else g(head))
@@ -462,7 +462,7 @@ def front_mouth(mood):
     for k, x in enumerate((700, 830, 1090, 1220)):
         t = (x - 520) / 880
         y = (1 - t) ** 2 * 700 + 2 * t * (1 - t) * (700 + 2 * sag) + t * t * 700
-        tri = rounded_poly([(x - 40, y - 6), (x + 40, y - 6), (x, y + 62)], [6, 6, 10])
+        tri = rounded_polygon([(x - 40, y - 6), (x + 40, y - 6), (x, y + 62)], [6, 6, 10])
         out.append(path(tri, fill=WHITE, stroke=INK, sw=FRONT_SW * 0.6))
     out.append(path(line_, stroke=INK, sw=FRONT_SW))
     return out
@@ -523,14 +523,14 @@ def croco_sleepy(frame):
 def background():
     d = Doc(1920, 1080)
     sand = calm(SAND, 0.28, "#F5EEDC")
-    d.add(rect(0, 0, 1920, 1080, fill=d.lin([(0, dark(sand, 0.05)), (60, sand), (100, light(sand, 0.18))])))
+    d.add(rect(0, 0, 1920, 1080, fill=d.lin([(0, shade(sand, 0.05)), (60, sand), (100, tint(sand, 0.18))])))
     # the far bank
     bank = calm(GRASS, 0.5)
     d.add(rect(0, 0, 1920, 150, fill=bank))
     bush = calm(mix(GRASS, LEAF, 0.3), 0.5)
     for i, x in enumerate(range(-60, 2000, 140)):
         r = 60 + (i * 37) % 34
-        d.add(circle(x, 52 + (i * 23) % 24, r, fill=bush if i % 2 else light(bush, 0.08)))
+        d.add(circle(x, 52 + (i * 23) % 24, r, fill=bush if i % 2 else tint(bush, 0.08)))
     # the river, flowing left to right
     water = calm(WATER, 0.45, "#EAF3F2")
     water_d = calm(WATER, 0.3, "#EAF3F2")
@@ -539,19 +539,19 @@ def background():
                             for i, x in enumerate(range(2000, -1, -160))] + [(-60, 600)]
     wet = calm(mix(SAND, WOOD, 0.22), 0.3, "#F0E8D6")
     d.add(path(smooth(far + [(x, y + 36) for x, y in near], tension=0.8), fill=wet))
-    d.add(path(smooth(far + near, tension=0.8), fill=d.lin([(0, water_d), (100, water)]), stroke=light(water, 0.45),
+    d.add(path(smooth(far + near, tension=0.8), fill=d.lin([(0, water_d), (100, water)]), stroke=tint(water, 0.45),
                sw=12))
     # slow current lines and a few ripples
-    ripple = light(water, 0.4)
+    ripple = tint(water, 0.4)
     for x, y, w in ((180, 230, 200), (520, 300, 160), (860, 210, 220), (1240, 260, 180), (1640, 220, 200),
                     (340, 430, 180), (1500, 420, 220), (1780, 520, 120), (120, 530, 120), (1080, 170, 120)):
         d.add(path("M%s Q%s %s Q%s %s" % (P(x - w / 2, y), P(x - w / 4, y - 12), P(x, y), P(x + w / 4, y + 12),
                                           P(x + w / 2, y)), stroke=ripple, sw=8))
     pad, pad_line = calm(GRASS, 0.35), calm(LEAF, 0.35)
     d.add(lily_pad(300, 330, 54, pad, pad_line, calm(mix(CORAL, WHITE, 0.45), 0.2)))
-    d.add(lily_pad(390, 380, 34, light(pad, 0.08), pad_line))
+    d.add(lily_pad(390, 380, 34, tint(pad, 0.08), pad_line))
     d.add(lily_pad(1640, 350, 48, pad, pad_line))
-    d.add(lily_pad(1560, 300, 30, light(pad, 0.08), pad_line, calm(mix(LILAC, WHITE, 0.4), 0.2)))
+    d.add(lily_pad(1560, 300, 30, tint(pad, 0.08), pad_line, calm(mix(LILAC, WHITE, 0.4), 0.2)))
     # reeds standing in the shallows at both ends
     reed, reed_line, head = calm(mix(GRASS, LEAF, 0.4), 0.35), calm(LEAF, 0.25), calm(WOOD, 0.3)
     for x, y, h, n, seed in ((70, 590, 260, 6, 1), (230, 610, 190, 4, 2), (1700, 600, 200, 4, 3),
@@ -559,7 +559,7 @@ def background():
         d.add(reed_clump(x, y, h, n, seed, reed, reed_line, head))
         d.add(ellipse(x, y - 2, n * 14 + 20, 14, fill=water_d, stroke=ripple, sw=6))
     # the near bank: faint ripples in the sand, pebbles and shells at the edges
-    rip = dark(sand, 0.07)
+    rip = shade(sand, 0.07)
     for x, y, w in ((220, 760, 150), (1700, 720, 160), (300, 930, 140), (1640, 900, 130)):
         d.add(path("M%s Q%s %s" % (P(x - w / 2, y), P(x, y - 14), P(x + w / 2, y)), stroke=rip, sw=5, sop=0.55))
     stone = calm("#B8BFC9", 0.3, "#F5EEDC")

@@ -55,7 +55,7 @@ def stroke_band(d_path, col, w):
 
 def zee(x, y, s):
     zz = "M%s L%s L%s L%s" % (P(x, y), P(x + s, y), P(x, y + s), P(x + s, y + s))
-    return [path(zz, stroke=INK, sw=s * 0.24 + 2 * LW - 4), path(zz, stroke=light(LILAC, 0.25), sw=s * 0.24)]
+    return [path(zz, stroke=INK, sw=s * 0.24 + 2 * LW - 4), path(zz, stroke=tint(LILAC, 0.25), sw=s * 0.24)]
 
 
 def night_cap(flop):
@@ -144,7 +144,7 @@ def egg_cracking(frame):
     d.add(g(shell_body(d, cracks(n, frame == 2)), rotate(a, *BASE)))
     if frame == 2:
         for x, y, r in ((CX + 128, CY - 132, 20), (CX - 136, CY - 110, 16)):
-            d.add(path(rounded_poly([(x - r, y + r * 0.6), (x - r * 0.2, y - r), (x + r, y - r * 0.2),
+            d.add(path(rounded_polygon([(x - r, y + r * 0.6), (x - r * 0.2, y - r), (x + r, y - r * 0.2),
                                      (x + r * 0.5, y + r * 0.7)], 4), fill=SHELL, stroke=INK, sw=7))
     d.write(OUT + "egg_1_%d.svg" % frame)
 
@@ -201,7 +201,7 @@ def chick_parts(d, by, pose, blink=False, cheep=False, wings_up=0.0, hat_lift=0,
         wings.append((tag, geom))
     body += union(wings, CHICK_SHADE, LW)
     body += union([sc(CX, by, 122)], CHICK, LW)
-    body.append(circle(CX, by, 112, fill=d.rad([(0, light(SUN, 0.55)), (70, CHICK), (100, CHICK_SHADE)], 38, 30, 75)))
+    body.append(circle(CX, by, 112, fill=d.rad([(0, tint(SUN, 0.55)), (70, CHICK), (100, CHICK_SHADE)], 38, 30, 75)))
     body.append(highlight(CX - 56, by - 74, 32, 16, rot=-30, op=0.55))
     ey = by - 14
     for side in (-1, 1):
@@ -286,22 +286,22 @@ def nest():
     straw, straw_d = mix(SAND, WOOD, 0.35), mix(SAND, WOOD, 0.7)
     d.add(ellipse(256, 470, 200, 22, fill=INK, op=0.12))
     # the hollow, then the woven bowl in front of it
-    d.add(ellipse(256, 372, 176, 44, fill=dark(straw_d, 0.25), stroke=INK, sw=26 + 2 * LW))
+    d.add(ellipse(256, 372, 176, 44, fill=shade(straw_d, 0.25), stroke=INK, sw=26 + 2 * LW))
     d.add(ellipse(256, 372, 176, 44, stroke=straw, sw=26))
-    d.add(path("M110 352 Q256 316 402 352", stroke=light(straw, 0.35), sw=8))
+    d.add(path("M110 352 Q256 316 402 352", stroke=tint(straw, 0.35), sw=8))
     bowl = smooth([(64, 372), (90, 352), (256, 400), (422, 352), (448, 372), (430, 432), (340, 472), (256, 478),
                    (172, 472), (82, 432)], tension=0.9)
-    d.add(path(bowl, fill=d.lin([(0, light(straw, 0.15)), (100, straw_d)]), stroke=INK, sw=LW))
+    d.add(path(bowl, fill=d.lin([(0, tint(straw, 0.15)), (100, straw_d)]), stroke=INK, sw=LW))
     # woven strands
     for i, (y, s) in enumerate(((396, 150), (424, 140), (452, 104))):
         d.add(path("M%s Q%s %s" % (P(256 - s, y - 10), P(256, y + 18), P(256 + s, y - 10)),
-                   stroke=light(straw, 0.35), sw=9))
+                   stroke=tint(straw, 0.35), sw=9))
     for x, y, a in ((110, 396, 30), (180, 440, -20), (320, 446, 25), (398, 400, -30), (256, 468, 5)):
         d.add(line(x - 26, y, x + 26, y, stroke=straw_d, sw=8).replace("/>", ' transform="%s"/>' % rotate(a, x, y)))
     # loose straws poking out of the rim
     for x0, y0, x1, y1 in ((80, 364, 44, 336), (432, 364, 468, 336)):
         d.add(line(x0, y0, x1, y1, stroke=straw_d, sw=12))
-        d.add(line(x0, y0, x1, y1, stroke=light(straw, 0.3), sw=5))
+        d.add(line(x0, y0, x1, y1, stroke=tint(straw, 0.3), sw=5))
     d.write(OUT + "nest.svg")
 
 
@@ -317,7 +317,7 @@ def background():
         for k in range(2):
             d.add(circle(x + 30 + (i * 47) % 100, 120 + ((i * 137 + k * 311) % 560), 8, fill=mix(wall, WOOD, 0.25)))
     # a warm glow where the nest sits
-    d.add(circle(960, 560, 520, fill=d.rad([(0, light(SUN, 0.6), 0.55), (100, light(SUN, 0.6), 0)])))
+    d.add(circle(960, 560, 520, fill=d.rad([(0, tint(SUN, 0.6), 0.55), (100, tint(SUN, 0.6), 0)])))
     # round window with soft sky
     d.add(circle(1500, 260, 150, fill=mix(WOOD, "#F6EEDF", 0.25), stroke=mix(WOOD, INK, 0.2), sw=8))
     d.add(circle(1500, 260, 120, fill=d.lin([(0, mix(SKY, WHITE, 0.35)), (100, mix(SKY, WHITE, 0.7))])))
@@ -328,24 +328,24 @@ def background():
     d.add(line(1380, 260, 1620, 260, stroke=mix(WOOD, "#F6EEDF", 0.25), sw=14))
     # a beam and some bunting for cosiness
     beam = mix(WOOD, "#F6EEDF", 0.3)
-    d.add(rect(-20, 40, 1960, 50, 8, fill=beam, stroke=dark(beam, 0.2), sw=6))
+    d.add(rect(-20, 40, 1960, 50, 8, fill=beam, stroke=shade(beam, 0.2), sw=6))
     flags = [mix(c, WHITE, 0.45) for c in (CORAL, SUN, SKY, LILAC, GRASS)]
     pts = [(x, 96 + 36 * math.sin(math.pi * (x - 200) / 700)) for x in range(200, 901, 100)]
-    d.add(path(smooth(pts, closed=False), stroke=dark(beam, 0.25), sw=5))
+    d.add(path(smooth(pts, closed=False), stroke=shade(beam, 0.25), sw=5))
     for i, (x, y) in enumerate(pts[:-1]):
         nx, ny = pts[i + 1]
         mx, my = (x + nx) / 2, (y + ny) / 2
-        d.add(path(rounded_poly([(mx - 30, my - 2), (mx + 30, my + 2), (mx, my + 58)], 6), fill=flags[i % 5],
-                   stroke=dark(flags[i % 5], 0.2), sw=5))
+        d.add(path(rounded_polygon([(mx - 30, my - 2), (mx + 30, my + 2), (mx, my + 58)], 6), fill=flags[i % 5],
+                   stroke=shade(flags[i % 5], 0.2), sw=5))
     # straw floor
     floor = mix(SAND, "#F6EEDF", 0.3)
     d.add(path(smooth([(-100, 800), (500, 770), (1000, 790), (1500, 765), (2020, 790), (2020, 1100), (-100, 1100)],
-                      tension=0.8), fill=floor, stroke=dark(floor, 0.15), sw=6))
+                      tension=0.8), fill=floor, stroke=shade(floor, 0.15), sw=6))
     for i in range(36):
         x = (i * 263) % 1920
         y = 840 + (i * 97) % 220
         a = -30 + (i * 41) % 60
-        d.add(line(x - 36, y, x + 36, y, stroke=dark(floor, 0.12 + (i % 3) * 0.04), sw=7)
+        d.add(line(x - 36, y, x + 36, y, stroke=shade(floor, 0.12 + (i % 3) * 0.04), sw=7)
               .replace("/>", ' transform="%s"/>' % rotate(a, x, y)))
     # hay bales either side
     hay, hay_d = mix(SAND, "#F6EEDF", 0.1), mix(SAND, WOOD, 0.35)

@@ -34,7 +34,7 @@ GOOD_DEG = 25
 DIAL_C = (960, 420)
 PAD_SPOTS = ((480, 880), (960, 900), (1440, 880))
 
-SKIN_FAR = dark(SKIN, 0.14)
+SKIN_FAR = shade(SKIN, 0.14)
 BELLY_LINE = mix(BELLY, WOOD, 0.45)
 MOUTH = mix(BERRY, INK, 0.2)
 
@@ -82,7 +82,7 @@ def belly(d, puff=0.0):
         pts.append((x0 + rx * math.sin(t) ** 0.8, y))
     pts.append((x0, bot))
     shape = smooth(pts, closed=False, tension=0.9) + " Z"
-    fill = d.lin([(0, light(BELLY, 0.35)), (100, mix(BELLY, SAND, 0.5))], x1=0, y1=0, x2=100, y2=100)
+    fill = d.lin([(0, tint(BELLY, 0.35)), (100, mix(BELLY, SAND, 0.5))], x1=0, y1=0, x2=100, y2=100)
     out = [path(shape, fill=fill, stroke=INK, sw=LW)]
     for k, y in enumerate((cy - 36, cy + 2, cy + 40)):
         w = rx * (0.86 if k == 1 else 0.74)
@@ -101,12 +101,12 @@ def hind_leg(x, col):
     out = union(shapes, col, LW)
     out.append(ellipse(x + 14, sole - 14, 9, 4, fill=WHITE, op=0.3))
     for k in (0, 1):
-        out.append(line(x + 18 + k * 9, sole - 8, x + 18 + k * 9, sole - 1, stroke=dark(col, 0.2), sw=3.5))
+        out.append(line(x + 18 + k * 9, sole - 8, x + 18 + k * 9, sole - 1, stroke=shade(col, 0.2), sw=3.5))
     return out
 
 
 def little_tail():
-    tip = rounded_poly([(SHELL_CX - 34, BODY_BOT - 30), (SHELL_CX - 58, BODY_BOT - 6),
+    tip = rounded_polygon([(SHELL_CX - 34, BODY_BOT - 30), (SHELL_CX - 58, BODY_BOT - 6),
                         (SHELL_CX - 22, BODY_BOT - 14)], 5)
     return union([sp(tip)], SKIN, LW)
 
@@ -200,12 +200,12 @@ def dizzy(frame):
     d.add(g(body, about(128, 150, 0.84, a=tip, dy=-14)))
     # stars circling over the head, and wobble marks where it should stand
     cx, cy, rx, ry = 150, 40, 46, 9
-    d.add(ellipse(cx, cy, rx, ry, stroke=light(LILAC, 0.25), sw=4, sop=0.85))
+    d.add(ellipse(cx, cy, rx, ry, stroke=tint(LILAC, 0.25), sw=4, sop=0.85))
     for k in range(3):
         a = math.radians((20, 80)[frame] + k * 120)
         x, y = cx + rx * math.cos(a), cy + ry * math.sin(a)
         d.add(little_star(x, y, 10 + 2 * math.sin(a), (0, 24)[frame] + k * 30))
-    wob = light(LILAC, 0.1)
+    wob = tint(LILAC, 0.1)
     for side, x in ((-1, 40), (1, 222)):
         for k in (0, 1):
             xx = x + side * k * 12
@@ -277,7 +277,7 @@ def gesture_flip():
             d.add(path(arc(dial_c[0], dial_c[1], r, -150, a1), stroke=WHITE, sw=6))
             hx = dial_c[0] + r * math.cos(math.radians(a1))
             hy = dial_c[1] + r * math.sin(math.radians(a1))
-            d.add(path(rounded_poly([(hx + 14, hy), (hx - 4, hy - 11), (hx - 4, hy + 11)], 2), fill=WHITE,
+            d.add(path(rounded_polygon([(hx + 14, hy), (hx - 4, hy - 11), (hx - 4, hy + 11)], 2), fill=WHITE,
                        stroke=INK, sw=4))
         else:
             d.add(path(sparkle_path(dial_c[0] + 62, dial_c[1] - 70, 13, 0.28), fill=WHITE,
@@ -315,44 +315,44 @@ def pad_outline(cx, cy, rx, ry, notch=(56, 70)):
     for i in range(n + 1):
         a = math.radians(a1 + (360 - (a1 - a0)) * i / n)
         pts.append((cx + rx * math.cos(a), cy + ry * math.sin(a)))
-    return rounded_poly(pts, 4)
+    return rounded_polygon(pts, 4)
 
 
 def platform():
     d = Doc(384, 160)
     cx, cy = PAD_TOP
     rx, ry = 174, 50
-    water = light(WATER, 0.35)
+    water = tint(WATER, 0.35)
     # rings on the water round the pad
-    d.add(ellipse(cx, cy + 38, 188, 46, stroke=light(WATER, 0.6), sw=6, sop=0.9))
+    d.add(ellipse(cx, cy + 38, 188, 46, stroke=tint(WATER, 0.6), sw=6, sop=0.9))
     d.add(ellipse(cx, cy + 30, 182, 52, fill=water, op=0.5))
     # the pad's thick edge, then its top
-    d.add(path(pad_outline(cx, cy + 12, rx, ry), fill=dark(PAD, 0.3), stroke=INK, sw=LW))
-    top = d.rad([(0, light(PAD, 0.3)), (70, PAD), (100, dark(PAD, 0.08))], cx=45, cy=40, r=65)
+    d.add(path(pad_outline(cx, cy + 12, rx, ry), fill=shade(PAD, 0.3), stroke=INK, sw=LW))
+    top = d.rad([(0, tint(PAD, 0.3)), (70, PAD), (100, shade(PAD, 0.08))], cx=45, cy=40, r=65)
     d.add(path(pad_outline(cx, cy, rx, ry), fill=top, stroke=INK, sw=LW))
     # veins from the middle
-    vein = light(PAD, 0.28)
+    vein = tint(PAD, 0.28)
     for a in (-160, -130, -100, -70, -40, -10, 20, 100, 130, 160):
         if 40 < (a % 360) < 86:
             continue
         ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
         d.add(path("M%s Q%s %s" % (P(cx + ca * 18, cy + sa * 6), P(cx + ca * rx * 0.5, cy + sa * ry * 0.55 - 3),
                                    P(cx + ca * rx * 0.84, cy + sa * ry * 0.84)), stroke=vein, sw=4))
-    d.add(ellipse(cx, cy, 16, 5, fill=light(PAD, 0.35)))
+    d.add(ellipse(cx, cy, 16, 5, fill=tint(PAD, 0.35)))
     d.add(highlight(cx - 92, cy - 22, 40, 8, rot=-6, op=0.35))
     # a little water lily at the back right, clear of the turtle's feet
     fx, fy = 318, 52
     petal = mix(CORAL, WHITE, 0.55)
-    petal_line = dark(mix(CORAL, BERRY, 0.4), 0.1)
+    petal_line = shade(mix(CORAL, BERRY, 0.4), 0.1)
     for a, ln in ((-70, 20), (70, 20), (-38, 24), (38, 24), (0, 26)):
         px = fx + math.sin(math.radians(a)) * ln * 0.55
         py = fy - math.cos(math.radians(a)) * ln * 0.55
-        d.add(ellipse(px, py, 8, ln * 0.62, rot=a, fill=petal if a else light(petal, 0.3), stroke=INK, sw=4))
+        d.add(ellipse(px, py, 8, ln * 0.62, rot=a, fill=petal if a else tint(petal, 0.3), stroke=INK, sw=4))
     d.add(ellipse(fx, fy + 4, 16, 6, fill=PAD, stroke=INK, sw=4))
     d.add(circle(fx, fy - 2, 6, fill=SUN, stroke=INK, sw=3))
     for a in (-60, 60, -30, 30):
         d.add(ellipse(fx + math.sin(math.radians(a)) * 6, fy - 3 - math.cos(math.radians(a)) * 8, 4, 7,
-                      rot=a, fill=light(petal, 0.45)))
+                      rot=a, fill=tint(petal, 0.45)))
     d.write(OUT + "platform.svg")
 
 
@@ -369,12 +369,12 @@ def arrow():
     head_base, half = 168, 104
     shaft_w = 66
     tip = ARROW_TIP_Y
-    head = rounded_poly([(c, tip), (c + half, head_base), (c - half, head_base)], [14, 20, 20])
-    shaft = rounded_poly([(c - shaft_w / 2, head_base - 10), (c + shaft_w / 2, head_base - 10),
+    head = rounded_polygon([(c, tip), (c + half, head_base), (c - half, head_base)], [14, 20, 20])
+    shaft = rounded_polygon([(c - shaft_w / 2, head_base - 10), (c + shaft_w / 2, head_base - 10),
                           (c + shaft_w / 2, c), (c - shaft_w / 2, c)], 6)
-    tail = rounded_poly([(c - 40, c), (c + 40, c), (c + 46, 366), (c, 340), (c - 46, 366)], [4, 4, 12, 8, 12])
-    fill = d.lin([(0, light(ARROW, 0.2)), (55, ARROW), (100, ARROW_EDGE)], x1=0, y1=0, x2=100, y2=0)
-    tail_fill = d.lin([(0, light(ORANGE, 0.15)), (100, dark(ORANGE, 0.1))], x1=0, y1=0, x2=100, y2=0)
+    tail = rounded_polygon([(c - 40, c), (c + 40, c), (c + 46, 366), (c, 340), (c - 46, 366)], [4, 4, 12, 8, 12])
+    fill = d.lin([(0, tint(ARROW, 0.2)), (55, ARROW), (100, ARROW_EDGE)], x1=0, y1=0, x2=100, y2=0)
+    tail_fill = d.lin([(0, tint(ORANGE, 0.15)), (100, shade(ORANGE, 0.1))], x1=0, y1=0, x2=100, y2=0)
     d.add(union([sp(tail)], ORANGE, aw, fills=[tail_fill]))
     d.add(union([sp(head), sp(shaft)], ARROW, aw, fills=[fill, fill]))
     # shine down the left side, the way light falls on every form in the game
@@ -382,7 +382,7 @@ def arrow():
     d.add(path("M%s L%s" % (P(c - 16, head_base + 6), P(c - 16, c - 70)), stroke=WHITE, sw=12, sop=0.45))
     # the hub: a big round button the arrow turns on
     d.add(circle(c, c, 56, fill=CORAL, stroke=INK, sw=aw))
-    d.add(circle(c, c, 34, fill=d.rad([(0, WHITE), (100, CREAM)], cx=40, cy=35, r=70), stroke=dark(CORAL, 0.15),
+    d.add(circle(c, c, 34, fill=d.rad([(0, WHITE), (100, CREAM)], cx=40, cy=35, r=70), stroke=shade(CORAL, 0.15),
                  sw=8))
     d.add(highlight(c - 24, c - 28, 14, 8, rot=-35, op=0.55))
     d.add(highlight(c - 8, c - 12, 8, 5, rot=-35, op=0.9))
@@ -409,7 +409,7 @@ def arrow_dial():
     # a pale face so the arrow reads against the pond
     d.add(circle(c, c, r_in, fill=CREAM, op=0.45))
     # the green slice reaches in towards the hub too, so the whole "go" direction glows
-    d.add(path(ring_sector(c, c, 70, r_in, up0, up1), fill=light(good, 0.45), op=0.7))
+    d.add(path(ring_sector(c, c, 70, r_in, up0, up1), fill=tint(good, 0.45), op=0.7))
     d.add(circle(c, c, (r_out + r_in) / 2, stroke=soft_ink, sw=r_out - r_in + 10))
     d.add(circle(c, c, (r_out + r_in) / 2, stroke=ring, sw=r_out - r_in - 2))
     # faint bumps round the neutral part
@@ -419,13 +419,13 @@ def arrow_dial():
             continue
         ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
         rm = (r_out + r_in) / 2
-        d.add(circle(c + ca * rm, c + sa * rm, 9, fill=dark(ring, 0.1)))
+        d.add(circle(c + ca * rm, c + sa * rm, 9, fill=shade(ring, 0.1)))
     # the good wedge: green, with a chunky white star so it also differs in shape
     d.add(path(ring_sector(c, c, r_in - 8, r_out + 8, up0, up1),
-               fill=d.lin([(0, light(good, 0.25)), (100, good)]), stroke=INK, sw=8))
+               fill=d.lin([(0, tint(good, 0.25)), (100, good)]), stroke=INK, sw=8))
     d.add(path(arc(c, c, r_out - 10, up0 + 5, up1 - 5), stroke=WHITE, sw=6, sop=0.5))
     sy = c - (r_out + r_in) / 2
-    d.add(path(star(c, sy, 5, 27, 13, 5, 3), fill=WHITE, stroke=dark(good, 0.25), sw=5))
+    d.add(path(star(c, sy, 5, 27, 13, 5, 3), fill=WHITE, stroke=shade(good, 0.25), sw=5))
     d.write(OUT + "arrow_dial.svg")
 
 
@@ -449,12 +449,12 @@ def reeds(x, base, h, n, seed, col, line_col, head, flip=1):
         tip = (bx + lean, base - hh)
         blade = "M%s Q%s %s Q%s %s Z" % (P(bx - 11, base), P(bx + lean * 0.3 - 5, base - hh * 0.6), P(*tip),
                                           P(bx + lean * 0.3 + 7, base - hh * 0.55), P(bx + 11, base))
-        out.append(path(blade, fill=col if i % 2 else light(col, 0.06), stroke=line_col, sw=5))
+        out.append(path(blade, fill=col if i % 2 else tint(col, 0.06), stroke=line_col, sw=5))
         if i % 3 == 1:
             cx, cy = bx + lean * 0.5, base - hh * 0.7
             stem = "M%s Q%s %s" % (P(bx + lean * 0.1, base - hh * 0.3), P(cx, cy + 40), P(cx, cy - 70))
             out.append(path(stem, stroke=line_col, sw=5))
-            out.append(rect(cx - 11, cy - 34, 22, 70, 11, rot=lean * 0.25, fill=head, stroke=dark(head, 0.2), sw=4))
+            out.append(rect(cx - 11, cy - 34, 22, 70, 11, rot=lean * 0.25, fill=head, stroke=shade(head, 0.2), sw=4))
     return out
 
 
@@ -464,11 +464,11 @@ def far_pad(x, y, r, col, line_col, flower=None):
     for i in range(21):
         a = math.radians(110 + 330 * i / 20)
         pts.append((x + r * math.cos(a), y + r * 0.36 * math.sin(a)))
-    out = [path(rounded_poly(pts, 3), fill=col, stroke=line_col, sw=4)]
+    out = [path(rounded_polygon(pts, 3), fill=col, stroke=line_col, sw=4)]
     if flower:
         for a in (-50, 50, 0):
             out.append(ellipse(x + r * 0.3 + math.sin(math.radians(a)) * 7, y - 6 - math.cos(math.radians(a)) * 4,
-                               5, 10, rot=a, fill=flower, stroke=dark(flower, 0.18), sw=3))
+                               5, 10, rot=a, fill=flower, stroke=shade(flower, 0.18), sw=3))
     return out
 
 
@@ -489,23 +489,23 @@ def background():
     trunk = calm(WOOD, 0.5)
     for x, y, r in ((120, 250, 90), (420, 262, 70), (1560, 246, 84), (1830, 250, 96)):
         d.add(rect(x - 12, y, 24, 90, 8, fill=trunk))
-        d.add(circle(x, y, r, fill=light(bush, 0.04)), circle(x - r * 0.6, y + r * 0.4, r * 0.6, fill=bush),
+        d.add(circle(x, y, r, fill=tint(bush, 0.04)), circle(x - r * 0.6, y + r * 0.4, r * 0.6, fill=bush),
               circle(x + r * 0.6, y + r * 0.35, r * 0.65, fill=bush))
     for i, x in enumerate(range(-40, 2000, 120)):
         r = 48 + (i * 29) % 26
-        d.add(circle(x, 342 + (i * 17) % 14, r, fill=bush if i % 2 else light(bush, 0.07)))
+        d.add(circle(x, 342 + (i * 17) % 14, r, fill=bush if i % 2 else tint(bush, 0.07)))
     # the pond, brighter and bluer towards the front
     water_far = calm(WATER, 0.5, "#EAF3F2")
     water_near = calm(WATER, 0.34, "#EAF3F2")
     d.add(path(smooth([(-60, 372), (300, 360), (700, 376), (1100, 362), (1500, 378), (1980, 364), (1980, 1100),
                        (-60, 1100)], tension=0.6), fill=d.lin([(0, water_far), (100, water_near)]),
-               stroke=light(water_far, 0.45), sw=10))
-    shine = light(water_far, 0.42)
+               stroke=tint(water_far, 0.45), sw=10))
+    shine = tint(water_far, 0.42)
     for x, y, w in ((330, 430, 160), (640, 470, 110), (1300, 450, 140), (1620, 500, 120), (180, 600, 120),
                     (1760, 640, 130), (700, 720, 90), (1220, 740, 100)):
         d.add(path("M%s Q%s %s" % (P(x - w / 2, y), P(x, y - 10), P(x + w / 2, y)), stroke=shine, sw=7))
     # faint rings where the three pads float
-    ring = light(water_near, 0.3)
+    ring = tint(water_near, 0.3)
     for x, y in PAD_SPOTS:
         d.add(ellipse(x, y + 20, 226, 64, stroke=ring, sw=6, sop=0.8))
     pad, pad_line = calm(GRASS, 0.4), calm(LEAF, 0.4)
@@ -515,7 +515,7 @@ def background():
         d.add(far_pad(x, y, r, pad, pad_line, fl))
     # reeds up both sides, their feet in a ripple
     reed, reed_line, head = calm(mix(GRASS, LEAF, 0.45), 0.35), calm(LEAF, 0.3), calm(WOOD, 0.3)
-    ripple = light(water_near, 0.35)
+    ripple = tint(water_near, 0.35)
     for x, base, h, n, seed, flip in ((60, 560, 330, 5, 1, 1), (170, 720, 280, 4, 2, 1), (40, 1000, 360, 5, 3, 1),
                                       (1870, 580, 340, 5, 4, -1), (1760, 760, 260, 4, 5, -1),
                                       (1880, 1010, 360, 5, 6, -1)):

@@ -10,7 +10,7 @@ stay upright. Fixed points, in sprite units:
 Run: python3 tools/art/minigame_owl.py   (writes assets/sprites/owl/ and the gesture frames)
 """
 from minigame_common import *
-from minigame_ui import hand, moved, TIP   # main of minigame_ui only runs as a script
+from minigame_ui import hand, moved, push_button_arrow, push_button_face, TIP   # main of minigame_ui only runs as a script
 
 OUT = "assets/sprites/owl/"
 GESTURE_OUT = "assets/sprites/minigame/"
@@ -47,8 +47,8 @@ def body_outline():
 
 
 def tufts():
-    left = rounded_poly([(58, 84), (50, 20), (106, 58)], [10, 8, 10])
-    right = rounded_poly([(198, 84), (206, 20), (150, 58)], [10, 8, 10])
+    left = rounded_polygon([(58, 84), (50, 20), (106, 58)], [10, 8, 10])
+    right = rounded_polygon([(198, 84), (206, 20), (150, 58)], [10, 8, 10])
     return [sp(left), sp(right)]
 
 
@@ -67,7 +67,7 @@ def wing_marks(side, lift):
     for dy, w in ((52, 13), (68, 10)):
         x, y = sx + side * 4 - side * dy * 0.22, sy + dy
         out.append(path("M%s Q%s %s" % (P(x - w, y - 4), P(x, y + 8), P(x + w, y - 4)),
-                        stroke=dark(FEATHER_DARK, 0.25), sw=4))
+                        stroke=shade(FEATHER_DARK, 0.25), sw=4))
     out.append(highlight(sx - side * 2, sy + 24, 5, 16, rot=side * 14, op=0.3))
     return g(out, rotate(-side * lift * 140, sx, sy))
 
@@ -95,7 +95,7 @@ def eyelid(cx, cy, r, shut):
 
 def owl_eye(cx, cy, r, shut=0.16, look=(0, 0)):
     out = [circle(cx, cy, r, fill=IRIS)]
-    out.append(circle(cx, cy, r * 0.78, fill=light(IRIS, 0.25)))
+    out.append(circle(cx, cy, r * 0.78, fill=tint(IRIS, 0.25)))
     px, py = cx + look[0], cy + 4 + look[1]
     out.append(circle(px, py, r * 0.58, fill=INK))
     out.append(circle(px + r * 0.24, py - r * 0.2, r * 0.22, fill=WHITE))
@@ -157,16 +157,16 @@ def owl_body(d, face="open", shut=0.16, lift=0.0, beak_open=0.0, turn=0):
     """The legless owl in body coordinates. face: open, happy or dizzy; lift raises the wings."""
     out = []
     out += union(tufts() + [sp(body_outline())], FEATHER, LW)
-    out.append(path(body_outline(), fill=d.rad([(0, light(FEATHER, 0.18)), (75, FEATHER), (100, dark(FEATHER, 0.08))],
+    out.append(path(body_outline(), fill=d.rad([(0, tint(FEATHER, 0.18)), (75, FEATHER), (100, shade(FEATHER, 0.08))],
                                                40, 32, 70)))
-    out.append(path(tufts()[0][1]["d"], fill=light(FEATHER, 0.06)))
-    out.append(path(tufts()[1][1]["d"], fill=light(FEATHER, 0.06)))
-    out.append(path("M68 72 Q70 44 64 34", stroke=light(FEATHER, 0.3), sw=5))
-    out.append(path("M188 72 Q186 44 192 34", stroke=light(FEATHER, 0.3), sw=5))
+    out.append(path(tufts()[0][1]["d"], fill=tint(FEATHER, 0.06)))
+    out.append(path(tufts()[1][1]["d"], fill=tint(FEATHER, 0.06)))
+    out.append(path("M68 72 Q70 44 64 34", stroke=tint(FEATHER, 0.3), sw=5))
+    out.append(path("M188 72 Q186 44 192 34", stroke=tint(FEATHER, 0.3), sw=5))
     out.append(highlight(82, 72, 22, 10, rot=-32, op=0.35))
     # a little fluff on the crown, the young owl's down
     out.append(path("M118 52 Q122 38 132 40 Q126 46 130 54", stroke=INK, sw=LW + 7))
-    out.append(path("M118 52 Q122 38 132 40 Q126 46 130 54", stroke=light(FEATHER, 0.12), sw=LW - 1))
+    out.append(path("M118 52 Q122 38 132 40 Q126 46 130 54", stroke=tint(FEATHER, 0.12), sw=LW - 1))
     out += belly(d)
     # heart-shaped face disc around the eyes
     out.append(path("M128 96 C110 70 56 76 58 124 C60 160 106 162 128 146 C150 162 196 160 198 124 "
@@ -203,13 +203,13 @@ def leg_parts():
     out = union([shin] + foot_shapes(), LEG, LW)
     out.append(path("M%s L%s" % (P(hx - 4, 34), P(hx - 3, ankle - 6)), stroke=WHITE, sw=4, sop=0.5))
     for x in (hx - 19, hx, hx + 19):
-        out.append(ellipse(x, LEG_SOLE - 10, 3, 2, fill=dark(LEG, 0.3)))
+        out.append(ellipse(x, LEG_SOLE - 10, 3, 2, fill=shade(LEG, 0.3)))
     # owls wear feathers down to the shin: a fluffy cuff over the hip
     fluff = mix(DISC, CREAM, 0.35)
     cuff = [se(hx, hy + 10, 16, 13), sc(hx - 10, hy + 20, 7), sc(hx, hy + 23, 7), sc(hx + 10, hy + 20, 7)]
     out += union(cuff, fluff, LW)
     out.append(path("M%s Q%s %s" % (P(hx - 6, hy + 6), P(hx - 1, hy + 12), P(hx + 4, hy + 8)),
-                    stroke=dark(fluff, 0.15), sw=3))
+                    stroke=shade(fluff, 0.15), sw=3))
     return out
 
 
@@ -267,7 +267,7 @@ def feather(x, y, ln, a, col):
         num(ln * 0.2), num(-ln * 0.34), num(ln * 0.8), num(-ln * 0.3), num(ln),
         num(ln * 0.8), num(ln * 0.3), num(ln * 0.2), num(ln * 0.34))
     return g([path(vane, fill=col, stroke=INK, sw=4),
-              path("M%s L%s" % (P(-ln * 0.12, 0), P(ln * 0.8, 0)), stroke=dark(col, 0.3), sw=3)],
+              path("M%s L%s" % (P(-ln * 0.12, 0), P(ln * 0.8, 0)), stroke=shade(col, 0.3), sw=3)],
              "translate(%s %s) rotate(%s)" % (num(x), num(y), num(a)))
 
 
@@ -287,12 +287,12 @@ def dizzy(f):
         d.add(g(union(foot_shapes(), LEG, LW), t))
     # stars circling the head on a faint ring
     cx, cy, rx, ry = 128 + tilt * 2, 58, 74, 20
-    d.add(ellipse(cx, cy, rx, ry, stroke=light(LILAC, 0.2), sw=4, sop=0.8))
+    d.add(ellipse(cx, cy, rx, ry, stroke=tint(LILAC, 0.2), sw=4, sop=0.8))
     for k in range(3):
         a = math.radians((0, 40)[f] + k * 120)
         x, y = cx + rx * math.cos(a), cy + ry * math.sin(a)
         d.add(little_star(x, y, 13 + 3 * math.sin(a), (0, 20)[f] + k * 30))
-    d.add(feather((206, 196)[f], (110, 132)[f], 30, (-30, 20)[f], light(FEATHER, 0.2)))
+    d.add(feather((206, 196)[f], (110, 132)[f], 30, (-30, 20)[f], tint(FEATHER, 0.2)))
     d.write(OUT + "owl_dizzy_0_%d.svg" % f)
 
 
@@ -312,19 +312,7 @@ def arrow_points(cx, cy, heading, s):
 
 
 def push_button(d, cx, cy, r, side, pressed, lw=LW):
-    base = BUTTON_COLOUR[side]
-    if pressed:
-        base = dark(base, 0.14)
-    depth = r * 0.11
-    sink = depth * 0.7 if pressed else 0.0
-    out = [ellipse(cx, cy + r + depth * 0.6, r * 0.88, r * 0.1, fill=INK, op=0.12)]
-    out.append(circle(cx, cy + depth, r, fill=dark(base, 0.3), stroke=INK, sw=lw))
-    fy = cy + sink
-    out.append(circle(cx, fy, r, fill=d.rad([(0, light(base, 0.3)), (65, base), (100, dark(base, 0.08))], 40, 30, 75),
-                      stroke=INK, sw=lw))
-    out.append(circle(cx, fy, r * 0.84, stroke=light(base, 0.25), sw=lw * 0.9, sop=0.6))
-    if not pressed:
-        out.append(highlight(cx - r * 0.34, fy - r * 0.56, r * 0.34, r * 0.14, rot=-24, op=0.45))
+    out, fy, _ = push_button_face(d, cx, cy, r, BUTTON_COLOUR[side], pressed, lw)
     heading = -side
     s = r * 0.5
     ax, ay = cx + heading * r * 0.14, fy - r * 0.02
@@ -335,9 +323,7 @@ def push_button(d, cx, cy, r, side, pressed, lw=LW):
         seg = "M%s L%s" % (P(x0, ay + dy * s), P(x0 - heading * ln * s, ay + dy * s))
         out.append(path(seg, stroke=INK, sw=lw * 2.4))
         out.append(path(seg, stroke=WHITE, sw=lw * 1.0))
-    out.append(path(rounded_poly(arrow_points(ax, ay, heading, s),
-                                 [s * 0.16, s * 0.1, s * 0.06, s * 0.12, s * 0.12, s * 0.06, s * 0.1]),
-                    fill=WHITE, stroke=INK, sw=lw * 1.15))
+    out.append(push_button_arrow(arrow_points(ax, ay, heading, s), s, lw))
     return out
 
 
@@ -385,18 +371,18 @@ def gesture_leftright():
 
 def fir(cx, base, w, h, col, line_col=None):
     """A soft fir silhouette: three rounded tiers on a short trunk."""
-    out = [rect(cx - w * 0.06, base - h * 0.3, w * 0.12, h * 0.3 + 400, w * 0.05, fill=dark(col, 0.1))]
+    out = [rect(cx - w * 0.06, base - h * 0.3, w * 0.12, h * 0.3 + 400, w * 0.05, fill=shade(col, 0.1))]
     for k in range(3):
         y0 = base - h * (0.22 + k * 0.25)
         ww = w * (0.5 - k * 0.12)
-        out.append(path(rounded_poly([(cx - ww, y0), (cx, y0 - h * 0.42), (cx + ww, y0)], [w * 0.1, w * 0.14, w * 0.1]),
+        out.append(path(rounded_polygon([(cx - ww, y0), (cx, y0 - h * 0.42), (cx + ww, y0)], [w * 0.1, w * 0.14, w * 0.1]),
                         fill=col, stroke=line_col, sw=6 if line_col else None))
     return out
 
 
 def round_tree(cx, base, w, h, col, line_col=None):
     """A leafy tree whose crown is a cluster of bumps, outlined once as a whole."""
-    out = [rect(cx - w * 0.08, base - h * 0.5, w * 0.16, h * 0.5 + 400, w * 0.06, fill=dark(col, 0.1))]
+    out = [rect(cx - w * 0.08, base - h * 0.5, w * 0.16, h * 0.5 + 400, w * 0.06, fill=shade(col, 0.1))]
     r = w * 0.26
     bumps = [sc(cx - w * 0.26, base - h * 0.5, r), sc(cx + w * 0.26, base - h * 0.52, r),
              sc(cx - w * 0.12, base - h + r * 1.1, r * 1.05), sc(cx + w * 0.16, base - h + r * 1.25, r),
@@ -440,7 +426,7 @@ def background():
     d.add(rect(-10, 700, 1940, 400, fill=far))
     # nearer trees, a little deeper in tone, framing both sides; they stand below the branch
     mid = mix(LILAC, "#DEDAF0", 0.42)
-    mid_line = dark(mid, 0.07)
+    mid_line = shade(mid, 0.07)
     d.add(round_tree(150, 940, 420, 640, mid, mid_line))
     d.add(fir(430, 900, 250, 500, mid, mid_line))
     d.add(round_tree(760, 930, 300, 380, mid, mid_line))
@@ -452,27 +438,27 @@ def background():
     d.add(path(smooth([(-100, 880), (300, 850), (800, 875), (1300, 845), (1700, 870), (2020, 850), (2020, 1100),
                        (-100, 1100)], tension=0.8), fill=d.lin([(0, mist, 0.55), (100, mist, 0.9)])))
     d.add(path(smooth([(-100, 980), (500, 960), (1100, 985), (1600, 955), (2020, 975), (2020, 1100), (-100, 1100)],
-                      tension=0.8), fill=light(mist, 0.3), op=0.4))
+                      tension=0.8), fill=tint(mist, 0.3), op=0.4))
     # fireflies
-    glow = light(SUN, 0.45)
+    glow = tint(SUN, 0.45)
     for x, y in ((560, 560), (250, 640), (1460, 600), (1660, 440), (800, 440), (1760, 700), (680, 680)):
         d.add(circle(x, y, 26, fill=d.rad([(0, glow, 0.9), (100, glow, 0)])))
-        d.add(circle(x, y, 6, fill=light(SUN, 0.6)))
+        d.add(circle(x, y, 6, fill=tint(SUN, 0.6)))
     # the branch the owl stands on
     wood = mix(WOOD, "#E4D6CC", 0.12)
-    wood_line = dark(wood, 0.38)
-    d.add(path(branch_path(), fill=d.lin([(0, light(wood, 0.14)), (30, wood), (100, dark(wood, 0.24))]),
+    wood_line = shade(wood, 0.38)
+    d.add(path(branch_path(), fill=d.lin([(0, tint(wood, 0.14)), (30, wood), (100, shade(wood, 0.24))]),
                stroke=wood_line, sw=8))
     d.add(path("M%s L%s C%s %s %s" % (P(BRANCH_X0 + 10, BRANCH_TOP + 14), P(BRANCH_X1, BRANCH_TOP + 14),
                                       P(BRANCH_X1 + 160, BRANCH_TOP + 14), P(BRANCH_X1 + 300, 680), P(1940, 560)),
-               stroke=light(wood, 0.32), sw=8))
+               stroke=tint(wood, 0.32), sw=8))
     for x0, x1, y in ((560, 760, 812), (820, 1100, 832), (1180, 1380, 806), (640, 900, 842), (1440, 1620, 790),
                       (1660, 1860, 700)):
-        d.add(path("M%s Q%s %s" % (P(x0, y), P((x0 + x1) / 2, y + 8), P(x1, y)), stroke=dark(wood, 0.2), sw=6))
-    d.add(ellipse(1240, 826, 26, 14, fill=dark(wood, 0.3)))
-    d.add(ellipse(1240, 822, 14, 6, fill=dark(wood, 0.45)))
+        d.add(path("M%s Q%s %s" % (P(x0, y), P((x0 + x1) / 2, y + 8), P(x1, y)), stroke=shade(wood, 0.2), sw=6))
+    d.add(ellipse(1240, 826, 26, 14, fill=shade(wood, 0.3)))
+    d.add(ellipse(1240, 822, 14, 6, fill=shade(wood, 0.45)))
     # the cut end on the left shows its rings
-    d.add(ellipse(BRANCH_X0 - 6, BRANCH_TOP + 48, 30, 48, fill=light(SAND, 0.15), stroke=wood_line, sw=7))
+    d.add(ellipse(BRANCH_X0 - 6, BRANCH_TOP + 48, 30, 48, fill=tint(SAND, 0.15), stroke=wood_line, sw=7))
     d.add(ellipse(BRANCH_X0 - 6, BRANCH_TOP + 48, 17, 30, stroke=mix(SAND, WOOD, 0.5), sw=5))
     d.add(ellipse(BRANCH_X0 - 6, BRANCH_TOP + 48, 6, 11, fill=mix(SAND, WOOD, 0.5)))
     # two sprigs of leaves, well clear of the owl
@@ -484,8 +470,8 @@ def background():
         tip = (x + (a0 + 90) * 1.1, BRANCH_TOP - 70)
         for da, sz in ((-40, 1.0), (30, 0.9), (-5, 1.1)):
             lf = "M0 0 C14 -18 50 -20 70 0 C50 20 14 18 0 0 Z"
-            d.add(g([path(lf, fill=leaf, stroke=dark(leaf, 0.25), sw=5),
-                     path("M6 0 L52 0", stroke=dark(leaf, 0.15), sw=4)],
+            d.add(g([path(lf, fill=leaf, stroke=shade(leaf, 0.25), sw=5),
+                     path("M6 0 L52 0", stroke=shade(leaf, 0.15), sw=4)],
                     "translate(%s %s) rotate(%s) scale(%s)" % (num(tip[0]), num(tip[1]), num(a0 + da), sz)))
     d.write(OUT + "background.svg")
 

@@ -55,18 +55,18 @@ def background():
     d.add(rect(-20, 640, 1960, 26, 10, fill=wood, stroke=wood_line, sw=5))
     d.add(rect(-20, 700, 1960, 26, 10, fill=wood, stroke=wood_line, sw=5))
     for x in range(40, 1920, 170):
-        d.add(rect(x, 600, 40, 170, 14, fill=light(wood, 0.1), stroke=wood_line, sw=5))
+        d.add(rect(x, 600, 40, 170, 14, fill=tint(wood, 0.1), stroke=wood_line, sw=5))
     # the grass floor
     ground = mix(GRASS, "#EFF3E2", 0.35)
     d.add(path(smooth([(-100, 780), (400, 750), (960, 770), (1500, 745), (2020, 770), (2020, 1100),
-                       (-100, 1100)], tension=0.8), fill=ground, stroke=dark(ground, 0.12), sw=6))
+                       (-100, 1100)], tension=0.8), fill=ground, stroke=shade(ground, 0.12), sw=6))
     d.add(ellipse(960, 930, 620, 110, fill=mix(SAND, "#F4F1E2", 0.45), op=0.8))
     for x, y, s in ((230, 960, 1.0), (1700, 940, 1.2), (1460, 1010, 0.7), (520, 1030, 0.8)):
         stone = mix("#B8BFC9", "#EFF3E2", 0.3)
-        d.add(ellipse(x, y, 60 * s, 34 * s, fill=stone, stroke=dark(stone, 0.18), sw=5))
+        d.add(ellipse(x, y, 60 * s, 34 * s, fill=stone, stroke=shade(stone, 0.18), sw=5))
         d.add(ellipse(x - 16 * s, y - 12 * s, 24 * s, 9 * s, fill=WHITE, op=0.35))
     for x, y in ((120, 860), (380, 820), (760, 1000), (1180, 1030), (1580, 840), (1850, 1000)):
-        tuft = dark(ground, 0.12)
+        tuft = shade(ground, 0.12)
         d.add(path("M%s Q%s %s M%s Q%s %s M%s Q%s %s" % (
             P(x - 20, y), P(x - 24, y - 30), P(x - 34, y - 40), P(x, y), P(x, y - 36), P(x + 4, y - 50),
             P(x + 20, y), P(x + 26, y - 28), P(x + 38, y - 38)), stroke=tuft, sw=6))
@@ -174,11 +174,11 @@ def panda(look, frame):
         head.append(circle(186, 134, 4, fill=WHITE, op=0.6))
         # leaf sprout on top of the head
         head.append(path("M128 34 Q126 18 132 8", stroke=INK, sw=LW + 8))
-        head.append(path("M128 34 Q126 18 132 8", stroke=dark(LEAF, 0.1), sw=6))
+        head.append(path("M128 34 Q126 18 132 8", stroke=shade(LEAF, 0.1), sw=6))
         head.append(g([path(leaf_path(52, 17), fill=GRASS, stroke=INK, sw=LW),
-                       path("M6 0 L40 0", stroke=dark(GRASS, 0.25), sw=4)], "translate(132 12) rotate(-18)"))
+                       path("M6 0 L40 0", stroke=shade(GRASS, 0.25), sw=4)], "translate(132 12) rotate(-18)"))
         head.append(g([path(leaf_path(40, 14), fill=mix(GRASS, LEAF, 0.4), stroke=INK, sw=LW),
-                       path("M6 0 L30 0", stroke=dark(GRASS, 0.3), sw=4)], "translate(130 14) rotate(200)"))
+                       path("M6 0 L30 0", stroke=shade(GRASS, 0.3), sw=4)], "translate(130 14) rotate(200)"))
     else:
         head += [cheek(70, 140, 12, colour=PINK, op=0.7), cheek(186, 140, 12, colour=PINK, op=0.7)]
         head += flower(196, 42, 36, mix(CORAL, BERRY, 0.45))
@@ -226,7 +226,7 @@ def end_head(mood, frame, black, flower_col):
     elif frame == 1:
         # a soft round yawn
         head.append(ellipse(128, 156, 11, 14, fill=mix(BERRY, INK, 0.25), stroke=INK, sw=5))
-        head.append(ellipse(128, 163, 7, 5, fill=light(CORAL, 0.2)))
+        head.append(ellipse(128, 163, 7, 5, fill=tint(CORAL, 0.2)))
     else:
         head.append(path("M118 146 Q123 151 128 146 Q133 151 138 146", stroke=INK, sw=5))
     head += [cheek(70, 140, 12, colour=PINK, op=0.7), cheek(186, 140, 12, colour=PINK, op=0.7)]
@@ -266,7 +266,7 @@ def raised_paw(side, reach, black):
 
 def confetti_leaf(x, y, ln, a, col):
     return g([path(leaf_path(ln, ln * 0.3), fill=col, stroke=INK, sw=4),
-              path("M%s L%s" % (P(ln * 0.15, 0), P(ln * 0.8, 0)), stroke=dark(col, 0.25), sw=3)],
+              path("M%s L%s" % (P(ln * 0.15, 0), P(ln * 0.8, 0)), stroke=shade(col, 0.25), sw=3)],
              "translate(%s %s) rotate(%s)" % (num(x), num(y), num(a)))
 
 
@@ -320,7 +320,7 @@ def panda_sleepy(frame):
     whole.append(g(end_head("sleepy", frame, black, mix(mix(CORAL, BERRY, 0.45), LILAC, 0.35)),
                    about(128, 170, a=tilt, dy=nod)))
     d.add(g(whole, about(128, 244, 0.86)))
-    zc = light(LILAC, 0.25)
+    zc = tint(LILAC, 0.25)
     if frame == 0:
         d.add(zee(24, 66, 24, zc), zee(46, 30, 16, zc))
     else:
@@ -358,7 +358,7 @@ def heart_broken(frame):
     hx, hy, hw, hh = 128, 134, 212, 184          # heart_full's heart, in its 256 units
     left, right, zig = heart_halves(hx, hy, hw, hh)
     gap, turn, shrink, drop, fade = ((0, 0, 1.0, 0, 0.0), (14, 10, 0.9, 6, 0.2), (30, 20, 0.78, 14, 0.4))[frame]
-    top = mix(light(CORAL, 0.15), "#D9D2EE", fade)
+    top = mix(tint(CORAL, 0.15), "#D9D2EE", fade)
     bot = mix(mix(CORAL, BERRY, 0.25), LILAC, fade)
     op = 1.0 - 0.35 * fade / 0.4
     parts = []
@@ -386,15 +386,15 @@ def pick_right():
     burst = star(128, 128, 14, 124, 102, 6, 4)
     hole = "M%s A74 74 0 1 0 %s A74 74 0 1 0 %s Z" % (P(54, 128), P(202, 128), P(54, 128))
     d.add(el("path", dict(d=burst + " " + hole, fill_rule="evenodd"),
-             fill=d.rad([(0, light(SUN, 0.5)), (70, light(SUN, 0.3)), (86, SUN), (100, mix(SUN, ORANGE, 0.45))]),
+             fill=d.rad([(0, tint(SUN, 0.5)), (70, tint(SUN, 0.3)), (86, SUN), (100, mix(SUN, ORANGE, 0.45))]),
              stroke=INK, sw=LW))
     d.add(path(arc(128, 128, 88, 200, 250), stroke=WHITE, sw=8, sop=0.7))
     # a pale disc under the tick so it reads on black fur as well as white
     d.add(circle(128, 128, 66, fill=WHITE, op=0.55))
     tick = "M84 130 L114 160 L174 92"
     d.add(path(tick, stroke=INK, sw=34 + 2 * LW), path(tick, stroke=LEAF, sw=34))
-    d.add(path("M90 128 L113 150", stroke=light(GRASS, 0.35), sw=9, sop=0.8))
-    d.add(path("M126 144 L166 98", stroke=light(GRASS, 0.35), sw=9, sop=0.8))
+    d.add(path("M90 128 L113 150", stroke=tint(GRASS, 0.35), sw=9, sop=0.8))
+    d.add(path("M126 144 L166 98", stroke=tint(GRASS, 0.35), sw=9, sop=0.8))
     for x, y, r in ((40, 38, 16), (222, 44, 13), (226, 214, 15)):
         d.add(path(sparkle_path(x, y, r, 0.28), fill=WHITE, stroke=mix(SUN, ORANGE, 0.45), sw=4))
     d.write(OUT + "pick_right.svg")
@@ -424,26 +424,26 @@ def pedestal():
     bark, top = WOOD, mix(SAND, WOOD, 0.25)
     d.add(ellipse(128, 214, 112, 22, fill=INK, op=0.15))
     side = "M24 104 L24 190 Q24 222 128 224 Q232 222 232 190 L232 104 Z"
-    roots = [sp(rounded_poly([(36, 176), (8, 214), (70, 206)], 8)),
-             sp(rounded_poly([(220, 176), (250, 212), (188, 208)], 8))]
+    roots = [sp(rounded_polygon([(36, 176), (8, 214), (70, 206)], 8)),
+             sp(rounded_polygon([(220, 176), (250, 212), (188, 208)], 8))]
     d.add(union(roots, bark, LW))
-    d.add(path(side, fill=d.lin([(0, dark(bark, 0.05)), (45, light(bark, 0.1)), (100, dark(bark, 0.2))], 0, 0, 100, 0),
+    d.add(path(side, fill=d.lin([(0, shade(bark, 0.05)), (45, tint(bark, 0.1)), (100, shade(bark, 0.2))], 0, 0, 100, 0),
                stroke=INK, sw=LW))
     for x, y0, y1 in ((64, 132, 200), (112, 140, 214), (166, 136, 210), (204, 128, 192)):
-        d.add(line(x, y0, x, y1, stroke=dark(bark, 0.25), sw=5))
+        d.add(line(x, y0, x, y1, stroke=shade(bark, 0.25), sw=5))
     d.add(ellipse(128, 104, 104, 38, fill=top, stroke=INK, sw=LW))
     for rx, ry in ((72, 25), (42, 14)):
-        d.add(ellipse(128, 104, rx, ry, stroke=dark(top, 0.2), sw=5))
-    d.add(circle(128, 104, 6, fill=dark(top, 0.25)))
+        d.add(ellipse(128, 104, rx, ry, stroke=shade(top, 0.2), sw=5))
+    d.add(circle(128, 104, 6, fill=shade(top, 0.25)))
     d.add(path("M56 90 Q90 74 128 72", stroke=WHITE, sw=8, sop=0.6))
     d.write(OUT + "pedestal.svg")
 
 
 def choice_glow():
     d = Doc(256, 256)
-    glow = light(SUN, 0.2)
+    glow = tint(SUN, 0.2)
     d.add(circle(128, 128, 126, fill=d.rad([(0, glow, 0), (52, glow, 0.0), (74, glow, 0.85),
-                                             (86, light(SUN, 0.6), 0.9), (100, glow, 0)])))
+                                             (86, tint(SUN, 0.6), 0.9), (100, glow, 0)])))
     for a in (-60, 30, 130, 220):
         x, y = 128 + math.cos(math.radians(a)) * 104, 128 + math.sin(math.radians(a)) * 104
         d.add(path(sparkle_path(x, y, 16, 0.28), fill=WHITE, stroke=mix(SUN, ORANGE, 0.4), sw=3))

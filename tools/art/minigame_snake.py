@@ -15,9 +15,9 @@ LW = 6
 
 SCALE = "#4FC24A"                 # brighter than any grass in the garden, so the snake pops
 SCALE_SHADE = mix(SCALE, LEAF, 0.75)
-SCALE_LIGHT = light(SCALE, 0.35)
+SCALE_LIGHT = tint(SCALE, 0.35)
 BELLY = "#FFF0A0"
-SPOT = dark(LEAF, 0.08)
+SPOT = shade(LEAF, 0.08)
 BLUSH = "#FF8DA1"
 TONGUE = mix(CORAL, BERRY, 0.45)
 MOUTH = mix(BERRY, INK, 0.3)
@@ -143,13 +143,13 @@ def head(d, mood="calm", hx=None, hy=None, tilt=0):
         out.append(tongue(hx + HEAD_RX - 10, hy + 24, a=18, ln=18))
     out += union([se(hx, hy, HEAD_RX, HEAD_RY, -6)], SCALE, LW)
     out.append(ellipse(hx, hy, HEAD_RX, HEAD_RY, rot=-6,
-                       fill=d.rad([(0, light(SCALE, 0.3)), (70, SCALE), (100, SCALE_SHADE)], 38, 30, 72)))
+                       fill=d.rad([(0, tint(SCALE, 0.3)), (70, SCALE), (100, SCALE_SHADE)], 38, 30, 72)))
     # a pale muzzle under the eyes, matching the belly
     out.append(ellipse(hx + 14, hy + 22, 34, 17, rot=-6, fill=BELLY))
     out.append(highlight(hx - 24, hy - 28, 18, 9, rot=-25, op=0.55))
     # nostrils
-    out.append(ellipse(hx + 34, hy + 8, 3, 2.2, fill=dark(SCALE, 0.5)))
-    out.append(ellipse(hx + 44, hy + 6, 3, 2.2, fill=dark(SCALE, 0.5)))
+    out.append(ellipse(hx + 34, hy + 8, 3, 2.2, fill=shade(SCALE, 0.5)))
+    out.append(ellipse(hx + 44, hy + 6, 3, 2.2, fill=shade(SCALE, 0.5)))
     eyes = ((hx - 18, hy - 12), (hx + 16, hy - 14))
     for ex, ey in eyes:
         if mood == "calm":
@@ -161,7 +161,7 @@ def head(d, mood="calm", hx=None, hy=None, tilt=0):
             out += closed_eye(ex + 2, ey + 2, 26, LW)
     # cheeks mixed opaque: a see-through pink over green turns brown
     out.append(ellipse(hx - 33, hy + 14, 11, 7.5, fill=BLUSH))
-    out.append(ellipse(hx + 39, hy + 12, 9, 6, fill=light(BLUSH, 0.2)))
+    out.append(ellipse(hx + 39, hy + 12, 9, 6, fill=tint(BLUSH, 0.2)))
     mx, my = hx + 16, hy + 20
     if mood == "calm":
         out.append(path("M%s Q%s %s" % (P(mx - 14, my), P(mx, my + 12), P(mx + 14, my - 2)), stroke=INK, sw=LW - 1))
@@ -254,7 +254,7 @@ def snake_sleepy(frame):
     d.add(coil(d, breathe=br))
     hy = 132 - (0 if frame == 0 else 3)
     d.add(head(d, "sleepy", hx=150, hy=hy, tilt=8))
-    zc = light(LILAC, 0.25)
+    zc = tint(LILAC, 0.25)
     if frame == 0:
         d.add(z_mark(196, 52, 26, zc), z_mark(222, 22, 17, zc))
     else:
@@ -280,7 +280,7 @@ def apple(d, cx, cy, r, frame=0, tilt=0):
     out.append(g([path(leaf, fill=GRASS, stroke=INK, sw=LW),
                   path("M%s L%s" % (P(8 * k, 0), P(54 * k, -4 * k)), stroke=LEAF, sw=4)],
                  "translate(%s %s) rotate(%s)" % (num(cx + 6 * k), num(cy - 96 * k), num(la))))
-    out.append(path(body, fill=d.rad([(0, light(APPLE, 0.35)), (60, APPLE), (100, APPLE_SHADE)], 36, 32, 74),
+    out.append(path(body, fill=d.rad([(0, tint(APPLE, 0.35)), (60, APPLE), (100, APPLE_SHADE)], 36, 32, 74),
                     stroke=INK, sw=LW))
     out.append(path("M%s Q%s %s" % (P(cx - 14 * k, cy - 72 * k), P(cx, cy - 60 * k), P(cx + 14 * k, cy - 72 * k)),
                     stroke=APPLE_SHADE, sw=5))
@@ -329,8 +329,8 @@ def treat(frame):
 
 def treat_glow():
     d = Doc(256, 256)
-    glow = light(SUN, 0.15)
-    d.add(circle(128, 128, 126, fill=d.rad([(0, light(SUN, 0.55), 0.85), (45, glow, 0.6), (75, glow, 0.3),
+    glow = tint(SUN, 0.15)
+    d.add(circle(128, 128, 126, fill=d.rad([(0, tint(SUN, 0.55), 0.85), (45, glow, 0.6), (75, glow, 0.3),
                                              (100, glow, 0)])))
     d.write(OUT + "treat_glow.svg")
 
@@ -350,14 +350,14 @@ def daisy(x, y, r, col):
 def bush(x, y, s, col):
     parts = [sc(x - 60 * s, y, 60 * s), sc(x, y - 30 * s, 76 * s), sc(x + 66 * s, y + 4 * s, 58 * s),
              sr(x - 110 * s, y, 230 * s, 60 * s, 30 * s)]
-    out = union(parts, col, 5, ink=dark(col, 0.2))
+    out = union(parts, col, 5, ink=shade(col, 0.2))
     out.append(ellipse(x - 16 * s, y - 62 * s, 36 * s, 16 * s, rot=-20, fill=WHITE, op=0.18))
     return out
 
 
 def stone(x, y, s):
     c = calm("#B8BFC9", 0.3)
-    return [ellipse(x, y, 56 * s, 34 * s, fill=c, stroke=dark(c, 0.18), sw=5),
+    return [ellipse(x, y, 56 * s, 34 * s, fill=c, stroke=shade(c, 0.18), sw=5),
             ellipse(x - 14 * s, y - 12 * s, 22 * s, 8 * s, fill=WHITE, op=0.35)]
 
 
@@ -367,7 +367,7 @@ def background():
     lawn = calm(mix(GRASS, SAND, 0.22), 0.42)
     d.add(rect(0, 0, 1920, 1080, fill=lawn))
     # soft lighter patches of mown grass, scattered so nothing reads as a path
-    patch = light(lawn, 0.14)
+    patch = tint(lawn, 0.14)
     for x, y, rx, ry in ((420, 420, 300, 120), (1240, 300, 360, 110), (900, 720, 420, 140),
                          (1620, 640, 260, 100), (240, 860, 240, 90)):
         d.add(ellipse(x, y, rx, ry, fill=patch, op=0.35))
@@ -393,7 +393,7 @@ def background():
         for k, (dx, dy, r) in enumerate(((0, 0, 24), (40, 22, 18), (-30, 30, 16))):
             d.add(ellipse(x + dx + r * 0.9, y + dy + r * 0.6, r * 0.7, r * 0.32, rot=-30, fill=calm(LEAF, 0.4)))
             d.add(daisy(x + dx, y + dy, r, calm(col if k != 1 else WHITE, 0.3)))
-    tuft = dark(lawn, 0.1)
+    tuft = shade(lawn, 0.1)
     for i in range(26):
         x = 60 + (i * 421) % 1800
         y = 150 + (i * 283) % 880
@@ -438,14 +438,14 @@ def gesture_drag():
         ax, ay = drag_point(1.0)
         bx, by = drag_point(0.95)
         a = math.degrees(math.atan2(ay - by, ax - bx))
-        head_pts = rounded_poly([(ax + 24, ay), (ax - 8, ay - 20), (ax - 8, ay + 20)], 5)
-        d.add(g([path(head_pts, fill=ORANGE if ts >= 0.78 else light(ORANGE, 0.45), stroke=INK, sw=5)],
+        head_pts = rounded_polygon([(ax + 24, ay), (ax - 8, ay - 20), (ax - 8, ay + 20)], 5)
+        d.add(g([path(head_pts, fill=ORANGE if ts >= 0.78 else tint(ORANGE, 0.45), stroke=INK, sw=5)],
                 rotate(a, ax, ay)))
         for i in range(n):
             t = i / (n - 1) * 0.88
             x, y = drag_point(t)
             done = t <= ts + 1e-6
-            d.add(circle(x, y, 9 if done else 7, fill=ORANGE if done else light(ORANGE, 0.5),
+            d.add(circle(x, y, 9 if done else 7, fill=ORANGE if done else tint(ORANGE, 0.5),
                          stroke=INK if done else None, sw=4 if done else None))
         tx, ty = drag_point(ts)
         d.add(circle(tx, ty, 20, fill=WATER, op=0.35))

@@ -14,8 +14,8 @@ OUT = "assets/sprites/turtletap/"
 LW = 6
 
 SHELL = "#4FA34A"
-SHELL_DARK = dark(SHELL, 0.22)
-PLATE = mix(light(GRASS, 0.18), SUN, 0.12)
+SHELL_DARK = shade(SHELL, 0.22)
+PLATE = mix(tint(GRASS, 0.18), SUN, 0.12)
 PLATE_EDGE = mix(SHELL, LEAF, 0.5)
 SKIN = "#A8D672"
 SKIN_SPOT = mix(SKIN, LEAF, 0.28)
@@ -59,7 +59,7 @@ def shell(d, sy=1.0, tone=0.0):
     plate = mix(PLATE, "#E4E9DF", tone)
     rim = mix(SHELL_DARK, "#AAB4A8", tone)
     edge = mix(PLATE_EDGE, "#BAC4B7", tone)
-    out = [path(dome_path(sy), fill=d.lin([(0, light(base, 0.12)), (100, dark(base, 0.08))]), stroke=INK, sw=LW)]
+    out = [path(dome_path(sy), fill=d.lin([(0, tint(base, 0.12)), (100, shade(base, 0.08))]), stroke=INK, sw=LW)]
     plates = [
         [(96, 96), (136, 96), (154, 126), (136, 156), (96, 156), (78, 126)],
         [(86, 94), (68, 126), (86, 158), (46, 158), (40, 136), (58, 104)],
@@ -68,13 +68,13 @@ def shell(d, sy=1.0, tone=0.0):
     ]
     for pts in plates:
         pts = [(x, SBASE - (SBASE - y) * sy) for x, y in pts]
-        out.append(path(rounded_poly(pts, 9), fill=plate, stroke=edge, sw=4))
+        out.append(path(rounded_polygon(pts, 9), fill=plate, stroke=edge, sw=4))
     out.append(highlight(68, SBASE - 66 * sy, 10, 20, rot=35, op=0.45))
     out.append(highlight(108, SBASE - 88 * sy, 14, 6, rot=-8, op=0.5))
     # the rim of the shell, with its little edge plates
     out.append(rect(20, SBASE - 8, 192, 22, 11, fill=rim, stroke=INK, sw=LW))
     for x in (50, 82, 116, 150, 182):
-        out.append(line(x, SBASE - 4, x, SBASE + 10, stroke=dark(rim, 0.25), sw=4))
+        out.append(line(x, SBASE - 4, x, SBASE + 10, stroke=shade(rim, 0.25), sw=4))
     out.append(rect(30, SBASE - 5, 172, 5, 2.5, fill=WHITE, op=0.22))
     return out
 
@@ -90,7 +90,7 @@ def leg(x, top, col=SKIN, lift=0.0):
 
 
 def tail():
-    return union([sp(rounded_poly([(34, 168), (6, 190), (40, 186)], 5))], SKIN, LW)
+    return union([sp(rounded_polygon([(34, 168), (6, 190), (40, 186)], 5))], SKIN, LW)
 
 
 def head_spots(hx, hy):
@@ -107,8 +107,8 @@ def side_turtle(d, mood, frame, tone=0.0):
     breathe = mood == "asleep" and frame == 1
     sy = 1.035 if breathe else 1.0
     # far legs, a shade darker, peek out behind the near ones
-    out += leg(92, SBASE - 4, dark(skin, 0.12))
-    out += leg(186, SBASE - 4, dark(skin, 0.12))
+    out += leg(92, SBASE - 4, shade(skin, 0.12))
+    out += leg(186, SBASE - 4, shade(skin, 0.12))
     out += tail()
     if mood == "asleep":
         hx, hy = 214, 152 - (2 if breathe else 0)
@@ -258,7 +258,7 @@ def happy(frame):
         body.append(line(128 + math.cos(t) * 62, 158 + math.sin(t) * 58, 128 + math.cos(t) * 72, 158 + math.sin(t) * 68,
                          stroke=SHELL_DARK, sw=4))
     # the belly plates
-    body.append(ellipse(128, 162, 56, 56, fill=d.lin([(0, light(BELLY, 0.3)), (100, mix(BELLY, SAND, 0.5))]),
+    body.append(ellipse(128, 162, 56, 56, fill=d.lin([(0, tint(BELLY, 0.3)), (100, mix(BELLY, SAND, 0.5))]),
                         stroke=INK, sw=LW))
     belly_line = mix(BELLY, WOOD, 0.45)
     body.append(line(128, 110, 128, 214, stroke=belly_line, sw=4))
@@ -323,7 +323,7 @@ def reed_clump(x, y, h, n, seed, col, line_col, head):
         out.append(path(blade, fill=col, stroke=line_col, sw=5))
         if i % 2 == 1:
             cx, cy = bx + lean * 0.55, y - hh * 0.72
-            out.append(rect(cx - 9, cy - 30, 18, 60, 9, rot=lean * 0.35, fill=head, stroke=dark(head, 0.2), sw=4))
+            out.append(rect(cx - 9, cy - 30, 18, 60, 9, rot=lean * 0.35, fill=head, stroke=shade(head, 0.2), sw=4))
     return out
 
 
@@ -333,20 +333,20 @@ def lily_pad(x, y, r, col, line_col, flower=None):
     for i in range(21):
         a = math.radians(-20 + 330 * i / 20)
         pts.append((x + r * math.cos(a), y + r * 0.5 * math.sin(a)))
-    out = [path(rounded_poly(pts, 3), fill=col, stroke=line_col, sw=4)]
+    out = [path(rounded_polygon(pts, 3), fill=col, stroke=line_col, sw=4)]
     out.append(ellipse(x - r * 0.35, y - r * 0.18, r * 0.32, r * 0.09, fill=WHITE, op=0.3))
     if flower:
         fx, fy = x - r * 0.1, y - r * 0.1
         for a in (-62, 62, -30, 30, 0):
             px, py = fx + math.sin(math.radians(a)) * 12, fy - 6 - math.cos(math.radians(a)) * 6
-            out.append(ellipse(px, py, 7, 14, rot=a, fill=flower, stroke=dark(flower, 0.2), sw=3))
-        out.append(circle(fx, fy - 4, 5, fill=light(SUN, 0.3)))
+            out.append(ellipse(px, py, 7, 14, rot=a, fill=flower, stroke=shade(flower, 0.2), sw=3))
+        out.append(circle(fx, fy - 4, 5, fill=tint(SUN, 0.3)))
     return out
 
 
 def pebble(x, y, s, col):
     return [ellipse(x, y + 6 * s, 34 * s, 10 * s, fill=INK, op=0.06),
-            ellipse(x, y, 34 * s, 22 * s, fill=col, stroke=dark(col, 0.18), sw=4),
+            ellipse(x, y, 34 * s, 22 * s, fill=col, stroke=shade(col, 0.18), sw=4),
             ellipse(x - 10 * s, y - 8 * s, 12 * s, 5 * s, rot=-12, fill=WHITE, op=0.4)]
 
 
@@ -355,25 +355,25 @@ def scallop(x, y, s, a, col):
     out = []
     fan = "M%s L%s A%s %s 0 0 1 %s Z" % (P(x, y + 16 * s), P(x - 30 * s, y - 6 * s), num(32 * s), num(28 * s),
                                           P(x + 30 * s, y - 6 * s))
-    out.append(path(fan, fill=col, stroke=dark(col, 0.22), sw=4))
+    out.append(path(fan, fill=col, stroke=shade(col, 0.22), sw=4))
     for k in (-2, -1, 0, 1, 2):
-        out.append(line(x, y + 12 * s, x + k * 11 * s, y - 14 * s - (2 - abs(k)) * 4 * s, stroke=dark(col, 0.14), sw=3))
-    out.append(rect(x - 9 * s, y + 12 * s, 18 * s, 9 * s, 4 * s, fill=col, stroke=dark(col, 0.22), sw=4))
+        out.append(line(x, y + 12 * s, x + k * 11 * s, y - 14 * s - (2 - abs(k)) * 4 * s, stroke=shade(col, 0.14), sw=3))
+    out.append(rect(x - 9 * s, y + 12 * s, 18 * s, 9 * s, 4 * s, fill=col, stroke=shade(col, 0.22), sw=4))
     return [g(out, rotate(a, x, y))]
 
 
 def snail_shell(x, y, s, a, col):
     """A round curly shell."""
-    out = [ellipse(x, y, 20 * s, 17 * s, fill=col, stroke=dark(col, 0.22), sw=4)]
+    out = [ellipse(x, y, 20 * s, 17 * s, fill=col, stroke=shade(col, 0.22), sw=4)]
     pts = []
     for i in range(19):
         t = i / 18.0
         ang = math.radians(200 + 540 * t)
         rr = (15 - 12 * t) * s
         pts.append((x + 2 * s * t + rr * math.cos(ang), y + rr * 0.85 * math.sin(ang)))
-    out.append(path(smooth(pts, closed=False), stroke=dark(col, 0.16), sw=3.5))
-    out.append(path(rounded_poly([(x - 18 * s, y + 6 * s), (x - 34 * s, y + 12 * s), (x - 14 * s, y + 14 * s)], 4 * s),
-                    fill=col, stroke=dark(col, 0.22), sw=4))
+    out.append(path(smooth(pts, closed=False), stroke=shade(col, 0.16), sw=3.5))
+    out.append(path(rounded_polygon([(x - 18 * s, y + 6 * s), (x - 34 * s, y + 12 * s), (x - 14 * s, y + 14 * s)], 4 * s),
+                    fill=col, stroke=shade(col, 0.22), sw=4))
     return [g(out, rotate(a, x, y))]
 
 
@@ -387,14 +387,14 @@ def tuft(x, y, s, col):
 def background():
     d = Doc(1920, 1080)
     sand = calm(SAND, 0.28, "#F5EEDC")
-    d.add(rect(0, 0, 1920, 1080, fill=d.lin([(0, dark(sand, 0.05)), (45, sand), (100, light(sand, 0.18))])))
+    d.add(rect(0, 0, 1920, 1080, fill=d.lin([(0, shade(sand, 0.05)), (45, sand), (100, tint(sand, 0.18))])))
     # far bank with soft bushes
     bank = calm(GRASS, 0.5)
     d.add(rect(0, 0, 1920, 120, fill=bank))
     bush = calm(mix(GRASS, LEAF, 0.3), 0.5)
     for i, x in enumerate(range(-40, 2000, 150)):
         r = 56 + (i * 37) % 30
-        d.add(circle(x, 44 + (i * 23) % 20, r, fill=bush if i % 2 else light(bush, 0.08)))
+        d.add(circle(x, 44 + (i * 23) % 20, r, fill=bush if i % 2 else tint(bush, 0.08)))
     # the pond
     water = calm(WATER, 0.45, "#EAF3F2")
     water_d = calm(WATER, 0.3, "#EAF3F2")
@@ -404,31 +404,31 @@ def background():
     shore += [(2020, 250), (2020, 60), (-60, 60)]
     wet = calm(mix(SAND, WOOD, 0.22), 0.3, "#F0E8D6")
     d.add(path(smooth([(x, y + 34) for x, y in shore[:-2]] + [(2020, 60), (-60, 60)], tension=0.8), fill=wet))
-    d.add(path(smooth(shore, tension=0.8), fill=d.lin([(0, water_d), (100, water)]), stroke=light(water, 0.45), sw=10))
+    d.add(path(smooth(shore, tension=0.8), fill=d.lin([(0, water_d), (100, water)]), stroke=tint(water, 0.45), sw=10))
     for x, y, w in ((300, 150, 120), (760, 110, 90), (1180, 170, 140), (1560, 120, 100), (980, 220, 80),
                     (520, 215, 70)):
-        d.add(path("M%s Q%s %s" % (P(x - w / 2, y), P(x, y - 12), P(x + w / 2, y)), stroke=light(water, 0.4), sw=7))
+        d.add(path("M%s Q%s %s" % (P(x - w / 2, y), P(x, y - 12), P(x + w / 2, y)), stroke=tint(water, 0.4), sw=7))
     pad, pad_line = calm(GRASS, 0.35), calm(LEAF, 0.35)
     d.add(lily_pad(640, 160, 50, pad, pad_line, calm(mix(CORAL, WHITE, 0.45), 0.2)))
-    d.add(lily_pad(720, 200, 34, light(pad, 0.08), pad_line))
+    d.add(lily_pad(720, 200, 34, tint(pad, 0.08), pad_line))
     d.add(lily_pad(1340, 140, 44, pad, pad_line))
-    d.add(lily_pad(1420, 190, 30, light(pad, 0.08), pad_line, calm(mix(LILAC, WHITE, 0.4), 0.2)))
+    d.add(lily_pad(1420, 190, 30, tint(pad, 0.08), pad_line, calm(mix(LILAC, WHITE, 0.4), 0.2)))
     # reeds at both ends of the pond
     reed, reed_line, head = calm(mix(GRASS, LEAF, 0.4), 0.35), calm(LEAF, 0.25), calm(WOOD, 0.3)
-    ripple = light(water, 0.4)
+    ripple = tint(water, 0.4)
     for x, y, h, n, seed in ((70, 236, 200, 6, 1), (230, 226, 160, 4, 2), (1020, 206, 110, 3, 5),
                              (1700, 222, 170, 5, 3), (1860, 238, 210, 5, 4)):
         d.add(reed_clump(x, y, h, n, seed, reed, reed_line, head))
         # where the stems meet the water, a ripple hides their cut ends
         d.add(ellipse(x, y - 2, n * 14 + 18, 13, fill=water_d, stroke=ripple, sw=6))
     # the faintest sand ripples in the open middle, stronger ones only at the edges
-    rip = dark(sand, 0.07)
+    rip = shade(sand, 0.07)
     for x, y, w in ((420, 470, 160), (1380, 420, 180), (880, 820, 200), (300, 760, 140), (1560, 740, 150),
                     (1060, 560, 120)):
         d.add(path("M%s Q%s %s" % (P(x - w / 2, y), P(x, y - 14), P(x + w / 2, y)), stroke=rip, sw=5, sop=0.55))
     for x, y in ((610, 380), (1250, 690), (760, 640), (1500, 930), (420, 900), (1140, 400), (1660, 520),
                  (260, 560), (980, 940)):
-        d.add(circle(x, y, 5, fill=dark(sand, 0.1), op=0.5))
+        d.add(circle(x, y, 5, fill=shade(sand, 0.1), op=0.5))
     # pebbles and shells round the edges
     stone = calm("#B8BFC9", 0.3, "#F5EEDC")
     warm = calm("#CDB9A5", 0.3, "#F5EEDC")
@@ -458,7 +458,7 @@ def mini_turtle(awake):
     """A small side-view turtle on a round badge; the asleep one is pale, flat and tucked in."""
     d = Doc(96, 96)
     lw = 4
-    disc = light(SUN, 0.75) if awake else "#E6E4EE"
+    disc = tint(SUN, 0.75) if awake else "#E6E4EE"
     d.add(circle(48, 48, 42, fill=disc, stroke=mix(INK, disc, 0.15 if awake else 0.45), sw=lw))
     shell_c = SHELL if awake else "#B9C2C0"
     plate_c = PLATE if awake else "#D9DEDB"
@@ -482,10 +482,10 @@ def mini_turtle(awake):
     parts.append(path(dome, fill=shell_c, stroke=edge_ink, sw=lw))
     cy = (64 + dome_top) / 2 + 3
     hexp = [(47 + 11 * math.cos(math.radians(a)), cy + 9 * math.sin(math.radians(a))) for a in range(0, 360, 60)]
-    parts.append(path(rounded_poly(hexp, 3), fill=plate_c))
+    parts.append(path(rounded_polygon(hexp, 3), fill=plate_c))
     for x in (27, 67):
         parts.append(ellipse(x, cy + 3, 6, 6.5, fill=plate_c))
-    parts.append(rect(12, 61, 70, 9, 4.5, fill=dark(shell_c, 0.2), stroke=edge_ink, sw=lw))
+    parts.append(rect(12, 61, 70, 9, 4.5, fill=shade(shell_c, 0.2), stroke=edge_ink, sw=lw))
     if not awake:
         # the shut eye sits on the bit of head that peeks out past the shell
         parts.append(path("M%s Q%s %s" % (P(81, 55), P(85.5, 59.5), P(90, 55)), stroke=INK, sw=3))

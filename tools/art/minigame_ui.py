@@ -32,7 +32,7 @@ def hand(transform):
     out += union(thumb, SKIN, LW)
     out += [
         highlight(104, 66, 7, 24, op=0.5),
-        ellipse(112, 36, 13, 11, fill=light(SKIN_SHADE, 0.45)),        # nail
+        ellipse(112, 36, 13, 11, fill=tint(SKIN_SHADE, 0.45)),        # nail
         path("M120 210 Q150 222 180 212", stroke=SKIN_SHADE, sw=5),
     ]
     return g(out, transform)
@@ -52,15 +52,43 @@ def moved(p, cx, cy, s=1.0, a=0.0, dx=0.0, dy=0.0):
 TAP_AT = (100, 200)       # centre of the tap target, seen lying flat
 
 
+# ---- push buttons --------------------------------------------------------------------------
+# The big round buttons a minigame is played with (the owl's left and right, the crab's up and
+# down): one body, each minigame drawing its own marks and arrow on the face.
+
+def push_button_face(d, cx, cy, r, colour, pressed, lw=LW):
+    """A push button of radius r seen from the front: its shadow, its side, and the face, sunk
+    when pressed, with a rim and (when up) a shine. Returns the elements, the face's centre height
+    and the face's colour (darker when pressed)."""
+    base = shade(colour, 0.14) if pressed else colour
+    depth = r * 0.11
+    sink = depth * 0.7 if pressed else 0.0
+    out = [ellipse(cx, cy + r + depth * 0.6, r * 0.88, r * 0.1, fill=INK, op=0.12)]
+    out.append(circle(cx, cy + depth, r, fill=shade(base, 0.3), stroke=INK, sw=lw))
+    fy = cy + sink
+    out.append(circle(cx, fy, r, fill=d.rad([(0, tint(base, 0.3)), (65, base), (100, shade(base, 0.08))], 40, 30, 75),
+                      stroke=INK, sw=lw))
+    out.append(circle(cx, fy, r * 0.84, stroke=tint(base, 0.25), sw=lw * 0.9, sop=0.6))
+    if not pressed:
+        out.append(highlight(cx - r * 0.34, fy - r * 0.56, r * 0.34, r * 0.14, rot=-24, op=0.45))
+    return out, fy, base
+
+
+def push_button_arrow(points, s, lw=LW):
+    """The white arrow on a push button's face, through `points` (tip first), s its half length."""
+    corners = [s * 0.16, s * 0.1, s * 0.06, s * 0.12, s * 0.12, s * 0.06, s * 0.1]
+    return path(rounded_polygon(points, corners), fill=WHITE, stroke=INK, sw=lw * 1.15)
+
+
 def tap_target(cx, cy, pressed):
     """A round bullseye pad lying flat, so a finger from above reads as touching it."""
     out = [ellipse(cx, cy + 10, 60, 20, fill=INK, op=0.12)]
     base = ORANGE if pressed else SUN
     sink = 3 if pressed else 0
-    out.append(ellipse(cx, cy + 6, 58, 26, fill=dark(base, 0.25), stroke=INK, sw=LW))
+    out.append(ellipse(cx, cy + 6, 58, 26, fill=shade(base, 0.25), stroke=INK, sw=LW))
     out.append(ellipse(cx, cy + sink, 58, 26, fill=base, stroke=INK, sw=LW))
-    out.append(ellipse(cx, cy + sink, 38, 17, fill=WHITE, stroke=dark(base, 0.2), sw=5))
-    out.append(ellipse(cx, cy + sink, 18, 8, fill=CORAL if pressed else light(CORAL, 0.3)))
+    out.append(ellipse(cx, cy + sink, 38, 17, fill=WHITE, stroke=shade(base, 0.2), sw=5))
+    out.append(ellipse(cx, cy + sink, 18, 8, fill=CORAL if pressed else tint(CORAL, 0.3)))
     out.append(ellipse(cx - 26, cy - 12 + sink, 14, 4, rot=-8, fill=WHITE, op=0.55))
     return out
 
@@ -116,7 +144,7 @@ def rub_arrow():
     for side in (-1, 1):
         tx = RUB_X[0] if side < 0 else RUB_X[1]
         ty = rub_wave(tx)
-        head = rounded_poly([(tx, ty), (tx - side * 34, ty - 26), (tx - side * 34, ty + 26)], [5, 6, 6])
+        head = rounded_polygon([(tx, ty), (tx - side * 34, ty - 26), (tx - side * 34, ty + 26)], [5, 6, 6])
         out.append(path(head, fill=col, stroke=INK, sw=LW))
     out.append(path(smooth(pts[1:-1], closed=False), stroke=WHITE, sw=4, sop=0.45))
     return out
@@ -173,8 +201,8 @@ def help_panel():
     d.add(rect(22, 16, 852, 552, 56, fill=CREAM, stroke=INK, sw=8))
     d.add(rect(44, 38, 808, 508, 40, stroke=mix(SAND, CREAM, 0.1), sw=6))
     # soft spot for the gesture picture
-    d.add(circle(448, 196, 150, fill=d.rad([(0, light(SKY, 0.55)), (100, light(SKY, 0.75))]),
-                 stroke=light(SKY, 0.3), sw=6))
+    d.add(circle(448, 196, 150, fill=d.rad([(0, tint(SKY, 0.55)), (100, tint(SKY, 0.75))]),
+                 stroke=tint(SKY, 0.3), sw=6))
     d.write(OUT + "help_panel.svg")
 
 
@@ -183,7 +211,7 @@ def timer_back():
     d.add(rect(5, 8, 990, 68, 34, fill=INK, op=0.15))
     d.add(rect(5, 4, 990, 68, 34, fill=mix(WOOD, CREAM, 0.45), stroke=INK, sw=6))
     d.add(rect(16, 14, 968, 48, 24, fill=mix(WOOD, CREAM, 0.72)))
-    d.add(rect(16, 14, 968, 14, 7, fill=dark(WOOD, 0.1), op=0.18))
+    d.add(rect(16, 14, 968, 14, 7, fill=shade(WOOD, 0.1), op=0.18))
     d.write(OUT + "timer_back.svg")
 
 
@@ -205,11 +233,11 @@ def timer_icon():
         tipx, tipy = 128 + c * 120, 128 + s * 120
         b = 84
         w = 22
-        rays.append(sp(rounded_poly([(128 + c * b + px * w, 128 + s * b + py * w), (tipx, tipy),
+        rays.append(sp(rounded_polygon([(128 + c * b + px * w, 128 + s * b + py * w), (tipx, tipy),
                                      (128 + c * b - px * w, 128 + s * b - py * w)], [3, 10, 3])))
     d.add(union(rays, ORANGE, LW))
     d.add(union([sc(128, 128, 84)], SUN, LW))
-    d.add(circle(128, 128, 78, fill=d.rad([(0, light(SUN, 0.45)), (70, SUN), (100, mix(SUN, ORANGE, 0.35))],
+    d.add(circle(128, 128, 78, fill=d.rad([(0, tint(SUN, 0.45)), (70, SUN), (100, mix(SUN, ORANGE, 0.35))],
                                          40, 35, 70)))
     d.add(highlight(96, 84, 26, 14, rot=-30, op=0.5))
     d.add(eye(102, 122, 11, 14))
@@ -222,7 +250,7 @@ def timer_icon():
 def heart_full():
     d = Doc(256, 256)
     hp = heart(128, 134, 212, 184)
-    d.add(path(hp, fill=d.lin([(0, light(CORAL, 0.15)), (100, mix(CORAL, BERRY, 0.25))]), stroke=INK, sw=LW))
+    d.add(path(hp, fill=d.lin([(0, tint(CORAL, 0.15)), (100, mix(CORAL, BERRY, 0.25))]), stroke=INK, sw=LW))
     d.add(highlight(76, 88, 24, 16, rot=-35, op=0.55))
     d.add(circle(106, 70, 7, fill=WHITE, op=0.7))
     d.write(OUT + "heart_full.svg")
@@ -243,13 +271,13 @@ def win_badge():
     for side in (-1, 1):
         pts = [(256 + side * 6, 280), (256 + side * 120, 280), (256 + side * 176, 474),
                (256 + side * 124, 446), (256 + side * 84, 496), (256 + side * 30, 330)]
-        d.add(path(rounded_poly(pts, 10), fill=green if side < 0 else mix(green, GRASS, 0.4),
+        d.add(path(rounded_polygon(pts, 10), fill=green if side < 0 else mix(green, GRASS, 0.4),
                    stroke=INK, sw=lw))
         d.add(path("M%s L%s" % (P(256 + side * 60, 330), P(256 + side * 110, 440)),
                    stroke=WHITE, sw=10, sop=0.3))
-    d.add(path(star(256, 232, 5, 214, 104, 26, 12), fill=d.lin([(0, light(SUN, 0.2)), (100, mix(SUN, ORANGE, 0.55))]),
+    d.add(path(star(256, 232, 5, 214, 104, 26, 12), fill=d.lin([(0, tint(SUN, 0.2)), (100, mix(SUN, ORANGE, 0.55))]),
                stroke=INK, sw=lw))
-    d.add(path(star(256, 238, 5, 150, 74, 18, 8), fill=light(SUN, 0.25), op=0.9))
+    d.add(path(star(256, 238, 5, 150, 74, 18, 8), fill=tint(SUN, 0.25), op=0.9))
     d.add(highlight(190, 140, 40, 20, rot=-40, op=0.55))
     # happy face
     d.add(closed_eye(214, 230, 44, 11, happy=True), closed_eye(298, 230, 44, 11, happy=True))
@@ -268,11 +296,11 @@ def lose_cloud():
     base = "#B9C7DC"
     d.add(ellipse(256, 440, 190, 18, fill=INK, op=0.12))
     d.add(union(body, base, lw))
-    d.add(ellipse(240, 200, 84, 60, fill=light(base, 0.3), op=0.6))
+    d.add(ellipse(240, 200, 84, 60, fill=tint(base, 0.3), op=0.6))
     d.add(highlight(196, 160, 40, 20, rot=-30, op=0.5))
     d.add(closed_eye(200, 300, 50, 11), closed_eye(312, 300, 50, 11))
     d.add(cheek(170, 336, 22, colour="#F4A6B7", op=0.55), cheek(342, 336, 22, colour="#F4A6B7", op=0.55))
-    d.add(ellipse(256, 352, 16, 12, fill=dark(base, 0.45), stroke=INK, sw=8))
+    d.add(ellipse(256, 352, 16, 12, fill=shade(base, 0.45), stroke=INK, sw=8))
     # little sleepy zees drawn as shapes
     zc = mix(LILAC, base, 0.3)
     for x, y, s in ((386, 118, 40), (444, 60, 28)):
@@ -287,7 +315,7 @@ def confetti():
     front, back = SUN, CORAL
     for f, (a, sy, col) in enumerate(((20, 1.0, front), (75, 0.35, back), (140, 0.9, back))):
         d = Doc(64, 64)
-        piece = rect(14, 23, 36, 18, 5, fill=col, stroke=dark(col, 0.3), sw=3)
+        piece = rect(14, 23, 36, 18, 5, fill=col, stroke=shade(col, 0.3), sw=3)
         d.add(g([piece, rect(18, 26, 28, 5, 2.5, fill=WHITE, op=0.4)], about(32, 32, 1.0, sy, a)))
         d.write(OUT + "confetti_0_%d.svg" % f)
 

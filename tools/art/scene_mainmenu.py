@@ -648,7 +648,7 @@ def two_way_arrow(x0, x1, y, col=LILAC, amp=8, waves=2):
     out = [mc.path(shaft, stroke=INK, sw=14 + 2 * CARD_LW), mc.path(shaft, stroke=col, sw=14)]
     for side, tx in ((-1, x0), (1, x1)):
         ty = pts[0][1] if side < 0 else pts[-1][1]
-        head = mc.rounded_poly([(tx, ty), (tx - side * 30, ty - 23), (tx - side * 30, ty + 23)], [5, 6, 6])
+        head = mc.rounded_polygon([(tx, ty), (tx - side * 30, ty - 23), (tx - side * 30, ty + 23)], [5, 6, 6])
         out.append(mc.path(head, fill=col, stroke=INK, sw=CARD_LW))
     out.append(mc.path(mc.smooth(pts[1:-1], closed=False), stroke=WHITE, sw=4, sop=0.45))
     return out
@@ -656,11 +656,11 @@ def two_way_arrow(x0, x1, y, col=LILAC, amp=8, waves=2):
 
 def card_pandas():
     import minigame_panda as mp
-    card = new_card(mc.light(mp.BAMBOO, 0.62), mc.light(mp.BAMBOO, 0.5), mc.light(GRASS, 0.25), 262)
+    card = new_card(mc.tint(mp.BAMBOO, 0.62), mc.tint(mp.BAMBOO, 0.5), mc.tint(GRASS, 0.25), 262)
     for x in (60, 452):
-        card.add(mc.rect(x - 10, 30, 20, 240, 10, fill=mc.light(mp.BAMBOO, 0.3)))
+        card.add(mc.rect(x - 10, 30, 20, 240, 10, fill=mc.tint(mp.BAMBOO, 0.3)))
         for y in (90, 170):
-            card.add(mc.rect(x - 12, y, 24, 7, 3.5, fill=mc.light(mp.BAMBOO, 0.1)))
+            card.add(mc.rect(x - 12, y, 24, 7, 3.5, fill=mc.tint(mp.BAMBOO, 0.1)))
     place(card, sprite(mp.choice_glow), 256, 190, 0.9)
     for x, look in ((96, 0), (256, 1), (416, 0)):
         place(card, sprite(mp.panda, look, 0), x, 196, 0.62)
@@ -671,7 +671,7 @@ def card_pandas():
 
 def card_bird():
     import minigame_bird as mb
-    card = new_card(mc.light(SKY, 0.45), mc.light(SKY, 0.7), mc.light(GRASS, 0.3), 290, wave=6)
+    card = new_card(mc.tint(SKY, 0.45), mc.tint(SKY, 0.7), mc.tint(GRASS, 0.3), 290, wave=6)
     # The branch the bird sings on.
     branch = "M-4 196 Q120 176 236 190"
     card.add(mc.path(branch, stroke=INK, sw=26 + 2 * CARD_LW),
@@ -691,7 +691,7 @@ def card_bird():
 
 def card_egg():
     import minigame_egg as me
-    card = new_card(mc.light(SAND, 0.55), mc.light(SAND, 0.3), mc.mix(SAND, WOOD, 0.2), 300, wave=6)
+    card = new_card(mc.tint(SAND, 0.55), mc.tint(SAND, 0.3), mc.mix(SAND, WOOD, 0.2), 300, wave=6)
     place(card, sprite(me.nest), 230, 214, 0.62)
     place(card, sprite(me.egg_cracking, 1), 230, 214, 0.62)
     # As in the game's own gesture: the fingertip rides on a two-way arrow across the egg.
@@ -704,7 +704,7 @@ def card_egg():
 
 def card_snake():
     import minigame_snake as ms
-    card = new_card(mc.light(SKY, 0.55), mc.light(SKY, 0.75), mc.light(GRASS, 0.2), 150, wave=12)
+    card = new_card(mc.tint(SKY, 0.55), mc.tint(SKY, 0.75), mc.tint(GRASS, 0.2), 150, wave=12)
     place(card, sprite(ms.snake, 0), 120, 262, 0.78)
     place(card, sprite(ms.treat, 0), 428, 138, 0.5)
     # The drag path from the snake's head to the apple, dots passed bright, the rest pale.
@@ -716,11 +716,11 @@ def card_snake():
         x = (1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * p1[0] + t * t * p2[0]
         y = (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * p1[1] + t * t * p2[1]
         done = t <= 0.5
-        card.add(mc.circle(x, y, 9 if done else 7, fill=ORANGE if done else mc.light(ORANGE, 0.5),
+        card.add(mc.circle(x, y, 9 if done else 7, fill=ORANGE if done else mc.tint(ORANGE, 0.5),
                            stroke=INK if done else None, sw=4 if done else None))
     a = math.degrees(math.atan2(p2[1] - p1[1], p2[0] - p1[0]))
     tip = (p2[0] + 22 * math.cos(math.radians(a)), p2[1] + 22 * math.sin(math.radians(a)))
-    head = mc.rounded_poly([(tip[0] + 22, tip[1]), (tip[0] - 8, tip[1] - 18), (tip[0] - 8, tip[1] + 18)], 5)
+    head = mc.rounded_polygon([(tip[0] + 22, tip[1]), (tip[0] - 8, tip[1] - 18), (tip[0] - 8, tip[1] + 18)], 5)
     card.add(mc.g([mc.path(head, fill=ORANGE, stroke=INK, sw=5)], mc.rotate(a, *tip)))
     mid = (0.25 * p0[0] + 0.5 * p1[0] + 0.25 * p2[0], 0.25 * p0[1] + 0.5 * p1[1] + 0.25 * p2[1])
     card.add(mc.circle(mid[0], mid[1], 20, fill=WATER, op=0.35))
@@ -730,7 +730,7 @@ def card_snake():
 
 def card_turtletap():
     import minigame_turtle as mt
-    card = new_card(mc.light(WATER, 0.55), mc.light(WATER, 0.4), mc.light(SAND, 0.35), 150, wave=10)
+    card = new_card(mc.tint(WATER, 0.55), mc.tint(WATER, 0.4), mc.tint(SAND, 0.35), 150, wave=10)
     for x, y in ((130, 200), (390, 196), (250, 310)):
         place(card, sprite(mt.turtle, "asleep", 0), x, y, 0.56)
     card.add(ripple(386, 200, 40, 40, sparks=(-40, 0, 180, 220)))
@@ -740,7 +740,7 @@ def card_turtletap():
 
 def card_owl():
     import minigame_owl as mo
-    card = new_card(mc.mix(LILAC, SKY, 0.4), mc.light(mc.mix(LILAC, SUN, 0.3), 0.55), None)
+    card = new_card(mc.mix(LILAC, SKY, 0.4), mc.tint(mc.mix(LILAC, SUN, 0.3), 0.55), None)
     branch = "M-4 236 Q256 218 516 236"
     card.add(mc.path(branch, stroke=INK, sw=30 + 2 * CARD_LW),
              mc.path(branch, stroke=mc.mix(WOOD, INK, 0.1), sw=30))
@@ -753,7 +753,7 @@ def card_owl():
     place(card, owl, fx, fy + (128 - sole) * size, size, a=-14, around=(fx, fy))
     # Wobble marks on the side it tips to.
     for k, r in enumerate((176, 200)):
-        card.add(mc.path(mc.arc(fx, fy, r, -150 + 3 * k, -128 - 3 * k), stroke=mc.light(LILAC, 0.3 * k), sw=8))
+        card.add(mc.path(mc.arc(fx, fy, r, -150 + 3 * k, -128 - 3 * k), stroke=mc.tint(LILAC, 0.3 * k), sw=8))
     card.add(mo.push_button(card, 84, 300, 50, -1, True, lw=5))
     card.add(mo.push_button(card, 428, 300, 50, 1, False, lw=5))
     card.add(pointing_hand((112, 318), 0.44, -52))
@@ -762,18 +762,18 @@ def card_owl():
 
 def card_crab():
     import minigame_crab as mk
-    card = new_card(mc.light(WATER, 0.3), mc.light(WATER, 0.5), mk.BG_SAND, 96, wave=8)
+    card = new_card(mc.tint(WATER, 0.3), mc.tint(WATER, 0.5), mk.BG_SAND, 96, wave=8)
     rope = mc.mix(WOOD, SAND, 0.45)
     for y in (180, 278):
-        card.add(mc.path("M14 %d L320 %d" % (y, y), stroke=mc.dark(rope, 0.28), sw=14, cap="round"))
+        card.add(mc.path("M14 %d L320 %d" % (y, y), stroke=mc.shade(rope, 0.28), sw=14, cap="round"))
         card.add(mc.path("M14 %d L320 %d" % (y, y), stroke=rope, sw=8))
     place(card, sprite(mk.crab_frame, "idle", 0), 100, 222, 0.42)
     place(card, sprite(mk.beach_ball), 240, 226, 0.36)
     for k, y in enumerate((204, 224, 244)):
-        card.add(mc.line(286 + 6 * k, y, 314 + 6 * k, y, stroke=mc.light(WATER, 0.1), sw=6))
+        card.add(mc.line(286 + 6 * k, y, 314 + 6 * k, y, stroke=mc.tint(WATER, 0.1), sw=6))
     # A short white arrow from the crab to the free lane above: what the up button does.
     card.add(mc.path("M100 172 L100 136", stroke=INK, sw=10 + 2 * 4))
-    card.add(mc.path(mc.rounded_poly([(100, 108), (80, 132), (120, 132)], 4), fill=WHITE, stroke=INK, sw=4))
+    card.add(mc.path(mc.rounded_polygon([(100, 108), (80, 132), (120, 132)], 4), fill=WHITE, stroke=INK, sw=4))
     card.add(mc.path("M100 172 L100 132", stroke=WHITE, sw=10))
     card.add(mk.push_button(card, 400, 162, 48, "up", True, lw=5))
     card.add(mk.push_button(card, 400, 290, 48, "down", False, lw=5))
@@ -783,8 +783,8 @@ def card_crab():
 
 def card_croco():
     import minigame_croco as mr
-    card = new_card(mc.light(WATER, 0.5), mc.light(mc.mix(WATER, GRASS, 0.4), 0.5),
-                    mc.light(mc.mix(SAND, GRASS, 0.3), 0.2), 320, wave=6)
+    card = new_card(mc.tint(WATER, 0.5), mc.tint(mc.mix(WATER, GRASS, 0.4), 0.5),
+                    mc.tint(mc.mix(SAND, GRASS, 0.3), 0.2), 320, wave=6)
     place(card, sprite(mr.croco_open), 240, 190, 0.3)
     place(card, sprite(mr.caries), 196, 226, 0.34)
     place(card, sprite(mr.toothbrush), 300, 216, 0.5, a=-20)
@@ -795,7 +795,7 @@ def card_croco():
 
 def card_flipper():
     import minigame_flipper as mf
-    card = new_card(mc.light(SKY, 0.5), mc.light(WATER, 0.45), mc.light(WATER, 0.25), 150, wave=8)
+    card = new_card(mc.tint(SKY, 0.5), mc.tint(WATER, 0.45), mc.tint(WATER, 0.25), 150, wave=8)
     dc, ds = (132, 150), 0.44
     place(card, sprite(mf.arrow_dial), dc[0], dc[1], ds)
     place(card, sprite(mf.arrow), dc[0], dc[1], ds)
@@ -804,7 +804,7 @@ def card_flipper():
     card.add(mc.path(mc.arc(dc[0], dc[1], r, a0, a1 - 8), stroke=INK, sw=10 + 2 * CARD_LW))
     card.add(mc.path(mc.arc(dc[0], dc[1], r, a0, a1 - 8), stroke=WHITE, sw=10))
     tip = (dc[0] + r * math.cos(math.radians(a1)), dc[1] + r * math.sin(math.radians(a1)))
-    card.add(mc.g([mc.path(mc.rounded_poly([(tip[0], tip[1] + 16), (tip[0] - 18, tip[1] - 12),
+    card.add(mc.g([mc.path(mc.rounded_polygon([(tip[0], tip[1] + 16), (tip[0] - 18, tip[1] - 12),
                                              (tip[0] + 18, tip[1] - 12)], 4), fill=WHITE, stroke=INK, sw=CARD_LW)],
                   mc.rotate(a1, *tip)))
     place(card, sprite(mf.platform), 366, 318, 0.66)

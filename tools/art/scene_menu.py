@@ -5,7 +5,7 @@ import os
 from svgkit import (BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, SAND, SKY, SUN, WATER, WHITE,
                     WOOD, about, circle, document, ellipse, group, highlight, line, linear, mix,
                     mute, path, polygon, polyline, rect, ring_points, rounded_polygon, scallop,
-                    shade, smooth, tint, write)
+                    shade, smooth, tint, write_all)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites", "menu")
@@ -138,9 +138,7 @@ def build():
         "icon_exit.svg": icon_exit(),
         "icon_back.svg": icon_back(),
     }
-    for name, text in files.items():
-        write(os.path.join(OUT, name), text)
-    return [os.path.join(OUT, n) for n in files]
+    return write_all(OUT, files)
 
 
 if __name__ == "__main__":

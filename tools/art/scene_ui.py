@@ -2,7 +2,7 @@
 import os
 
 from svgkit import (CORAL, CREAM, INK, SAND, SUN, WHITE, WOOD, circle, document, highlight,
-                    path, polygon, polyline, rect, shade, tint, write, ellipse)
+                    path, polygon, polyline, rect, shade, tint, write_all, ellipse)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites", "ui")
@@ -73,9 +73,7 @@ def build():
         "button_round.svg": button_round(),
         "hint_pill.svg": hint_pill(),
     }
-    for name, text in files.items():
-        write(os.path.join(OUT, name), text)
-    return [os.path.join(OUT, n) for n in files]
+    return write_all(OUT, files)
 
 
 if __name__ == "__main__":

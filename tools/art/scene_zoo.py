@@ -18,7 +18,7 @@ import os
 
 from svgkit import (BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, SAND, SKY, SUN, WATER, WHITE,
                     WOOD, circle, document, ellipse, group, highlight, line, linear, mix, mute,
-                    path, polygon, rect, scallop, shade, smooth, tint, write)
+                    path, polygon, rect, scallop, shade, smooth, tint, write_all)
 from scene_menu import cloud, pillar
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -240,9 +240,7 @@ def build():
     for kind in HABITATS:
         files["pen_%s_broken.svg" % kind] = pen(kind, False)
         files["pen_%s_mended.svg" % kind] = pen(kind, True)
-    for name, text in files.items():
-        write(os.path.join(OUT, name), text)
-    return [os.path.join(OUT, n) for n in files]
+    return write_all(OUT, files)
 
 
 if __name__ == "__main__":

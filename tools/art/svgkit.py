@@ -3,6 +3,10 @@
 Everything here emits only what SDL2_image's rasteriser draws correctly: plain shapes, paths,
 transforms, fill-opacity and percent/userSpaceOnUse gradients. Element helpers return strings;
 `document()` wraps them into a file. Keep signatures stable: other art scripts import this module.
+
+The palette, the colour operations and the path geometry here serve every art script; the
+minigame pictures reach them through minigame_common, which adds their own way of writing
+elements (styles by keyword, numbers to one decimal on a 256-unit sprite).
 """
 import math
 import os
@@ -29,22 +33,23 @@ PALETTE = dict(SKY=SKY, GRASS=GRASS, LEAF=LEAF, SAND=SAND, WOOD=WOOD, WATER=WATE
 LINE = 6
 
 
-def fmt(v):
-    """Short number text: integers stay integers, others get at most two decimals."""
+def fmt(v, places=2):
+    """Short number text: integers stay integers, others get at most `places` decimals."""
     if isinstance(v, str):
         return v
-    r = round(v, 2)
+    r = round(v, places)
     if r == int(r):
         return str(int(r))
-    return ("%.2f" % r).rstrip("0").rstrip(".")
+    return ("%.*f" % (places, r)).rstrip("0").rstrip(".")
 
 
-def _attrs(kw):
+def _attrs(kw, places=2):
+    """Attribute text; keyword underscores become dashes, None leaves an attribute out."""
     out = []
     for k, v in kw.items():
         if v is None:
             continue
-        out.append('%s="%s"' % (k.rstrip("_").replace("_", "-"), fmt(v)))
+        out.append('%s="%s"' % (k.rstrip("_").replace("_", "-"), fmt(v, places)))
     return " ".join(out)
 
 
@@ -167,6 +172,13 @@ def write(filename, text):
         f.write(text)
 
 
+def write_all(folder, files):
+    """Writes each {file name: SVG text} into folder; returns the paths written."""
+    for name, text in files.items():
+        write(os.path.join(folder, name), text)
+    return [os.path.join(folder, name) for name in files]
+
+
 # --- colour -------------------------------------------------------------------------------------
 
 def _rgb(c):
@@ -174,10 +186,14 @@ def _rgb(c):
     return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
 
 
+def _hex(rgb):
+    return "#%02X%02X%02X" % tuple(max(0, min(255, int(round(v)))) for v in rgb)
+
+
 def mix(a, b, t):
     """Colour between a (t=0) and b (t=1)."""
     ra, rb = _rgb(a), _rgb(b)
-    return "#%02X%02X%02X" % tuple(int(round(x + (y - x) * t)) for x, y in zip(ra, rb))
+    return _hex([x + (y - x) * t for x, y in zip(ra, rb)])
 
 
 def tint(c, t):
@@ -195,12 +211,12 @@ def mute(c, t, toward="#B8C2CC"):
 
 # --- geometry -----------------------------------------------------------------------------------
 
-def smooth(points, closed=True, tension=1.0):
+def smooth(points, closed=True, tension=1.0, places=2):
     """Path data for a smooth curve through points (Catmull-Rom turned into cubic Beziers)."""
     n = len(points)
     if n < 2:
         return ""
-    d = ["M%s %s" % (fmt(points[0][0]), fmt(points[0][1]))]
+    d = ["M%s %s" % (fmt(points[0][0], places), fmt(points[0][1], places))]
     segs = n if closed else n - 1
     for i in range(segs):
         p0 = points[(i - 1) % n] if (closed or i > 0) else points[0]
@@ -210,7 +226,7 @@ def smooth(points, closed=True, tension=1.0):
         k = tension / 6.0
         c1 = (p1[0] + (p2[0] - p0[0]) * k, p1[1] + (p2[1] - p0[1]) * k)
         c2 = (p2[0] - (p3[0] - p1[0]) * k, p2[1] - (p3[1] - p1[1]) * k)
-        d.append("C%s %s %s %s %s %s" % tuple(fmt(v) for v in (c1[0], c1[1], c2[0], c2[1], p2[0], p2[1])))
+        d.append("C%s %s %s %s %s %s" % tuple(fmt(v, places) for v in (c1[0], c1[1], c2[0], c2[1], p2[0], p2[1])))
     if closed:
         d.append("Z")
     return " ".join(d)
@@ -260,16 +276,24 @@ def star_points(cx, cy, r_out, r_in, n=5, rotate=-90.0):
     return pts
 
 
-def rounded_polygon(points, radius):
-    """Path data for a polygon with rounded corners (quadratic corner arcs)."""
+def rounded_polygon(points, radius, places=2, symmetric=False):
+    """Path data for a polygon with rounded corners (quadratic corner arcs).
+
+    radius is one for every corner or a list, one per corner. A corner never takes more than half
+    of an edge beside it; `symmetric` makes both its sides as long as the shorter one allows, so a
+    small stone keeps even corners where a plain rounding would run one side further.
+    """
     n = len(points)
     d = []
     for i in range(n):
         p0, p1, p2 = points[i - 1], points[i], points[(i + 1) % n]
-        a = _toward(p1, p0, radius)
-        b = _toward(p1, p2, radius)
-        d.append(("M" if i == 0 else "L") + "%s %s" % (fmt(a[0]), fmt(a[1])))
-        d.append("Q%s %s %s %s" % (fmt(p1[0]), fmt(p1[1]), fmt(b[0]), fmt(b[1])))
+        r = radius[i] if isinstance(radius, (list, tuple)) else radius
+        if symmetric:
+            r = min(r, math.dist(p1, p0) / 2, math.dist(p1, p2) / 2)
+        a = _toward(p1, p0, r)
+        b = _toward(p1, p2, r)
+        d.append(("M" if i == 0 else "L") + "%s %s" % (fmt(a[0], places), fmt(a[1], places)))
+        d.append("Q%s %s %s %s" % (fmt(p1[0], places), fmt(p1[1], places), fmt(b[0], places), fmt(b[1], places)))
     d.append("Z")
     return " ".join(d)
 
