@@ -1,11 +1,13 @@
 #include "scenes/game_setup.h"
 
+#include "menus/video_options_data.h"
 #include "minigames/minigame_catalog.h"
 #include "platform/app/application.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/team_scene.h"
 #include "services/audio_manager.h"
 #include "services/calm_mode.h"
+#include "services/family.h"
 #include "services/game_manager.h"
 #include "services/scene_loader.h"
 
@@ -14,6 +16,10 @@ namespace game {
 void RegisterGame(engine::Application& app) {
     // GameManager first: it owns the bus the later services subscribe to.
     app.AddService<GameManager>();
+    // The children share one speaker and one screen: these settings are the machine's, not a child's.
+    app.AddService<Family>(std::vector<std::string>{AudioManager::SAVE_KEY_MASTER, AudioManager::SAVE_KEY_MUSIC,
+                                                    AudioManager::SAVE_KEY_SOUND, AudioManager::SAVE_KEY_ENABLED, CALM_MODE_KEY,
+                                                    VideoOptionsData::VIDEO_OPTIONS_SAVE_KEY});
     app.AddService<AudioManager>();
     app.AddService<SceneLoader>();
     ApplyStoredCalmMode(app);

@@ -89,6 +89,7 @@ Application::Application(AppOptions opts, GameInfo gameInfo)
     pointer.worldHitTest = [this](Vec2 p) { return physics->ObjectAt(p); };
     if (!options.inMemorySettings) {
         const std::filesystem::path profile = ProfileFolder(options, game.id);
+        dataFolder = profile;
         std::error_code ec;
         std::filesystem::create_directories(profile, ec);
         settings.Open(profile / "settings.json");

@@ -94,6 +94,9 @@ public:
     AnimatorSystem& Animators() { return animators; }
     PointerDispatcher& Pointer() { return pointer; }
     Screen& GetScreen() { return screen; }
+    /// The folder the player's files live in (--profile, else the per-user data folder); empty
+    /// when the settings live only in memory (tests).
+    const std::filesystem::path& DataFolder() const { return dataFolder; }
     /// The folder that holds sprites/, data/ and audio/.
     const std::filesystem::path& AssetFolder() const { return assetFolder; }
 
@@ -175,6 +178,7 @@ private:
     AppOptions options;
     GameInfo game;
     std::filesystem::path assetFolder;
+    std::filesystem::path dataFolder;
     Log log;
     Time time;
     Random random;

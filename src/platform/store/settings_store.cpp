@@ -114,6 +114,7 @@ void SettingsStore::Open(const std::filesystem::path& path) {
     file = path;
     values->data = nlohmann::json::object();
     dirty = false;
+    fileProtected = false;
     std::error_code ec;
     if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) return;
 
@@ -133,7 +134,7 @@ void SettingsStore::Open(const std::filesystem::path& path) {
         "Settings file " + path.string() + (salvaged ? " is damaged (" : " is corrupt (") + Printable(reason) + ")";
     if (ec) {
         // The file is the only copy of what could not be read: never written over.
-        writable = false;
+        fileProtected = true;
         log.Warning(what + (salvaged ? "; " + salvageReport + ", but the file" : " and") + " cannot be kept aside as " +
                     bad.string() + " (" + ec.message() + "), so this run " + (salvaged ? "" : "starts from defaults and ") +
                     "saves nothing over it");
@@ -141,6 +142,19 @@ void SettingsStore::Open(const std::filesystem::path& path) {
     }
     dirty = salvaged;  // the readable part goes back in place at the next flush
     log.Warning(what + "; kept it as " + bad.string() + (salvaged ? "; " + salvageReport : " and started from defaults"));
+}
+
+void SettingsStore::SwitchTo(const std::filesystem::path& path, const std::vector<std::string>& carriedKeys) {
+    Flush();
+    const nlohmann::json before = values->data;
+    Open(path);
+    for (const std::string& key : carriedKeys) {
+        if (auto it = before.find(key); it != before.end()) {
+            if (values->Set(key, *it)) dirty = true;
+        } else {
+            DeleteKey(key);  // unset on this machine: the new file's own value would not be the machine's
+        }
+    }
 }
 
 std::string SettingsStore::Load(std::string_view text) {
@@ -252,7 +266,7 @@ void SettingsStore::DeleteKey(const std::string& key) {
 }
 
 bool SettingsStore::Flush() {
-    if (!dirty || file.empty() || !writable) return true;
+    if (!dirty || file.empty() || !writable || fileProtected) return true;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     const std::filesystem::path temp = file.string() + ".tmp";

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,10 @@ public:
 
     /// Loads `file` (missing is fine: empty store). Later flushes write there.
     void Open(const std::filesystem::path& file);
+    /// Writes what is pending to the present file, then opens `file` as Open() does, keeping
+    /// `carriedKeys` as they are now, set or unset (settings that belong to the machine, not to the
+    /// file: they follow into the new file, and are stored there at the next flush).
+    void SwitchTo(const std::filesystem::path& file, const std::vector<std::string>& carriedKeys);
     /// Replaces every value with those of the settings object in `text`. Returns why `text` is no
     /// settings object (the store is then empty), or "" when it was taken.
     std::string Load(std::string_view text);
@@ -58,6 +63,9 @@ public:
     /// A store that may not write (another copy of the game owns the file) keeps its changes in
     /// memory only, so it never overwrites what the other copy saved.
     void SetWritable(bool on) { writable = on; }
+    /// Whether the owner lets the store write (SetWritable); a damaged file that could not be kept
+    /// aside is protected on its own, for as long as the store holds that file.
+    bool Writable() const { return writable; }
 
 private:
     // The JSON object lives behind a pointer so that the JSON library's header, which is heavy to
@@ -73,6 +81,7 @@ private:
     std::function<void()> onWritten;
     bool dirty = false;
     bool writable = true;
+    bool fileProtected = false;
     bool writeFailureLogged = false;
 };
 
