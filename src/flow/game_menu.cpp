@@ -4,6 +4,7 @@
 #include "flow/quit_game.h"
 #include "platform/anim/animator.h"
 #include "platform/app/application.h"
+#include "platform/core/bind_ref.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_group.h"
 #include "presentation/image_animator.h"
@@ -60,9 +61,7 @@ void GameMenu::Start() {
     }
     const float duration = logoAnim ? logoAnim->GetDuration() : 0;
     engine::Ref<GameMenu> self(this);
-    App().Tweens().DelayedCall(nullptr, duration, [self] {
-        if (GameMenu* menu = self.Get()) menu->OnLogoFinished();
-    });
+    App().Tweens().DelayedCall(nullptr, duration, engine::BindRef(self, &GameMenu::OnLogoFinished));
     // Stored at once: quitting during the logo skips the intro next time.
     settings.SetInt(CINEMATIC_SHOWED_KEY, 1);
 }

@@ -4,6 +4,7 @@
 #include "flow/game_menu.h"
 #include "flow/minigame_launcher.h"
 #include "platform/app/application.h"
+#include "platform/core/bind_ref.h"
 #include "platform/ui/text.h"
 #include "presentation/random_ex.h"
 #include "services/audio_manager.h"
@@ -72,9 +73,7 @@ BaseBaseMinigame* Player::CreateMinigame(const MinigameTemplate& tmpl, void (Pla
     // The screen it replaces stays up until its pictures are in: it appears whole.
     App().GetGraphics().HoldUntilPicturesAreIn();
     engine::Ref<Player> self(this);
-    auto handler = [self, onEnd] {
-        if (Player* p = self.Get()) (p->*onEnd)();
-    };
+    const auto handler = engine::BindRef(self, onEnd);
     minigame->onWinEvent.AddListener(handler);
     minigame->onLoseEvent.AddListener(handler);
     minigame->onHomeEvent.AddListener([self] {

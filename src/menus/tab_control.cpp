@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/app/application.h"
+#include "platform/core/bind_ref.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
@@ -25,9 +26,7 @@ void TabControlButton::Init(ClickHandler handler, uint8_t pageId) {
     onClick = std::move(handler);
     id = pageId;
     if (listener == 0)
-        listener = b->onClick.AddListener([self = engine::Ref<TabControlButton>(this)] {
-            if (self) self->OnClick();
-        });
+        listener = b->onClick.AddListener(engine::BindRef(*this, &TabControlButton::OnClick));
 }
 
 void TabControlButton::SetSelection(bool isSelected) {

@@ -15,6 +15,7 @@
 #include "menus/version_text.h"
 #include "platform/anim/animator.h"
 #include "platform/app/application.h"
+#include "platform/core/bind_ref.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -70,9 +71,7 @@ MainMenu& BuildMainMenu(engine::SceneObject& canvas, engine::Ref<MenuManager> ma
     ui::AddText(ui::Element(board, "Title", {0.5f, 0.5f}, TITLE_OFFSET, TITLE_SIZE), "Zoo Rescue", TITLE_FONT, palette::INK);
 
     engine::Ref<MainMenu> self(&menu);
-    RoundButton(root, "PlayButton", "menu/play_button", PLAY_CENTRE, PLAY_SIZE, [self] {
-        if (self) self->Play();
-    });
+    RoundButton(root, "PlayButton", "menu/play_button", PLAY_CENTRE, PLAY_SIZE, engine::BindRef(self, &MainMenu::Play));
     const struct {
         const char* name;
         const char* sprite;

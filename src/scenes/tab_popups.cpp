@@ -9,6 +9,7 @@
 #include "menus/how_to_play_menu.h"
 #include "menus/menu_manager.h"
 #include "platform/app/application.h"
+#include "platform/core/bind_ref.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
@@ -108,12 +109,10 @@ void BuildTabPopupParts(TabMenuBase& menu, std::span<const TabPage> pages) {
     for (size_t i = 0; i < pages.size(); ++i) menu.Tabs.emplace_back(&AddPage(pageRoot, i, pages[i]));
 
     const engine::Ref<TabMenuBase> m(&menu);
-    menu.ArrowLeft = engine::Ref<engine::Button>(&AddArrow(panel, "ArrowLeft", 0, ARROW_LEFT_SPRITE, [m] {
-        if (m) m->TabLeft();
-    }));
-    menu.ArrowRight = engine::Ref<engine::Button>(&AddArrow(panel, "ArrowRight", 1, ARROW_RIGHT_SPRITE, [m] {
-        if (m) m->TabRight();
-    }));
+    menu.ArrowLeft =
+        engine::Ref<engine::Button>(&AddArrow(panel, "ArrowLeft", 0, ARROW_LEFT_SPRITE, engine::BindRef(m, &TabMenuBase::TabLeft)));
+    menu.ArrowRight =
+        engine::Ref<engine::Button>(&AddArrow(panel, "ArrowRight", 1, ARROW_RIGHT_SPRITE, engine::BindRef(m, &TabMenuBase::TabRight)));
 
     engine::SceneObject& back = ui::Element(panel, "BackButton", {0, 1}, BACK_CENTRE, {BACK_SIZE, BACK_SIZE});
     AddClickButton(back, ui::AddImage(back, Sprites(root).Get("menu/icon_back")), [m] {

@@ -15,6 +15,7 @@
 #include "minigames/minigame_catalog.h"
 #include "platform/anim/animator.h"
 #include "platform/app/application.h"
+#include "platform/core/bind_ref.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -23,8 +24,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
 #include "presentation/image_animator.h"
-#include "presentation/sprite_renderer_animator.h"
 #include "presentation/palette.h"
+#include "presentation/sprite_renderer_animator.h"
 #include "presentation/ui_kit.h"
 #include "scenes/zoo_pens.h"
 
@@ -129,10 +130,7 @@ MinigameLauncher& Launcher(engine::SceneObject& row, const MinigameCatalogRow& m
     ui::AddImage(lock, sprites.Get("launchers/lock_overlay")).raycastTarget = false;
 
     auto& launcher = o.AddComponent<MinigameLauncher>();
-    engine::Ref<MinigameLauncher> launcherRef(&launcher);
-    engine::Button& button = AddClickButton(o, image, [launcherRef] {
-        if (launcherRef) launcherRef->OnClick();
-    });
+    engine::Button& button = AddClickButton(o, image, engine::BindRef(launcher, &MinigameLauncher::OnClick));
     button.colors.disabled = palette::LOCKED_TINT;  // a locked badge is greyed under its padlock
     launcher.type = minigame.type;
     launcher.player = engine::Ref<Player>(&player);
@@ -157,23 +155,15 @@ engine::UiGroup& BuildMenu(engine::SceneObject& canvas, GameMenu& menu, Player& 
 
     engine::Ref<GameMenu> m(&menu);
     engine::SceneObject& play = ui::At(root, "PlayButton", PLAY_CENTRE, {PLAY_SIZE, PLAY_SIZE});
-    AddClickButton(play, ui::AddImage(play, sprites.Get("menu/play_button")), [m] {
-        if (m) m->OnPlayClick();
-    });
-    IconButton(root, "CreditsButton", "menu/icon_credits", CREDITS_CENTRE, [m] {
-        if (m) m->OnCreditsClick();
-    });
+    AddClickButton(play, ui::AddImage(play, sprites.Get("menu/play_button")), engine::BindRef(m, &GameMenu::OnPlayClick));
+    IconButton(root, "CreditsButton", "menu/icon_credits", CREDITS_CENTRE, engine::BindRef(m, &GameMenu::OnCreditsClick));
     engine::Image* soundImage = nullptr;
-    IconButton(root, "SoundButton", "menu/icon_sound_on", SOUND_CENTRE, [m] {
-        if (m) m->OnSoundClick();
-    }, &soundImage);
+    IconButton(root, "SoundButton", "menu/icon_sound_on", SOUND_CENTRE, engine::BindRef(m, &GameMenu::OnSoundClick), &soundImage);
     menu.SoundImage = engine::Ref<engine::Image>(soundImage);
     menu.SoundImageState = {sprites.Get("menu/icon_sound_off"), sprites.Get("menu/icon_sound_on")};
     // The zoo's door ends the game, which a page cannot do (main_menu_scene.cpp has the same door).
     if (!root.App().Options().inBrowser)
-        IconButton(root, "ExitButton", "menu/icon_exit", EXIT_CENTRE, [m] {
-            if (m) m->OnExitClick();
-        });
+        IconButton(root, "ExitButton", "menu/icon_exit", EXIT_CENTRE, engine::BindRef(m, &GameMenu::OnExitClick));
 
     engine::SceneObject& row = ui::Fill(root, "Launchers");
     std::vector<const MinigameCatalogRow*> launched;
@@ -205,9 +195,7 @@ engine::UiGroup& BuildCredits(engine::SceneObject& canvas, GameMenu& menu) {
     ui::AddText(body, CREDITS_TEXT, 40, palette::INK);
     engine::Ref<GameMenu> m(&menu);
     engine::SceneObject& back = ui::Element(panel, "CreditsBackButton", {0, 0}, {130, 130}, {ICON_SIZE, ICON_SIZE});
-    AddClickButton(back, ui::AddImage(back, sprites.Get("menu/icon_back")), [m] {
-        if (m) m->OnCreditsBackClick();
-    });
+    AddClickButton(back, ui::AddImage(back, sprites.Get("menu/icon_back")), engine::BindRef(m, &GameMenu::OnCreditsBackClick));
     return group;
 }
 
@@ -302,9 +290,7 @@ void BuildMenuAnimations(engine::Animator& animator, DialogPlayer& dialog, GameM
         };
     };
     auto next = [d] {
-        return [d] {
-            if (d) d->ShowDialog();
-        };
+        return engine::BindRef(d, &DialogPlayer::ShowDialog);
     };
 
     // Idle: the story is put away and the play button breathes.
@@ -333,9 +319,7 @@ void BuildMenuAnimations(engine::Animator& animator, DialogPlayer& dialog, GameM
         .Event(t1, next())
         .Event(t2, next())
         .Event(t3, next())
-        .Event(introEnd, [m] {
-            if (m) m->ShowMainMenu();
-        });
+        .Event(introEnd, engine::BindRef(m, &GameMenu::ShowMainMenu));
     animator.AddState("IntroAnimation", std::move(intro));
 
     // End: the zoo restored, the last two texts, then the credits.
@@ -349,14 +333,10 @@ void BuildMenuAnimations(engine::Animator& animator, DialogPlayer& dialog, GameM
         .GroupAlpha("Story", {{0, 0}, {0.8f, 1}, {credits, 1}, {credits + 0.6f, 0}})
         .Event(e0, say(4))
         .Event(e1, next())
-        .Event(credits, [d] {
-            if (d) d->ShowCredits();
-        })
+        .Event(credits, engine::BindRef(d, &DialogPlayer::ShowCredits))
         // Not just the story switched off: a finished one-shot would hold its last pose, the story
         // over the menu, and the menu must work after the ending exactly as before it.
-        .Event(credits + 0.6f, [m] {
-            if (m) m->ReturnToIdle();
-        });
+        .Event(credits + 0.6f, engine::BindRef(m, &GameMenu::ReturnToIdle));
     animator.AddState("EndGameAnimation", std::move(ending));
 }
 

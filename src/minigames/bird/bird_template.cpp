@@ -10,6 +10,7 @@
 #include "minigames/bird/bird_simons_say_minigame.h"
 #include "minigames/bird/bird_sounds.h"
 #include "platform/app/application.h"
+#include "platform/core/bind_ref.h"
 #include "platform/input/pointer_events.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particle_emitter.h"
@@ -113,9 +114,7 @@ void BuildNotes(SceneObject& root, SimonsSayMinigame& game) {
         AddPulse(glow, NOTE_GLOW_SECONDS, NOTE_GLOW_SWELL, NOTE_GLOW_DIM);
         game.noteGlows.emplace_back(glow);
         note.AddComponent<engine::CircleCollider>().radius = NOTE_TOUCH_RADIUS;
-        note.AddComponent<engine::PointerEvents>().onDown = [gameRef, i](const engine::PointerEvent&) {
-            if (SimonsSayMinigame* g = gameRef.Get()) g->OnNoteDown(i);
-        };
+        note.AddComponent<engine::PointerEvents>().onDown = engine::BindRef(gameRef, &SimonsSayMinigame::OnNoteDown, i);
 
         game.sr.emplace_back(view);
         game.hightlightSprites.push_back(Sprites(app).Get("bird/note_" + index + "_lit"));

@@ -10,6 +10,7 @@
 #include "minigames/crab/crab_row.h"
 #include "platform/anim/animator.h"
 #include "platform/app/application.h"
+#include "platform/core/bind_ref.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/sprite_view.h"
@@ -124,13 +125,10 @@ engine::Text& BuildResultText(SceneObject& canvas, const char* name, const char*
 /// The buttons go under the end pictures' shade, the end words over it.
 void BuildControls(SceneObject& controls, SceneObject& canvas, CrabMinigame& game) {
     const engine::Ref<CrabMinigame> ref(&game);
-    BuildPressButton(controls, "UpButton", UP_BUTTON_CENTRE, BUTTON_SIZE, "crab/button_up", "crab/button_up_pressed", [ref] {
-        if (CrabMinigame* g = ref.Get()) g->GoUp();
-    });
+    BuildPressButton(controls, "UpButton", UP_BUTTON_CENTRE, BUTTON_SIZE, "crab/button_up", "crab/button_up_pressed",
+                     engine::BindRef(ref, &CrabMinigame::GoUp));
     BuildPressButton(controls, "DownButton", DOWN_BUTTON_CENTRE, BUTTON_SIZE, "crab/button_down",
-                     "crab/button_down_pressed", [ref] {
-                         if (CrabMinigame* g = ref.Get()) g->GoDown();
-                     });
+                     "crab/button_down_pressed", engine::BindRef(ref, &CrabMinigame::GoDown));
     game.winText = engine::Ref<engine::Text>(&BuildResultText(canvas, "WinText", "Hooray!", palette::LEAF));
     game.LoseText = engine::Ref<engine::Text>(&BuildResultText(canvas, "LoseText", "Oops!", palette::LILAC));
 }

@@ -10,6 +10,7 @@
 #include "minigames/egg/egg_rub_feedback.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/bind_ref.h"
 #include "platform/input/pointer_events.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particle_emitter.h"
@@ -124,18 +125,10 @@ SceneObject& BuildEgg(SceneObject& field, EggHatchMinigame& game) {
 
     auto& events = egg.AddComponent<engine::PointerEvents>();
     const engine::Ref<EggHatchMinigame> ref(&game);
-    events.onEnter = [ref](const engine::PointerEvent&) {
-        if (EggHatchMinigame* m = ref.Get()) m->OnEnterPointer();
-    };
-    events.onExit = [ref](const engine::PointerEvent&) {
-        if (EggHatchMinigame* m = ref.Get()) m->OnExitPointer();
-    };
-    events.onDrag = [ref](const engine::PointerEvent&) {
-        if (EggHatchMinigame* m = ref.Get()) m->OnDragEgg();
-    };
-    events.onDown = [f = engine::Ref<EggRubFeedback>(&feedback)](const engine::PointerEvent&) {
-        if (EggRubFeedback* fb = f.Get()) fb->Squash();
-    };
+    events.onEnter = engine::BindRef(ref, &EggHatchMinigame::OnEnterPointer);
+    events.onExit = engine::BindRef(ref, &EggHatchMinigame::OnExitPointer);
+    events.onDrag = engine::BindRef(ref, &EggHatchMinigame::OnDragEgg);
+    events.onDown = engine::BindRef(feedback, &EggRubFeedback::Squash);
 
     game.sranim = engine::Ref<SpriteRendererAnimator3>(&animator);
     game.sr = engine::Ref<engine::SpriteView>(&view);

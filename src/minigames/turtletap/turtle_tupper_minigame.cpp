@@ -5,6 +5,7 @@
 
 #include "minigames/turtletap/turtle_tap_shadow.h"
 #include "platform/app/application.h"
+#include "platform/core/bind_ref.h"
 #include "platform/input/pointer_events.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_view.h"
@@ -61,9 +62,7 @@ void TurtleTupperMinigame::Spawn(int id) {
     turtleShadows[static_cast<size_t>(id)] =
         engine::Ref<SpriteRendererAnimator2>(shadow.GetComponent<SpriteRendererAnimator2>());
     if (auto* events = turtle.GetComponent<engine::PointerEvents>())
-        events->onDown = [self = engine::Ref<TurtleTupperMinigame>(this), id](const engine::PointerEvent&) {
-            if (TurtleTupperMinigame* m = self.Get()) m->OnTutrleClick(id);
-        };
+        events->onDown = engine::BindRef(*this, &TurtleTupperMinigame::OnTutrleClick, id);
     if (auto* below = shadow.GetComponent<TurtleTapShadow>()) below->turtle = engine::Ref<engine::SceneObject>(turtle);
     turtlesState[static_cast<size_t>(id)] = false;
     spots[static_cast<size_t>(id)] = {at.x, at.y};
