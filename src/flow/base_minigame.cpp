@@ -21,7 +21,7 @@ void BaseMinigame::ShowHelpAgain() {
 }
 
 void BaseMinigame::Update() {
-    if (isFirstClick && App().Input().PointerPressed()) HideHelpMenu();
+    if (isFirstClick && App().Input().AnyKeyPressed()) HideHelpMenu();  // a tap, a key or a pad button
     if (!isPlaying) return;
 
     currTime -= App().GetTime().DeltaTime();

@@ -3,6 +3,8 @@
 #include "menus/video_options_data.h"
 #include "minigames/minigame_catalog.h"
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/focus_navigator.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/team_scene.h"
 #include "services/audio_manager.h"
@@ -23,6 +25,10 @@ void RegisterGame(engine::Application& app) {
     app.AddService<AudioManager>();
     app.AddService<SceneLoader>();
     ApplyStoredCalmMode(app);
+    // Keys, pads and switches reach every screen through one navigator that outlives the scenes.
+    engine::SceneObject& focus = app.GetWorld().CreateObject("FocusNavigator");
+    focus.AddComponent<engine::FocusNavigator>();
+    app.GetWorld().MoveToPersistent(focus);
 
     app.Clips().AddRecipes(GameSounds());
     app.Clips().PrefetchAll();

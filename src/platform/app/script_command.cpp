@@ -57,10 +57,27 @@ bool KeyFromName(const std::string& name, Key& key) {
         const char* name;
         Key key;
     } KEYS[] = {{"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left},     {"right", Key::Right},
-                {"up", Key::Up},         {"down", Key::Down},   {"return", Key::Return}};
+                {"up", Key::Up},         {"down", Key::Down},   {"return", Key::Return}, {"tab", Key::Tab},
+                {"1", Key::Digit1},      {"2", Key::Digit2},    {"3", Key::Digit3},      {"4", Key::Digit4},
+                {"5", Key::Digit5}};
     for (const auto& k : KEYS)
         if (name == k.name) {
             key = k.key;
+            return true;
+        }
+    return false;
+}
+
+/// A gamepad button, as the key it stands for (see event_pump.h).
+bool PadButtonFromName(const std::string& name, Key& key) {
+    static const struct {
+        const char* name;
+        Key key;
+    } BUTTONS[] = {{"a", Key::Return}, {"b", Key::Escape},  {"up", Key::Up},        {"down", Key::Down},
+                   {"left", Key::Left}, {"right", Key::Right}, {"start", Key::Return}};
+    for (const auto& b : BUTTONS)
+        if (name == b.name) {
+            key = b.key;
             return true;
         }
     return false;
@@ -127,8 +144,13 @@ bool ReadArguments(ScriptLine& out, const std::string& verb, const std::vector<s
         return TakePath(out, std::move(path));
     } else if (verb == "key") {
         if (t.size() != 2 || !KeyFromName(t[1], c.key))
-            return fail("key needs one of escape, space, left, right, up, down, return");
+            return fail("key needs one of escape, space, left, right, up, down, return, tab, 1, 2, 3, 4, 5");
         c.verb = Verb::Key;
+    } else if (verb == "pad") {
+        if (t.size() != 2 || !PadButtonFromName(t[1], c.key))
+            return fail("pad needs one of a, b, up, down, left, right, start");
+        c.verb = Verb::Key;
+        c.fromPad = true;
     } else if (verb == "screenshot") {
         c.path = Rest(c.text);
         if (c.path.empty()) return fail("screenshot needs FILE");

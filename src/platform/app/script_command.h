@@ -23,6 +23,7 @@ struct ScriptCommand {
     long frames = 0;    ///< frames
     Vec2 point;         ///< move X Y; drag's DX DY
     Key key = Key::Other;
+    bool fromPad = false;  ///< a gamepad button (pad BUTTON), given as the key it stands for
 };
 
 /// A line read: the command, or (error not empty) why the line is no command.

@@ -169,6 +169,7 @@ bool ScriptRunner::StartCommand(const ScriptCommand& c) {
             InputEvent down;
             down.type = T::KeyDown;
             down.key = c.key;
+            down.fromPad = c.fromPad;
             app.Input().Feed(down);
             InputEvent up = down;
             up.type = T::KeyUp;

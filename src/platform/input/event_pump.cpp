@@ -21,6 +21,17 @@ Key KeyFrom(SDL_Keycode code) {
         case SDLK_DOWN: return Key::Down;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_1:
+        case SDLK_KP_1: return Key::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2: return Key::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3: return Key::Digit3;
+        case SDLK_4:
+        case SDLK_KP_4: return Key::Digit4;
+        case SDLK_5:
+        case SDLK_KP_5: return Key::Digit5;
         default: return Key::Other;
     }
 }

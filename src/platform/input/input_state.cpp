@@ -24,6 +24,7 @@ void InputState::Apply(const InputEvent& e) {
             }
             pointer = e.position;
             pressed = held = anyPressed = true;
+            lastDevice = InputDevice::Pointer;
             return;
         case InputEvent::Type::PointerUp:
             if (isTouch) {
@@ -38,6 +39,7 @@ void InputState::Apply(const InputEvent& e) {
             if (!keysHeld[static_cast<size_t>(e.key)]) {  // key repeat is not a new press
                 keysPressed[static_cast<size_t>(e.key)] = true;
                 anyPressed = true;
+                lastDevice = e.fromPad ? InputDevice::Pad : InputDevice::Keys;
             }
             keysHeld[static_cast<size_t>(e.key)] = true;
             return;

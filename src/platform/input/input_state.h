@@ -9,7 +9,12 @@
 
 namespace engine {
 
-enum class Key : unsigned char { Escape, Space, Left, Right, Up, Down, Return, Other, COUNT };
+enum class Key : unsigned char {
+    Escape, Space, Left, Right, Up, Down, Return, Tab, Digit1, Digit2, Digit3, Digit4, Digit5, Other, COUNT
+};
+
+/// What the player last played with: the help cards and the focus ring follow it.
+enum class InputDevice : unsigned char { Pointer, Keys, Pad };
 
 struct InputEvent {
     enum class Type : unsigned char { PointerMove, PointerDown, PointerUp, KeyDown, KeyUp };
@@ -17,6 +22,7 @@ struct InputEvent {
     Vec2 position;       // pointer events
     Key key = Key::Other;
     int touchId = -1;    // -1: the mouse; otherwise the finger
+    bool fromPad = false;  // a key event that a gamepad button stands for
 };
 
 class InputState {
@@ -32,6 +38,8 @@ public:
 
     /// The key went down this frame; false for everyone while a modal question has taken the keys.
     bool KeyPressed(Key key) const { return !keysTaken && keysPressed[static_cast<size_t>(key)]; }
+    /// The key is down; false for everyone while a modal question has taken the keys.
+    bool KeyHeld(Key key) const { return !keysTaken && keysHeld[static_cast<size_t>(key)]; }
     /// A modal question in front (a grown-up's question) takes the keys while it is up, so a key
     /// meant for it (Escape to close it) does not also act on what lies behind it.
     void TakeKeys(bool on) { keysTaken = on; }
@@ -39,6 +47,8 @@ public:
     bool TakenKeyPressed(Key key) const { return keysPressed[static_cast<size_t>(key)]; }
     /// Any key or pointer button went down this frame.
     bool AnyKeyPressed() const { return anyPressed; }
+    /// The device of the last press (a pointer move that is not a drag does not count).
+    InputDevice LastDevice() const { return lastDevice; }
 
     /// With multi-touch off only the first finger is tracked and further fingers are ignored.
     void SetMultiTouch(bool on) { multiTouch = on; }
@@ -58,6 +68,7 @@ private:
     bool pressed = false, held = false, released = false, anyPressed = false;
     bool multiTouch = true;
     bool keysTaken = false;
+    InputDevice lastDevice = InputDevice::Pointer;
     int activeTouch = -1;
     std::array<bool, static_cast<size_t>(Key::COUNT)> keysPressed{};
     std::array<bool, static_cast<size_t>(Key::COUNT)> keysHeld{};

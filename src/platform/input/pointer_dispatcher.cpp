@@ -96,6 +96,18 @@ void PointerDispatcher::UpdateHover(SceneObject* hit, Vec2 position, Vec2 delta)
     hovered = Ref<SceneObject>(hit);
 }
 
+void PointerDispatcher::Press(SceneObject& object, Vec2 at) {
+    const PointerEvent e{at, {}, at};
+    // The handlers may destroy what they are sent to; each target is found again from a guard.
+    Ref<SceneObject> guard(&object);
+    const Ref<SceneObject> down(FindHandlerObject<PointerDownHandler>(&object, &PointerEvents::onDown));
+    SendTo<PointerDownHandler>(down.Get(), &PointerEvents::onDown, [&](PointerDownHandler& h) { h.OnPointerDown(e); });
+    SendTo<PointerUpHandler>(down.Get(), &PointerEvents::onUp, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
+    if (!guard) return;
+    SendTo<PointerClickHandler>(FindHandlerObject<PointerClickHandler>(guard.Get(), &PointerEvents::onClick),
+                                &PointerEvents::onClick, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
+}
+
 void PointerDispatcher::Dispatch() {
     const InputState& input = app.Input();
     const Vec2 position = input.PointerPosition();

@@ -24,12 +24,17 @@ public:
     void Dispatch();
     /// The topmost UI element under a screen point, or nullptr.
     SceneObject* UiElementAt(Vec2 screen) const;
+    /// What a press at a screen point lands on: the topmost UI element, else the world object.
+    SceneObject* HitAt(Vec2 screen) const;
+    /// A press and release on `object` at `at` (screen pixels) from something other than the
+    /// pointer (a key on the focus): down, up and click go to the handlers of `object` or its
+    /// nearest parents, as a tap there would send them; the pointer's own press is left alone.
+    void Press(SceneObject& object, Vec2 at);
 
     /// Finds the topmost world object with a collider at a world point (set by the physics layer).
     std::function<SceneObject*(Vec2 world)> worldHitTest;
 
 private:
-    SceneObject* HitAt(Vec2 screen) const;
     void UpdateHover(SceneObject* hit, Vec2 position, Vec2 delta);
 
     Application& app;

@@ -99,7 +99,9 @@ void Dropdown::Show() {
     catcher.AddComponent<RectTransform>().Stretch();
     catcher.AddComponent<Image>().color = shadeColor;
     Ref<Dropdown> self(this);
-    catcher.AddComponent<Button>().onClick.AddListener([self] {
+    auto& catcherButton = catcher.AddComponent<Button>();
+    catcherButton.focusable = false;  // Escape closes the list from the keys
+    catcherButton.onClick.AddListener([self] {
         if (self) self->Hide();
     });
 

@@ -27,6 +27,8 @@ public:
     enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
 
     bool interactable = true;
+    /// Takes part in the focus order (FocusNavigator); off for a full-screen catcher behind a list.
+    bool focusable = true;
     ColorBlock colors;
     /// The graphic tinted by state (usually the control's background Image).
     Ref<Graphic> targetGraphic;

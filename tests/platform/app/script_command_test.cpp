@@ -55,4 +55,21 @@ TEST(ScriptLine, CommandsReadTheirArguments) {
     }
 }
 
+TEST(ScriptLine, KeysAndPadButtonsAreTheKeysTheyStandFor) {
+    const struct {
+        const char* line;
+        Key key;
+        bool fromPad;
+    } cases[] = {{"key tab", Key::Tab, false},   {"key 3", Key::Digit3, false}, {"pad a", Key::Return, true},
+                 {"pad b", Key::Escape, true},  {"pad left", Key::Left, true}, {"pad start", Key::Return, true}};
+    for (const auto& c : cases) {
+        const ScriptLine read = ParseScriptLine(c.line);
+        ASSERT_TRUE(read.Ok()) << c.line << ": " << read.error;
+        EXPECT_EQ(read.command.verb, Verb::Key) << c.line;
+        EXPECT_EQ(read.command.key, c.key) << c.line;
+        EXPECT_EQ(read.command.fromPad, c.fromPad) << c.line;
+    }
+    for (const char* wrong : {"pad x", "pad", "pad a b", "key 6"}) EXPECT_FALSE(ParseScriptLine(wrong).Ok()) << wrong;
+}
+
 }  // namespace

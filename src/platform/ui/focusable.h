@@ -1,0 +1,21 @@
+#pragma once
+// Markers that tell the focus navigator (focus_navigator.h) about objects that are not controls.
+#include "platform/core/component.h"
+
+namespace engine {
+
+/// Puts an object that is no UI control (a turtle, a note to sing) in the focus order: the focus
+/// reaches it while a tap at its centre would land on it, and Enter presses it as that tap would.
+class Focusable : public Component {};
+
+/// While one is active and enabled, the play takes keys for itself (a minigame that steers with the
+/// arrows, or takes the one switch as its own move): the focus navigator leaves them alone.
+class KeysTaken : public Component {
+public:
+    /// The arrow keys: the focus then moves with Tab only.
+    bool arrows = true;
+    /// Enter and Space (the one switch): the focus then neither presses nor scans.
+    bool press = false;
+};
+
+}  // namespace engine

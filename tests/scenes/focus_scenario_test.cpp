@@ -1,0 +1,122 @@
+// Keys alone through the real binary: on every screen the focus order reaches every control a tap
+// could press, and Enter opens what a tap opens. The ring's rectangle is read from the tree.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "scenario.h"
+
+using testing_support::GameProcess;
+using testing_support::TempDir;
+
+namespace {
+
+constexpr size_t NOT_FOUND = std::string::npos;
+constexpr int MAX_TABS = 40;
+
+/// The focus ring's rectangle in a tree listing ("" while it is not shown).
+std::string RingRect(const std::string& tree) {
+    static const std::regex ring(R"(FocusNavigator/FocusRing (\[[^\]]*\]) FocusRing\n)");
+    std::smatch m;
+    return std::regex_search(tree, m, ring) ? m[1].str() : "";
+}
+
+bool IsLocked(const std::string& tree, const std::string& path) {
+    const size_t lock = tree.find(path + "/Lock [");
+    return lock != NOT_FOUND && tree.substr(lock, tree.find('\n', lock) - lock).find("(inactive)") == NOT_FOUND;
+}
+
+/// The rectangles of the controls under `root` that a tap could press now: active, shown and
+/// interactable (the listing says which are not), and not a launcher under its lock, which opens
+/// nothing and stays out of the order.
+std::map<std::string, std::string> ControlsUnder(const std::string& tree, const std::string& root) {
+    static const std::regex control(R"((\S+) (\[[^\]]*\]) ([^\n]*)\n)");
+    static const std::regex kind(R"(\b(Button|Toggle|Slider|Dropdown)\b)");
+    std::map<std::string, std::string> found;
+    for (std::sregex_iterator it(tree.begin(), tree.end(), control), end; it != end; ++it) {
+        const std::string path = (*it)[1], rest = (*it)[3];
+        if (path.rfind(root, 0) != 0 || !std::regex_search(rest, kind)) continue;
+        if (rest.find("(inactive)") != NOT_FOUND || rest.find("(hidden)") != NOT_FOUND ||
+            rest.find("(not interactable)") != NOT_FOUND)
+            continue;
+        if (IsLocked(tree, path)) continue;
+        found[path] = (*it)[2];
+    }
+    return found;
+}
+
+/// Tabs around the screen and lists every control under `root` that the ring never surrounded.
+std::vector<std::string> Unreached(GameProcess& game, const std::string& root) {
+    const std::map<std::string, std::string> controls = ControlsUnder(game.Send("tree"), root);
+    EXPECT_FALSE(controls.empty()) << "no controls under " << root;
+    std::set<std::string> ringRects;
+    for (int i = 0; i < MAX_TABS && ringRects.size() < controls.size() + 1; ++i) {
+        game.Send("key tab");
+        game.Send("frames 1");
+        ringRects.insert(RingRect(game.Send("tree")));
+    }
+    std::vector<std::string> missed;
+    for (const auto& [path, rect] : controls)
+        if (!ringRects.count(rect)) missed.push_back(path + " " + rect);
+    return missed;
+}
+
+TEST(FocusScenario, TheFocusOrderReachesEveryControlOfEveryScreen) {
+    TempDir profile("focus-order");
+    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 3})";
+    GameProcess game("--headless --seed 4 --profile " + profile.path.string() + " --script -");
+    game.Send("frames 2");
+    game.Send("wait 0.5");
+    using Missed = std::vector<std::string>;
+    EXPECT_EQ(Unreached(game, "Canvas/MainMenu/"), Missed{});
+
+    const struct {
+        const char* opener;
+        const char* root;
+    } popups[] = {{"SettingsButton", "Canvas/SettingsMenu/"}, {"HowToPlayButton", "Canvas/HowToPlayMenu/"},
+                  {"CreditsButton", "Canvas/CreditsMenu/"}};
+    for (const auto& p : popups) {
+        game.Send(std::string("click **/MainMenu/") + p.opener);
+        game.Send("wait 0.8");
+        EXPECT_EQ(Unreached(game, p.root), Missed{}) << p.root;
+        game.Send("key escape");
+        game.Send("wait 0.8");
+    }
+
+    // Enter on the focused Play button goes into the zoo, as a tap would.
+    game.Send("click **/MainMenu/PlayButton");  // the focus was left on a popup's opener
+    game.Send("wait 3");
+    EXPECT_EQ(Unreached(game, "Canvas/Menu/"), Missed{});
+    game.Send("quit");
+    ASSERT_EQ(game.Finish(), 0) << game.All();
+}
+
+TEST(FocusScenario, EnterPressesTheFocusAndEscapeGoesBack) {
+    TempDir profile("focus-keys");
+    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1})";
+    GameProcess game("--headless --seed 4 --profile " + profile.path.string() + " --script -");
+    game.Send("frames 2");
+    game.Send("wait 0.5");
+    EXPECT_EQ(RingRect(game.Send("tree")), "") << "no ring before a key is used";
+    game.Send("key down");  // shows the focus on Play, in the middle
+    game.Send("key down");  // the row of round buttons below it
+    game.Send("key left");  // settings
+    game.Send("key return");
+    game.Send("wait 0.8");
+    const std::string open = game.Send("tree");
+    EXPECT_EQ(open.find("Canvas/SettingsMenu [0 0 1280 720] RectTransform UiGroup SettingsMenu (hidden)"), NOT_FOUND) << open;
+    EXPECT_NE(RingRect(open), "");
+    game.Send("key escape");
+    game.Send("wait 0.8");
+    const std::string closed = game.Send("tree");
+    std::smatch settings;
+    ASSERT_TRUE(std::regex_search(closed, settings, std::regex(R"(Canvas/MainMenu/SettingsButton (\[[^\]]*\]))")));
+    EXPECT_EQ(RingRect(closed), settings[1].str()) << "the focus goes back where it was";
+    game.Send("quit");
+    ASSERT_EQ(game.Finish(), 0) << game.All();
+}
+
+}  // namespace
