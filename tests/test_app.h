@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/app/application.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "scenes/game_info.h"
 
 namespace testing_support {

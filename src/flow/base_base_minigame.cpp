@@ -3,6 +3,9 @@
 #include <cassert>
 
 #include "platform/app/application.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/ui/button.h"
 
 namespace game {

@@ -1,6 +1,8 @@
 #include "flow/base_minigame.h"
 
 #include "platform/app/application.h"
+#include "platform/core/time.h"
+#include "platform/input/input_state.h"
 #include "platform/ui/slider.h"
 
 namespace game {

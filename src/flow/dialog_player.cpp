@@ -2,6 +2,7 @@
 
 #include "flow/game_menu.h"
 #include "platform/app/application.h"
+#include "platform/core/time.h"
 #include "platform/ui/text.h"
 
 namespace game {

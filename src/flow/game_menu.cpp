@@ -5,6 +5,7 @@
 #include "platform/anim/animator.h"
 #include "platform/app/application.h"
 #include "platform/core/bind_ref.h"
+#include "platform/store/settings_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_group.h"
 #include "presentation/image_animator.h"

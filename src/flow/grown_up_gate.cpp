@@ -4,7 +4,9 @@
 
 #include "flow/grown_up_gate_layout.h"
 #include "platform/app/application.h"
+#include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/input/input_state.h"
 #include "platform/ui/text.h"
 #include "services/grown_up_settings.h"
 

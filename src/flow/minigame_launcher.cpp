@@ -3,6 +3,8 @@
 #include "flow/player.h"
 #include "menus/show_text_popup_on_mouse_hover.h"
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/tween/tween_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_group.h"
 #include "presentation/effects.h"

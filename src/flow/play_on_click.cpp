@@ -1,6 +1,8 @@
 #include "flow/play_on_click.h"
 
 #include "platform/app/application.h"
+#include "platform/audio/clip_library.h"
+#include "platform/core/scene_object.h"
 #include "platform/input/pointer_events.h"
 #include "platform/ui/button.h"
 #include "presentation/ui_kit.h"

@@ -5,6 +5,8 @@
 #include "flow/minigame_launcher.h"
 #include "flow/player.h"
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/tween/tween_system.h"
 #include "platform/ui/image.h"
 #include "presentation/effects.h"
 #include "presentation/palette.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/app/application.h"
+#include "platform/core/time.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"

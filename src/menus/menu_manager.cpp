@@ -2,6 +2,8 @@
 
 #include "menus/popup_menu_base.h"
 #include "platform/app/application.h"
+#include "platform/core/log.h"
+#include "platform/input/input_state.h"
 
 namespace game {
 

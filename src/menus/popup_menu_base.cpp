@@ -2,6 +2,7 @@
 
 #include "platform/app/application.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/time.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_group.h"
 #include "presentation/tween_ex.h"

@@ -1,6 +1,7 @@
 #include "menus/settings_menu.h"
 
 #include "platform/app/application.h"
+#include "platform/app/screen.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"

@@ -4,6 +4,12 @@
 
 #include "menus/text_popup.h"
 #include "platform/app/application.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/input/input_state.h"
+#include "platform/render/graphics.h"
 #include "platform/ui/rect_transform.h"
 
 namespace game {

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app/application.h"
+#include "platform/app/screen.h"
+#include "platform/store/settings_store.h"
 #include "services/event_manager.h"
 #include "services/game_manager.h"
 

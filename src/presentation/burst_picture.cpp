@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
 #include "platform/render/sprite_view.h"
 #include "platform/tween/easing.h"
 

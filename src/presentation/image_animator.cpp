@@ -1,6 +1,7 @@
 #include "presentation/image_animator.h"
 
 #include "platform/app/application.h"
+#include "platform/core/time.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "presentation/random_ex.h"
 
 #include "platform/app/application.h"
+#include "platform/core/log.h"
 
 namespace game {
 

@@ -1,6 +1,8 @@
 #include "presentation/tween_ex.h"
 
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"

@@ -1,6 +1,8 @@
 #include "presentation/ui_kit.h"
 
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

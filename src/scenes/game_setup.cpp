@@ -4,6 +4,8 @@
 #include "minigames/minigame_catalog.h"
 #include "platform/app/application.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/focus_navigator.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/team_scene.h"

@@ -5,6 +5,8 @@
 #include "menus/popup_menu_base.h"
 #include "platform/app/application.h"
 #include "platform/core/world.h"
+#include "platform/render/graphics.h"
+#include "platform/render/sprite_library.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

@@ -2,6 +2,7 @@
 
 #include "platform/app/application.h"
 #include "platform/app/reduced_motion.h"
+#include "platform/store/settings_store.h"
 
 namespace game {
 

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/scene/scene_manager.h"
+
 namespace game {
 
 /// A typed, non-owning pointer to an object carried in a payload (a scene-load operation). Valid

@@ -1,7 +1,11 @@
 #include "services/game_manager.h"
 
 #include "platform/app/application.h"
+#include "platform/core/log.h"
+#include "platform/input/input_state.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/tween/tween_system.h"
 
 namespace game {
 

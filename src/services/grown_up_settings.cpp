@@ -1,6 +1,7 @@
 #include "services/grown_up_settings.h"
 
 #include "platform/app/application.h"
+#include "platform/store/settings_store.h"
 
 namespace game {
 

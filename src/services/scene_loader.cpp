@@ -3,6 +3,8 @@
 #include <cassert>
 
 #include "platform/app/application.h"
+#include "platform/core/log.h"
+#include "platform/scene/scene_manager.h"
 #include "services/event_data.h"
 #include "services/event_manager.h"
 #include "services/game_manager.h"

@@ -1,6 +1,7 @@
 #include "services/switch_to_main_menu.h"
 
 #include "platform/app/application.h"
+#include "platform/scene/scene_manager.h"
 
 namespace game {
 

@@ -2,6 +2,8 @@
 
 #include "flow/dialog_player.h"
 #include "platform/app/object_query.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
 #include "support/game_scene_fixture.h"

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "flow/difficulty_loader.h"
+#include "platform/core/log.h"
 #include "test_app.h"
 
 using namespace game;

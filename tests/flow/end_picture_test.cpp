@@ -5,6 +5,7 @@
 #include "flow/minigame_screen.h"
 #include "minigames/minigame_catalog.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "test_app.h"
 
 using namespace game;

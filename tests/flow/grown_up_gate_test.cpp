@@ -7,6 +7,8 @@
 #include "flow/grown_up_gate.h"
 #include "menus/menu_manager.h"
 #include "platform/app/object_query.h"
+#include "platform/core/scene_object.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/text.h"
 #include "scenes/game_setup.h"
 #include "scenes/main_menu_scene.h"

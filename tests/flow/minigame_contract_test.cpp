@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "flow/base_minigame.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/input/input_state.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_group.h"
 #include "support/test_records.h"

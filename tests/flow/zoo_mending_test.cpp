@@ -5,6 +5,8 @@
 #include "flow/minigame_launcher.h"
 #include "flow/zoo_mending.h"
 #include "platform/app/object_query.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/input_state.h"
 #include "platform/ui/image.h"
 #include "support/game_scene_fixture.h"
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "menus/loading_bar.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"

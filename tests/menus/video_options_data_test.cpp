@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "menus/video_options_data.h"
+#include "platform/app/screen.h"
+#include "platform/store/settings_store.h"
 #include "services/audio_manager.h"
 #include "services/event_manager.h"
 #include "services/game_manager.h"

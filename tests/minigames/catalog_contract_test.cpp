@@ -12,6 +12,7 @@
 #include "flow/difficulty_loader.h"
 #include "minigames/minigame_catalog.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/input/pointer_events.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/button.h"

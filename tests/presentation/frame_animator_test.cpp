@@ -4,6 +4,10 @@
 #include <functional>
 #include <set>
 
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/render/graphics.h"
+#include "platform/render/sprite_library.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/image.h"
 #include "presentation/image_animator.h"

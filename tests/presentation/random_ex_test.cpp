@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "presentation/random_ex.h"
 #include "test_app.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/app/object_query.h"
+#include "platform/scene/scene_manager.h"
 #include "scenes/game_setup.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/team_scene.h"

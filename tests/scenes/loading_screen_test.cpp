@@ -4,6 +4,7 @@
 #include <string>
 
 #include "menus/loading_bar.h"
+#include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

@@ -6,6 +6,12 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/clip_library.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/settings_store.h"
 #include "services/audio_manager.h"
 #include "test_app.h"
 

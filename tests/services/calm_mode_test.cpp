@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/app/reduced_motion.h"
+#include "platform/store/settings_store.h"
 #include "services/calm_mode.h"
 #include "test_app.h"
 

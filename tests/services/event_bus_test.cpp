@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/world.h"
 #include "services/event_data.h"
 #include "services/event_manager.h"
 #include "services/game_manager.h"

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/scene/scene_manager.h"
 #include "platform/store/profile_lock.h"
 #include "scenario.h"
 #include "services/audio_manager.h"

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/input/input_state.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/tween/tween_system.h"
 #include "services/game_manager.h"
 #include "test_app.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/world.h"
 #include "services/call_load_scene.h"
 #include "services/move_to_dont_destroy_onload.h"
 #include "services/switch_to_main_menu.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "support/scene_load_fixture.h"
 
 using namespace game;

@@ -1,9 +1,14 @@
 #include "support/game_scene_fixture.h"
 
 #include "platform/app/object_query.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/input/input_state.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/settings_store.h"
 #include "scenes/game_setup.h"
-#include "services/audio_manager.h"
 #include "scenes/team_scene.h"
+#include "services/audio_manager.h"
 
 namespace testing_support {
 

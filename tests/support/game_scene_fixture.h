@@ -8,6 +8,7 @@
 #include "flow/base_base_minigame.h"
 #include "flow/game_menu.h"
 #include "flow/player.h"
+#include "platform/input/input_state.h"
 #include "test_app.h"
 
 namespace testing_support {

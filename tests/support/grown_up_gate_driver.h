@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/app/object_query.h"
+#include "platform/core/scene_object.h"
 #include "platform/ui/text.h"
 #include "support/pointer_driver.h"
 

@@ -11,6 +11,8 @@
 #include "flow/minigame_template.h"
 #include "platform/app/application.h"
 #include "platform/core/handle.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "support/pointer_driver.h"
 #include "test_app.h"
 

@@ -2,6 +2,7 @@
 // The player's pointer in a minigame test: presses, moves and releases at screen pixels, one frame
 // each, the way the window would report them.
 #include "platform/app/application.h"
+#include "platform/input/input_state.h"
 
 namespace testing_support {
 

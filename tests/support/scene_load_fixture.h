@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/job_system.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "services/event_data.h"
 #include "services/event_manager.h"
 #include "services/game_manager.h"

@@ -1,8 +1,13 @@
 #include "support/showcase_scene.h"
 
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/sprite_library.h"
 #include "platform/render/sprite_view.h"
+#include "platform/render/viewport.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"

@@ -2,6 +2,7 @@
 // and facts, so it looks as the game does.
 #include "platform/app/application.h"
 #include "platform/app/main_driver.h"
+#include "platform/scene/scene_manager.h"
 #include "scenes/game_info.h"
 #include "support/showcase_scene.h"
 

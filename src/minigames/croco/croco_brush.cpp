@@ -2,8 +2,12 @@
 
 #include "minigames/croco/croco_minigame.h"
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/input/input_state.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_view.h"
 #include "services/audio_manager.h"

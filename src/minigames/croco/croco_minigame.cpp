@@ -2,6 +2,7 @@
 
 #include "minigames/croco/croco_brush.h"
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
 
 namespace game {
 

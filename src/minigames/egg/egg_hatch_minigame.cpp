@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/input_state.h"
+#include "platform/render/graphics.h"
 #include "platform/render/sprite_view.h"
 #include "presentation/sprite_renderer_animator3.h"
 

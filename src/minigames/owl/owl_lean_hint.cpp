@@ -5,6 +5,8 @@
 
 #include "minigames/owl/owl_minigame.h"
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
 
 namespace game {
 

@@ -5,6 +5,9 @@
 #include <cstdio>
 
 #include "platform/app/application.h"
+#include "platform/core/random.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_view.h"
 #include "services/audio_manager.h"

@@ -2,6 +2,7 @@
 
 #include "minigames/panda/panda_minigame.h"
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
 #include "presentation/effects.h"
 
 namespace game {

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "platform/app/application.h"
+#include "platform/core/random.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/ui/text.h"
 #include "presentation/burst_picture.h"

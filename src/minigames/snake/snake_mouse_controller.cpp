@@ -2,9 +2,13 @@
 
 #include "minigames/snake/snake_minigame.h"
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/smooth_damp.h"
+#include "platform/core/time.h"
+#include "platform/input/input_state.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics.h"
 #include "services/game_manager.h"
 
 namespace game {

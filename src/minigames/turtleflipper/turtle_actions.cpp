@@ -4,6 +4,9 @@
 
 #include "minigames/turtleflipper/turtle_flipper.h"
 #include "platform/app/application.h"
+#include "platform/core/random.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
 #include "platform/render/sprite_view.h"
 #include "presentation/sprite_renderer_animator2.h"
 #include "services/audio_manager.h"

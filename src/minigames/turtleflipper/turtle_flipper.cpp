@@ -5,6 +5,9 @@
 
 #include "minigames/turtleflipper/turtle_actions.h"
 #include "platform/app/application.h"
+#include "platform/core/random.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
 
 namespace game {
 

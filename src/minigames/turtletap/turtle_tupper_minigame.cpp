@@ -6,6 +6,8 @@
 #include "minigames/turtletap/turtle_tap_shadow.h"
 #include "platform/app/application.h"
 #include "platform/core/bind_ref.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/input/pointer_events.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_view.h"

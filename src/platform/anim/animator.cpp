@@ -4,8 +4,10 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/anim/animator_system.h"
 #include "platform/app/application.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/time.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"

@@ -5,6 +5,8 @@
 #include "platform/anim/animator.h"
 #include "platform/app/application.h"
 #include "platform/core/guard.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
 
 namespace engine {
 

@@ -1,13 +1,32 @@
 #include "platform/app/application.h"
 
+#include "platform/anim/animator_system.h"
+#include "platform/app/pause_state.h"
+#include "platform/app/screen.h"
 #include "platform/audio/audio_device.h"
+#include "platform/audio/clip_library.h"
+#include "platform/core/job_system.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/input/event_pump.h"
+#include "platform/input/input_state.h"
+#include "platform/input/pointer_dispatcher.h"
 #include "platform/physics/physics_system.h"
+#include "platform/render/graphics.h"
 #include "platform/render/raster_cache.h"
+#include "platform/routine/routine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/store/profile_lock.h"
+#include "platform/store/settings_store.h"
+#include "platform/tween/tween_system.h"
 
 #include <SDL.h>
 
 #include <cassert>
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <thread>
@@ -60,56 +79,61 @@ Application::Application(AppOptions opts, GameInfo gameInfo)
     : options(std::move(opts)),
       game(std::move(gameInfo)),
       assetFolder(FindAssetFolder(game.id)),
-      random(options.seed ? *options.seed : ClockSeed()),
-      settings(log),
-      deviceSettings(log),
-      world(this),
-      tweens(time, log),
-      routines(time, log),
+      log(std::make_unique<Log>()),
+      time(std::make_unique<Time>()),
+      random(std::make_unique<Random>(options.seed ? *options.seed : ClockSeed())),
+      profileLock(std::make_unique<ProfileLock>()),
+      settings(std::make_unique<SettingsStore>(*log)),
+      deviceSettings(std::make_unique<SettingsStore>(*log)),
+      input(std::make_unique<InputState>()),
+      world(std::make_unique<World>(this)),
+      tweens(std::make_unique<TweenSystem>(*time, *log)),
+      routines(std::make_unique<RoutineScheduler>(*time, *log)),
       // SDL keeps an error text per thread that sets one (a picture that fails to decode on a
       // worker) and frees it only on threads it started itself.
-      jobs(JobSystem::DefaultWorkerCount(), log, [] { SDL_TLSCleanup(); }),
-      clips(log, jobs),
-      animators(*this),
-      pointer(*this),
-      screen(*this, log),
-      scenes(*this) {
+      jobs(std::make_unique<JobSystem>(JobSystem::DefaultWorkerCount(), *log, [] { SDL_TLSCleanup(); })),
+      clips(std::make_unique<ClipLibrary>(*log, *jobs)),
+      animators(std::make_unique<AnimatorSystem>(*this)),
+      pointer(std::make_unique<PointerDispatcher>(*this)),
+      screen(std::make_unique<Screen>(*this, *log)),
+      scenes(std::make_unique<SceneManager>(*this)),
+      pause(std::make_unique<PauseState>()) {
     assert(!current && "only one application may exist at a time");
     current = this;
-    log.SetEchoToStdout(options.log || options.headless);
+    log->SetEchoToStdout(options.log || options.headless);
     if (const std::string problem = game.Problem(); !problem.empty()) {
-        log.Error("The game's start-up facts are unusable: " + problem);
+        log->Error("The game's start-up facts are unusable: " + problem);
         assert(false && "the game's start-up facts are unusable (the log says which)");
     }
-    graphics = std::make_unique<Graphics>(log, jobs, assetFolder / "sprites", RasterCache::DefaultFolder(game.id),
+    graphics = std::make_unique<Graphics>(*log, *jobs, assetFolder / "sprites", RasterCache::DefaultFolder(game.id),
                                           game.background, ShippedFontFirst(game, assetFolder));
     graphics->SetOutputSize(static_cast<float>(options.width), static_cast<float>(options.height));
-    audio = std::make_unique<AudioOutput>(log, options.headless);
+    audio = std::make_unique<AudioOutput>(*log, options.headless);
     physics = std::make_unique<PhysicsSystem>(*this);
-    pointer.worldHitTest = [this](Vec2 p) { return physics->ObjectAt(p); };
+    pointer->worldHitTest = [this](Vec2 p) { return physics->ObjectAt(p); };
     if (!options.inMemorySettings) {
         const std::filesystem::path profile = ProfileFolder(options, game.id);
         dataFolder = profile;
         std::error_code ec;
         std::filesystem::create_directories(profile, ec);
-        settings.Open(profile / "settings.json");
-        deviceSettings.Open(profile / "device.json");
+        settings->Open(profile / "settings.json");
+        deviceSettings->Open(profile / "device.json");
         if (ec) {
-            settings.SetWritable(false);
-            deviceSettings.SetWritable(false);
-            log.Warning("Cannot create the profile folder " + profile.string() + " (" + ec.message() +
+            settings->SetWritable(false);
+            deviceSettings->SetWritable(false);
+            log->Warning("Cannot create the profile folder " + profile.string() + " (" + ec.message() +
                         "); this run plays without saving");
-        } else if (profileLock.Acquire(profile)) {
-            screen.Open(profile / "window.json");
-        } else if (const std::string& problem = profileLock.FolderProblem(); !problem.empty()) {
-            settings.SetWritable(false);
-            deviceSettings.SetWritable(false);
-            log.Warning("The profile folder " + profile.string() + " cannot be written (" + problem +
+        } else if (profileLock->Acquire(profile)) {
+            screen->Open(profile / "window.json");
+        } else if (const std::string& problem = profileLock->FolderProblem(); !problem.empty()) {
+            settings->SetWritable(false);
+            deviceSettings->SetWritable(false);
+            log->Warning("The profile folder " + profile.string() + " cannot be written (" + problem +
                         "); this run plays without saving");
         } else {
-            settings.SetWritable(false);
-            deviceSettings.SetWritable(false);
-            log.Warning("Another copy of the game is using the profile " + profile.string() +
+            settings->SetWritable(false);
+            deviceSettings->SetWritable(false);
+            log->Warning("Another copy of the game is using the profile " + profile.string() +
                         "; this one plays without saving, so the other copy's progress is kept");
         }
     }
@@ -127,6 +151,17 @@ Application& Application::Current() {
 
 bool Application::HasCurrent() { return current != nullptr; }
 
+bool Application::IsHeadless() const { return options.headless; }
+
+bool Application::IsPaused() const { return pause->IsPaused(); }
+
+void Application::SetHeadlessFrameTime(float seconds) { options.headlessFrameTime = seconds; }
+
+void Application::ServiceMissing(const char* typeName) {
+    log->Error(std::string("Service used before it was created: ") + typeName);
+    std::abort();
+}
+
 bool Application::OpenWindow() {
     if (windowOpened) return options.headless || graphics->Device();
     windowOpened = true;
@@ -137,7 +172,7 @@ bool Application::OpenWindow() {
         device.height = options.height;
         int w, h;
         bool fullscreen;
-        const bool remembered = !options.sizeGiven && screen.Remembered(w, h, fullscreen);
+        const bool remembered = !options.sizeGiven && screen->Remembered(w, h, fullscreen);
         if (remembered) {
             device.width = w;
             device.height = h;
@@ -148,7 +183,7 @@ bool Application::OpenWindow() {
             return false;
         }
         // A remembered size the display could not hold was fitted: remember what opened instead.
-        if (remembered) screen.RememberWindow();
+        if (remembered) screen->RememberWindow();
         platform = std::make_unique<EventPump>(graphics->Device()->Window());
         lastCounter = SDL_GetPerformanceCounter();
     }
@@ -160,7 +195,7 @@ void Application::Start() {
     started = true;
     if (!OpenWindow()) return;
     for (auto& s : services) s->Initialize();
-    if (scenes.SceneCount() > 0) scenes.LoadImmediately(0);
+    if (scenes->SceneCount() > 0) scenes->LoadImmediately(0);
 }
 
 float Application::NextFrameTime() {
@@ -174,9 +209,9 @@ float Application::NextFrameTime() {
 bool Application::RunFrame() { return RunFrame(NextFrameTime()); }
 
 void Application::SetPaused(PauseReason reason, bool paused) {
-    if (!pause.Set(reason, paused)) return;
-    audio->SetPaused(pause.IsPaused());
-    log.Info(pause.IsPaused() ? "paused (" + pause.Describe() + ")" : std::string("resumed"));
+    if (!pause->Set(reason, paused)) return;
+    audio->SetPaused(pause->IsPaused());
+    log->Info(pause->IsPaused() ? "paused (" + pause->Describe() + ")" : std::string("resumed"));
 }
 
 void Application::OnWindowChange(WindowChange change) {
@@ -191,18 +226,18 @@ void Application::OnWindowChange(WindowChange change) {
 
 void Application::PollPlatform() {
     if (!platform) return;
-    if (!platform->Poll(input)) Quit();
+    if (!platform->Poll(*input)) Quit();
     for (WindowChange change : platform->TakeWindowChanges()) OnWindowChange(change);
     if (platform->TakeRedrawRequest()) graphics->Invalidate();
 }
 
 bool Application::RunPausedFrame() {
     // Input is taken and dropped: a tap made while paused must not land once the game runs on.
-    input.BeginFrame();
-    jobs.Pump(JOB_BUDGET_SECONDS);
-    if (graphics->RefreshOutputSize()) screen.RememberWindow();
-    settings.Flush();
-    deviceSettings.Flush();
+    input->BeginFrame();
+    jobs->Pump(JOB_BUDGET_SECONDS);
+    if (graphics->RefreshOutputSize()) screen->RememberWindow();
+    settings->Flush();
+    deviceSettings->Flush();
     if (!options.headless) graphics->DrawFrame();
     return !quitRequested;
 }
@@ -213,43 +248,43 @@ bool Application::RunFrame(float seconds) {
 
     // 1. input
     PollPlatform();
-    if (pause.IsPaused()) return RunPausedFrame();
-    time.BeginFrame(seconds);
-    input.BeginFrame();
-    jobs.Pump(JOB_BUDGET_SECONDS);
-    if (graphics->RefreshOutputSize()) screen.RememberWindow();
+    if (pause->IsPaused()) return RunPausedFrame();
+    time->BeginFrame(seconds);
+    input->BeginFrame();
+    jobs->Pump(JOB_BUDGET_SECONDS);
+    if (graphics->RefreshOutputSize()) screen->RememberWindow();
 
     // 2. fixed steps
-    while (time.TakeFixedStep()) {
-        time.SetInFixedStep(true);
-        world.RunFixedUpdates();
+    while (time->TakeFixedStep()) {
+        time->SetInFixedStep(true);
+        world->RunFixedUpdates();
         physics->FixedStep();
-        time.SetInFixedStep(false);
+        time->SetInFixedStep(false);
     }
 
     // 3. pointer notifications
-    pointer.Dispatch();
+    pointer->Dispatch();
 
     // 4. starts, then updates
-    world.RunStarts();
-    world.RunUpdates();
+    world->RunStarts();
+    world->RunUpdates();
 
     // 5. routines
-    routines.Resume();
+    routines->Resume();
 
     // 6. tweens
-    tweens.Update();
+    tweens->Update();
 
     // 7. animators
-    animators.Advance();
+    animators->Advance();
 
     // 8. end of frame
-    world.FlushDestroyed(time.Now());
+    world->FlushDestroyed(time->Now());
     // A scene built now is drawn as its start steps leave it, never as it was built (menus placed
     // open that their Start puts away).
-    if (scenes.Update()) world.RunStarts();
-    settings.Flush();
-    deviceSettings.Flush();
+    if (scenes->Update()) world->RunStarts();
+    settings->Flush();
+    deviceSettings->Flush();
 
     // 9. draw
     if (!options.headless) graphics->DrawFrame();
@@ -291,11 +326,11 @@ void Application::Shutdown() {
     shutDown = true;
     if (started)
         for (auto it = services.rbegin(); it != services.rend(); ++it) (*it)->Deinitialize();
-    world.DestroyEverything();
-    settings.Flush();
-    deviceSettings.Flush();
+    world->DestroyEverything();
+    settings->Flush();
+    deviceSettings->Flush();
     platform.reset();
-    jobs.WaitIdle();
+    jobs->WaitIdle();
     graphics->Close();
 }
 

@@ -24,37 +24,47 @@
 //
 // Application::Current() is the one process-wide pointer: the live application, so services can
 // offer Instance(). Only one application exists at a time.
+//
+// Each facility is held by pointer and only declared here, so that a file including this header
+// pulls in no facility's header: it includes the ones it uses.
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
-#include "platform/anim/animator_system.h"
 #include "platform/app/game_info.h"
 #include "platform/app/options.h"
-#include "platform/app/pause_state.h"
-#include "platform/app/screen.h"
 #include "platform/app/service.h"
-#include "platform/audio/clip_library.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/core/time.h"
-#include "platform/core/world.h"
-#include "platform/core/job_system.h"
-#include "platform/input/event_pump.h"
-#include "platform/input/input_state.h"
-#include "platform/input/pointer_dispatcher.h"
-#include "platform/render/graphics.h"
-#include "platform/routine/routine.h"
-#include "platform/scene/scene_manager.h"
-#include "platform/store/profile_lock.h"
-#include "platform/store/settings_store.h"
-#include "platform/tween/tween_system.h"
+#include "platform/core/math.h"
 
 namespace engine {
 
+class AnimatorSystem;
 class AudioOutput;
+class ClipLibrary;
+class EventPump;
+class Graphics;
+class InputState;
+class JobSystem;
+class Log;
+class PauseState;
 class PhysicsSystem;
+class PointerDispatcher;
+class ProfileLock;
+class Random;
+class RoutineScheduler;
+class SceneManager;
+class SceneObject;
+class Screen;
+class SettingsStore;
+class Time;
+class TweenSystem;
+class World;
+enum class PauseReason : std::uint8_t;
+enum class WindowChange : std::uint8_t;
 
 class Application {
 public:
@@ -71,29 +81,29 @@ public:
     const AppOptions& Options() const { return options; }
     /// The facts of the game being run, as handed in.
     const GameInfo& Game() const { return game; }
-    bool IsHeadless() const { return options.headless; }
+    bool IsHeadless() const;
 
-    Log& GetLog() { return log; }
-    Time& GetTime() { return time; }
-    Random& GetRandom() { return random; }
-    World& GetWorld() { return world; }
-    TweenSystem& Tweens() { return tweens; }
-    RoutineScheduler& Routines() { return routines; }
-    InputState& Input() { return input; }
-    SettingsStore& Settings() { return settings; }
+    Log& GetLog() { return *log; }
+    Time& GetTime() { return *time; }
+    Random& GetRandom() { return *random; }
+    World& GetWorld() { return *world; }
+    TweenSystem& Tweens() { return *tweens; }
+    RoutineScheduler& Routines() { return *routines; }
+    InputState& Input() { return *input; }
+    SettingsStore& Settings() { return *settings; }
     /// What every profile of this machine shares (device.json in the data folder), kept with the
     /// same atomic writes, damage handling and one-copy lock as Settings().
-    SettingsStore& DeviceSettings() { return deviceSettings; }
-    SceneManager& Scenes() { return scenes; }
-    JobSystem& Jobs() { return jobs; }
+    SettingsStore& DeviceSettings() { return *deviceSettings; }
+    SceneManager& Scenes() { return *scenes; }
+    JobSystem& Jobs() { return *jobs; }
     Graphics& GetGraphics() { return *graphics; }
     const Graphics& GetGraphics() const { return *graphics; }
     AudioOutput& Audio() { return *audio; }
-    ClipLibrary& Clips() { return clips; }
+    ClipLibrary& Clips() { return *clips; }
     PhysicsSystem& Physics() { return *physics; }
-    AnimatorSystem& Animators() { return animators; }
-    PointerDispatcher& Pointer() { return pointer; }
-    Screen& GetScreen() { return screen; }
+    AnimatorSystem& Animators() { return *animators; }
+    PointerDispatcher& Pointer() { return *pointer; }
+    Screen& GetScreen() { return *screen; }
     /// The folder the player's files live in (--profile, else the per-user data folder); empty
     /// when the settings live only in memory (tests).
     const std::filesystem::path& DataFolder() const { return dataFolder; }
@@ -141,7 +151,7 @@ public:
     /// animators, scene loads and the sound), or lets it go; it runs while no reason holds.
     /// Headless runs have no window, so only a caller pauses them.
     void SetPaused(PauseReason reason, bool paused);
-    bool IsPaused() const { return pause.IsPaused(); }
+    bool IsPaused() const;
     /// What the window said (the event pump; tests feed it here): out of sight or back, focus lost
     /// or regained. The browser build ignores it: a page in view keeps playing while another
     /// window or the browser's own bar has the keys, and the page tells its visibility itself, at
@@ -150,7 +160,7 @@ public:
     void OnWindowChange(WindowChange change);
 
     /// Frame time used headless.
-    void SetHeadlessFrameTime(float seconds) { options.headlessFrameTime = seconds; }
+    void SetHeadlessFrameTime(float seconds);
 
     /// The object's on-screen rectangle in screen pixels (top-left origin): from its components
     /// when one knows it, otherwise a zero-size rectangle at its projected position.
@@ -170,6 +180,8 @@ private:
         return nullptr;
     }
 
+    /// Logs that a service of that type was used before it was created, and aborts.
+    [[noreturn]] void ServiceMissing(const char* typeName);
     void Shutdown();
     float NextFrameTime();
     void PollPlatform();
@@ -179,28 +191,30 @@ private:
     GameInfo game;
     std::filesystem::path assetFolder;
     std::filesystem::path dataFolder;
-    Log log;
-    Time time;
-    Random random;
-    ProfileLock profileLock;  // before the store, so the store's last flush still runs under it
-    SettingsStore settings;
-    SettingsStore deviceSettings;
-    InputState input;
-    World world;
-    TweenSystem tweens;
-    RoutineScheduler routines;
-    JobSystem jobs;
+    // Made in this order and destroyed in reverse; every one is set from construction to
+    // destruction, except `platform` (set once the window opens).
+    std::unique_ptr<Log> log;
+    std::unique_ptr<Time> time;
+    std::unique_ptr<Random> random;
+    std::unique_ptr<ProfileLock> profileLock;  // before the store, so the store's last flush still runs under it
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<SettingsStore> deviceSettings;
+    std::unique_ptr<InputState> input;
+    std::unique_ptr<World> world;
+    std::unique_ptr<TweenSystem> tweens;
+    std::unique_ptr<RoutineScheduler> routines;
+    std::unique_ptr<JobSystem> jobs;
     std::unique_ptr<Graphics> graphics;
-    ClipLibrary clips;  // outlives the audio output, whose voices borrow clips
+    std::unique_ptr<ClipLibrary> clips;  // outlives the audio output, whose voices borrow clips
     std::unique_ptr<AudioOutput> audio;
     std::unique_ptr<PhysicsSystem> physics;
-    AnimatorSystem animators;
-    PointerDispatcher pointer;
-    Screen screen;
-    SceneManager scenes;
+    std::unique_ptr<AnimatorSystem> animators;
+    std::unique_ptr<PointerDispatcher> pointer;
+    std::unique_ptr<Screen> screen;
+    std::unique_ptr<SceneManager> scenes;
     std::vector<std::unique_ptr<Service>> services;
     std::unique_ptr<EventPump> platform;
-    PauseState pause;
+    std::unique_ptr<PauseState> pause;
     bool windowOpened = false;
     bool started = false;
     bool shutDown = false;
@@ -213,10 +227,7 @@ private:
 template <class T>
 T& ServiceSingleton<T>::Instance() {
     T* service = Application::Current().GetService<T>();
-    if (!service) {
-        Application::Current().GetLog().Error(std::string("Service used before it was created: ") + typeid(T).name());
-        std::abort();
-    }
+    if (!service) Application::Current().ServiceMissing(typeid(T).name());
     return *service;
 }
 

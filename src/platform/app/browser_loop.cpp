@@ -7,10 +7,14 @@
 #include <sstream>
 
 #include "platform/app/application.h"
+#include "platform/app/pause_state.h"
 #include "platform/app/script_runner.h"
+#include "platform/core/job_system.h"
 #include "platform/core/scene.h"
 #include "platform/render/browser_canvas.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/store/browser_storage.h"
+#include "platform/store/settings_store.h"
 
 // clang-format off
 // The page learns of every frame, what it cost and how much background work (pictures) is still

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/ui/ui_group.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "platform/app/screen.h"
 
 #include "platform/app/application.h"
+#include "platform/render/graphics.h"
 
 namespace engine {
 

@@ -5,6 +5,8 @@
 
 #include "platform/app/application.h"
 #include "platform/app/object_query.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_source.h"
 
 #include "platform/app/application.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_device.h"
 
 namespace engine {

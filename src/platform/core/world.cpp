@@ -4,6 +4,7 @@
 
 #include "platform/app/application.h"
 #include "platform/core/guard.h"
+#include "platform/core/time.h"
 
 namespace engine {
 

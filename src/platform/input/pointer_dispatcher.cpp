@@ -4,7 +4,10 @@
 
 #include "platform/app/application.h"
 #include "platform/core/guard.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/input_state.h"
 #include "platform/input/pointer_events.h"
+#include "platform/render/graphics.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"

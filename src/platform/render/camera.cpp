@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/graphics.h"
 
 namespace engine {

@@ -6,7 +6,9 @@
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/font_library.h"
+#include "platform/render/render_device.h"
 #include "platform/render/renderer_memory.h"
+#include "platform/render/sprite_library.h"
 #include "platform/render/text_rasterizer.h"
 
 namespace engine {

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/drawable.h"
 #include "platform/render/font_choice.h"
-#include "platform/render/render_device.h"
 #include "platform/render/renderer_memory.h"
-#include "platform/render/sprite_library.h"
 #include "platform/render/viewport.h"
 
 namespace engine {
@@ -20,32 +19,10 @@ class Camera;
 class FontLibrary;
 class JobSystem;
 class Log;
+class RenderDevice;
+class SpriteLibrary;
 class TextRasterizer;
-
-struct DrawContext {
-    RenderDevice& device;
-    SpriteLibrary& sprites;
-    TextRasterizer& text;
-    const Viewport& viewport;
-    Affine2 worldToScreen;
-};
-
-/// Something drawn in world space (sorted by SortingOrder(), then DrawSerial()).
-class WorldDrawable {
-public:
-    virtual ~WorldDrawable() = default;
-    virtual int SortingOrder() const = 0;
-    virtual uint64_t DrawSerial() const = 0;
-    virtual void DrawWorld(DrawContext& context) = 0;
-};
-
-/// Something drawn over the world in screen space (a UI canvas).
-class ScreenLayer {
-public:
-    virtual ~ScreenLayer() = default;
-    virtual int LayerOrder() const = 0;
-    virtual void DrawLayer(DrawContext& context) = 0;
-};
+struct RenderDeviceOptions;
 
 class Graphics {
 public:

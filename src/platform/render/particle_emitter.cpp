@@ -4,6 +4,11 @@
 #include <cmath>
 
 #include "platform/app/application.h"
+#include "platform/core/random.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/render/graphics.h"
+#include "platform/render/sprite_library.h"
 
 namespace engine {
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/render/graphics.h"
+#include "platform/render/drawable.h"
 #include "platform/render/sprite.h"
 
 namespace engine {

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/graphics.h"
+#include "platform/render/sprite_library.h"
 
 namespace engine {
 

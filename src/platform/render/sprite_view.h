@@ -2,7 +2,7 @@
 // Draws a sprite in the world with its object's full transform (rotation and non-uniform scale
 // through the parents). The component's switch is the view's on/off.
 #include "platform/core/component.h"
-#include "platform/render/graphics.h"
+#include "platform/render/drawable.h"
 #include "platform/render/sprite.h"
 
 namespace engine {

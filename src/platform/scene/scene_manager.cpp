@@ -6,6 +6,10 @@
 #include "platform/app/application.h"
 #include "platform/audio/clip_library.h"
 #include "platform/core/guard.h"
+#include "platform/core/world.h"
+#include "platform/render/graphics.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_library.h"
 
 namespace engine {
 

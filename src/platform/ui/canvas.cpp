@@ -1,6 +1,8 @@
 #include "platform/ui/canvas.h"
 
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/graphics.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_group.h"

@@ -8,7 +8,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "platform/render/graphics.h"
+#include "platform/render/drawable.h"
 
 namespace engine {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/render/viewport.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

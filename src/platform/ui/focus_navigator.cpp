@@ -5,6 +5,10 @@
 
 #include "platform/app/application.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/input/input_state.h"
+#include "platform/input/pointer_dispatcher.h"
 #include "platform/ui/focus_ring.h"
 #include "platform/ui/focusable.h"
 #include "platform/ui/selectable.h"

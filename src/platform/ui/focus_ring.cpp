@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/app/application.h"
+#include "platform/core/time.h"
 #include "platform/render/render_device.h"
 
 namespace engine {

@@ -3,7 +3,8 @@
 // and how it draws itself inside its RectTransform.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "platform/render/graphics.h"
+#include "platform/render/drawable.h"
+#include "platform/render/render_device.h"
 
 namespace engine {
 

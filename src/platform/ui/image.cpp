@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/sprite_library.h"
+#include "platform/render/viewport.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/graphics.h"
 
 namespace engine {

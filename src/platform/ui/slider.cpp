@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/graphics.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {

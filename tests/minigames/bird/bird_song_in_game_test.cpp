@@ -5,6 +5,7 @@
 
 #include "minigames/bird/bird_minigame_difficulty.h"
 #include "minigames/bird/bird_simons_say_minigame.h"
+#include "platform/core/time.h"
 #include "platform/ui/text.h"
 #include "support/game_scene_fixture.h"
 #include "support/minigame_fixture.h"

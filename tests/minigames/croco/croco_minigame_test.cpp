@@ -5,6 +5,8 @@
 
 #include "minigames/croco/croco_brush.h"
 #include "minigames/croco/croco_minigame.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/event_pump.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/sprite_view.h"

@@ -3,6 +3,7 @@
 
 #include "flow/difficulty_loader.h"
 #include "minigames/egg/egg_hatch_minigame_difficulty.h"
+#include "platform/core/log.h"
 #include "test_app.h"
 
 using namespace game;

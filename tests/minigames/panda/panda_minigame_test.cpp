@@ -7,6 +7,10 @@
 
 #include "minigames/panda/panda_minigame.h"
 #include "minigames/panda/panda_template.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/input/input_state.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/rect_transform.h"

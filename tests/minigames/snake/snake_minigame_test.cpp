@@ -5,6 +5,8 @@
 
 #include "minigames/snake/snake_minigame.h"
 #include "minigames/snake/snake_mouse_controller.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/sprite_view.h"

@@ -5,6 +5,8 @@
 
 #include "minigames/turtleflipper/turtle_actions.h"
 #include "minigames/turtleflipper/turtle_flipper.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
 #include "platform/render/sprite_view.h"
 #include "presentation/sprite_renderer_animator2.h"
 #include "support/minigame_fixture.h"

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "platform/anim/animator.h"
+#include "platform/anim/animator_system.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_group.h"

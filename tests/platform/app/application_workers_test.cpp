@@ -6,6 +6,7 @@
 
 #include <atomic>
 
+#include "platform/core/job_system.h"
 #include "test_app.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/store/settings_store.h"
 #include "scenario.h"
 #include "test_app.h"
 

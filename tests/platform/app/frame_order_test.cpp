@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/world.h"
+#include "platform/tween/tween_system.h"
 #include "test_app.h"
 
 using namespace engine;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/application.h"
+#include "platform/store/settings_store.h"
 #include "scenario.h"
 #include "support/env_override.h"
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/object_query.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/ui/ui_group.h"
 #include "test_app.h"
 

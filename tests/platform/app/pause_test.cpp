@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/pause_state.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/input/event_pump.h"
+#include "platform/input/input_state.h"
+#include "platform/tween/tween_system.h"
 #include "test_app.h"
 
 using namespace engine;

@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include "platform/app/screen.h"
+#include "platform/render/graphics.h"
+#include "platform/render/render_device.h"
 #include "scenario.h"
 #include "test_app.h"
 

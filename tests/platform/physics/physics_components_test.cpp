@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/physics/physics_system.h"

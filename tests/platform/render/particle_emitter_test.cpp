@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/render/graphics.h"
 #include "platform/render/particle_emitter.h"
 #include "test_app.h"
 

@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "platform/anim/animator.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/input/input_state.h"
+#include "platform/render/graphics.h"
+#include "platform/render/sprite_library.h"
+#include "platform/tween/tween_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/routine/routine.h"
 #include "test_app.h"
 
 using namespace engine;

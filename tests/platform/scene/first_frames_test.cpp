@@ -6,7 +6,12 @@
 #include <string>
 
 #include "platform/app/object_query.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/render/graphics.h"
 #include "platform/render/pixel_image.h"
+#include "platform/render/sprite_library.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

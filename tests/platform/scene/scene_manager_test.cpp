@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/clip_library.h"
+#include "platform/core/handle.h"
+#include "platform/core/job_system.h"
+#include "platform/core/world.h"
+#include "platform/scene/scene_manager.h"
 #include "test_app.h"
 
 using namespace engine;

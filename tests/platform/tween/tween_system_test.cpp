@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/handle.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
 #include "platform/tween/easing.h"
+#include "platform/tween/tween_system.h"
 #include "test_app.h"
 
 using namespace engine;

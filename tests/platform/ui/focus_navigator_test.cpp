@@ -2,6 +2,9 @@
 // reach (covered, switched off, a list's catcher), the ring's rectangle, and scanning.
 #include <gtest/gtest.h>
 
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/input/input_state.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"

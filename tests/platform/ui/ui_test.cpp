@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/object_query.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/input/input_state.h"
+#include "platform/render/graphics.h"
+#include "platform/render/viewport.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
