@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/help_card_keys.h"
 #include "flow/play_on_click.h"
 #include "platform/anim/animator.h"
 #include "platform/app/application.h"
@@ -39,6 +40,7 @@ constexpr Vec2 HELP_CENTRE{960, 700};
 constexpr Vec2 HELP_SIZE{720, 480};
 constexpr float GESTURE_SIZE = 260;
 constexpr float GESTURE_FRAME_SECONDS = 0.4f;
+constexpr float KEYS_FONT_SIZE = 120;
 constexpr Vec2 TIMER_CENTRE{960, 1010};
 constexpr Vec2 TIMER_SIZE{900, 72};
 constexpr float TIMER_ICON_SIZE = 110;
@@ -69,6 +71,15 @@ engine::UiGroup& BuildHelp(engine::SceneObject& canvas, const HelpCard& card) {
     animator.img = engine::Ref<engine::Image>(&image);
     animator.startWithRandom = false;
     animator.secondsForOneSprite = GESTURE_FRAME_SECONDS;
+
+    engine::SceneObject& keys = ui::Element(help, "Keys", {0.5f, 1}, {0, -GESTURE_SIZE * 0.5f - 30}, {640, GESTURE_SIZE});
+    auto& keysText = ui::AddText(keys, card.keys, KEYS_FONT_SIZE, palette::INK);
+    keys.SetActive(false);
+    auto& byHand = help.AddComponent<HelpCardKeys>();
+    byHand.gesture = engine::Ref<engine::SceneObject>(gesture);
+    byHand.keysText = engine::Ref<engine::Text>(&keysText);
+    byHand.keys = card.keys;
+    byHand.pad = card.pad;
 
     engine::SceneObject& verb = ui::Element(help, "Verb", {0.5f, 0}, {0, 150}, {640, 100});
     ui::AddText(verb, card.verb, 84, palette::BERRY);

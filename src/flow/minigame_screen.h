@@ -28,6 +28,10 @@ struct HelpCard {
     std::string gesture;  ///< frame sequence base, e.g. "minigame/gesture_tap_0"
     std::string verb;     ///< one word in capitals: "TAP!"
     std::string line;     ///< at most one short line
+    /// What plays it from the keyboard and from a pad, shown in the gesture's place when the last
+    /// press was a key or a pad button ("\u2190 \u2192", "1 2 3 4 5"); empty: the gesture stays.
+    std::string keys;
+    std::string pad;
 };
 
 /// The animal of the end pictures: where it stands, and (as frame bases, "snake/snake_happy_0")

@@ -20,6 +20,6 @@ MinigameCatalogRow BirdRow() {
             .loadingTip = "Bird song: listen to the bird, then press the notes in the same order."};
 }
 
-HelpCard BirdHelpCard() { return {"minigame/gesture_listen_0", "LISTEN!", "then REPEAT the song"}; }
+HelpCard BirdHelpCard() { return {"minigame/gesture_listen_0", "LISTEN!", "then REPEAT the song", "1 2 3 4 5", "\u2190 \u2192  A"}; }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
+#include "platform/ui/focusable.h"
 #include "presentation/effects.h"
 #include "presentation/image_animator.h"
 #include "presentation/palette.h"
@@ -99,6 +100,14 @@ SpriteRendererAnimator2& BuildBird(SceneObject& root, SimonsSayMinigame& game) {
     return animator;
 }
 
+/// Keys 1 to 5 sing the notes from the left.
+engine::Key NoteKey(int note) {
+    static constexpr engine::Key KEYS[] = {engine::Key::Digit1, engine::Key::Digit2, engine::Key::Digit3,
+                                           engine::Key::Digit4, engine::Key::Digit5};
+    static_assert(std::size(KEYS) == BIRD_NOTE_COUNT, "one key per note");
+    return KEYS[note];
+}
+
 void BuildNotes(SceneObject& root, SimonsSayMinigame& game) {
     engine::Application& app = root.App();
     SceneObject& notes = root.CreateChild("Notes");
@@ -117,6 +126,8 @@ void BuildNotes(SceneObject& root, SimonsSayMinigame& game) {
         game.noteGlows.emplace_back(glow);
         note.AddComponent<engine::CircleCollider>().radius = NOTE_TOUCH_RADIUS;
         note.AddComponent<engine::PointerEvents>().onDown = engine::BindRef(gameRef, &SimonsSayMinigame::OnNoteDown, i);
+        note.AddComponent<engine::Focusable>();
+        note.AddComponent<engine::KeyShortcut>().key = NoteKey(i);
 
         game.sr.emplace_back(view);
         game.hightlightSprites.push_back(Sprites(app).Get("bird/note_" + index + "_lit"));

@@ -20,6 +20,6 @@ MinigameCatalogRow CrabRow() {
             .loadingTip = "Crab: move the crab up and down to dodge what comes its way."};
 }
 
-HelpCard CrabHelpCard() { return {"minigame/gesture_updown_0", "UP! DOWN!", "Help the crab dodge"}; }
+HelpCard CrabHelpCard() { return {"minigame/gesture_updown_0", "UP! DOWN!", "Help the crab dodge", "\u2191 \u2193", "\u2191 \u2193"}; }
 
 }  // namespace game

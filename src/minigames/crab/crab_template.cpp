@@ -17,6 +17,7 @@
 #include "platform/render/sprite_library.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/text.h"
+#include "platform/ui/focusable.h"
 #include "presentation/palette.h"
 #include "presentation/sprite_kit.h"
 #include "presentation/ui_kit.h"
@@ -128,9 +129,13 @@ engine::Text& BuildResultText(SceneObject& canvas, const char* name, const char*
 void BuildControls(SceneObject& controls, SceneObject& canvas, CrabMinigame& game) {
     const engine::Ref<CrabMinigame> ref(&game);
     BuildPressButton(controls, "UpButton", UP_BUTTON_CENTRE, BUTTON_SIZE, "crab/button_up", "crab/button_up_pressed",
-                     engine::BindRef(ref, &CrabMinigame::GoUp));
+                     engine::BindRef(ref, &CrabMinigame::GoUp))
+        .AddComponent<engine::KeyShortcut>()
+        .key = engine::Key::Up;
     BuildPressButton(controls, "DownButton", DOWN_BUTTON_CENTRE, BUTTON_SIZE, "crab/button_down",
-                     "crab/button_down_pressed", engine::BindRef(ref, &CrabMinigame::GoDown));
+                     "crab/button_down_pressed", engine::BindRef(ref, &CrabMinigame::GoDown))
+        .AddComponent<engine::KeyShortcut>()
+        .key = engine::Key::Down;
     game.winText = engine::Ref<engine::Text>(&BuildResultText(canvas, "WinText", "Hooray!", palette::LEAF));
     game.LoseText = engine::Ref<engine::Text>(&BuildResultText(canvas, "LoseText", "Oops!", palette::LILAC));
 }

@@ -20,6 +20,6 @@ MinigameCatalogRow CrocoRow() {
             .loadingTip = "Crocodile: drag the toothbrush over the spots until the teeth shine."};
 }
 
-HelpCard CrocoHelpCard() { return {"minigame/gesture_rub_0", "BRUSH!", "Brush the sugar bugs away"}; }
+HelpCard CrocoHelpCard() { return {"minigame/gesture_rub_0", "BRUSH!", "Brush the sugar bugs away", "\u2190 \u2191 \u2193 \u2192", "\u2190 \u2191 \u2193 \u2192"}; }
 
 }  // namespace game

@@ -20,6 +20,6 @@ MinigameCatalogRow OwlRow() {
             .loadingTip = "Owl: press left and right to keep the owl standing up."};
 }
 
-HelpCard OwlHelpCard() { return {"minigame/gesture_leftright_0", "PUSH!", "Keep the owl standing up"}; }
+HelpCard OwlHelpCard() { return {"minigame/gesture_leftright_0", "PUSH!", "Keep the owl standing up", "\u2190 \u2192", "\u2190 \u2192"}; }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/sprite_view.h"
+#include "platform/ui/focusable.h"
 #include "presentation/effects.h"
 #include "presentation/palette.h"
 #include "presentation/sprite_kit.h"
@@ -99,6 +100,7 @@ void BuildButton(SceneObject& canvas, OwlMinigame& game, bool isLeft) {
         [ref, isLeft] {
             if (OwlMinigame* g = ref.Get()) isLeft ? g->OnLeftClick() : g->OnRightClick();
         });
+    button.AddComponent<engine::KeyShortcut>().key = isLeft ? engine::Key::Left : engine::Key::Right;
     auto& hint = button.AddComponent<LeanHint>();
     hint.minigame = ref;
     hint.isLeft = isLeft;

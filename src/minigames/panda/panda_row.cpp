@@ -20,6 +20,6 @@ MinigameCatalogRow PandaRow() {
             .loadingTip = "Pandas: tap the side panda that is not like the one in the middle."};
 }
 
-HelpCard PandaHelpCard() { return {"minigame/gesture_tap_0", "TAP!", "Find the panda that is different"}; }
+HelpCard PandaHelpCard() { return {"minigame/gesture_tap_0", "TAP!", "Find the panda that is different", "\u2190 \u2192", "\u2190 \u2192  A"}; }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/sprite_view.h"
+#include "platform/ui/focusable.h"
 #include "presentation/burst_picture.h"
 #include "presentation/effects.h"
 #include "presentation/palette.h"
@@ -88,6 +89,8 @@ PandaChoice& BuildChoice(SceneObject& content, PandaMinigame& game, bool isLeft)
     AddView(glow, Sprites(app).Get("panda/choice_glow"), {GLOW_SIZE, GLOW_SIZE}, GLOW_ORDER);
     AddPulse(glow, GLOW_PULSE_SECONDS, GLOW_PULSE_SCALE, GLOW_DIM_ALPHA);  // says "tap here"
 
+    spot.AddComponent<engine::Focusable>();
+    spot.AddComponent<engine::KeyShortcut>().key = isLeft ? engine::Key::Left : engine::Key::Right;
     auto& choice = spot.AddComponent<PandaChoice>();
     choice.minigame = engine::Ref<PandaMinigame>(&game);
     choice.isLeft = isLeft;

@@ -20,6 +20,6 @@ MinigameCatalogRow SnakeRow() {
             .loadingTip = "Snake: drag the snake with your finger until it reaches its goal."};
 }
 
-HelpCard SnakeHelpCard() { return {"minigame/gesture_drag_0", "DRAG!", "Bring the snake to its apple"}; }
+HelpCard SnakeHelpCard() { return {"minigame/gesture_drag_0", "DRAG!", "Bring the snake to its apple", "\u2190 \u2191 \u2193 \u2192", "\u2190 \u2191 \u2193 \u2192"}; }
 
 }  // namespace game

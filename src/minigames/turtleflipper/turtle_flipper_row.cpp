@@ -18,6 +18,6 @@ MinigameCatalogRow TurtleFlipperRow() {
             .loadingTip = "Jumping turtles: tap a turtle when the arrow points straight up."};
 }
 
-HelpCard TurtleFlipperHelpCard() { return {"minigame/gesture_flip_0", "TAP!", "Tap when the arrow points up"}; }
+HelpCard TurtleFlipperHelpCard() { return {"minigame/gesture_flip_0", "TAP!", "Tap when the arrow points up", "\u2190 \u2192  Enter", "\u2190 \u2192  A"}; }
 
 }  // namespace game

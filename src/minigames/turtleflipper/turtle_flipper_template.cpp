@@ -12,6 +12,7 @@
 #include "platform/physics/physics_body.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/sprite_view.h"
+#include "platform/ui/focusable.h"
 #include "presentation/sprite_kit.h"
 #include "presentation/sprite_renderer_animator2.h"
 
@@ -100,6 +101,7 @@ void BuildTurtle(SceneObject& field, TurtleFlipper& game, size_t index) {
     auto& touch = turtle.AddComponent<engine::CircleCollider>();
     touch.radius = TURTLE_RADIUS;
     touch.isTrigger = true;
+    turtle.AddComponent<engine::Focusable>();
     auto& actions = turtle.AddComponent<TurtleActions>();
     actions.angle = engine::Ref<TurtleFlipper>(&game);
     actions.sr = engine::Ref<engine::SpriteView>(&view);

@@ -20,6 +20,6 @@ MinigameCatalogRow TurtleTapRow() {
             .loadingTip = "Turtles: tap every turtle before the time runs out."};
 }
 
-HelpCard TurtleTapHelpCard() { return {"minigame/gesture_tap_0", "TAP!", "Wake up every turtle"}; }
+HelpCard TurtleTapHelpCard() { return {"minigame/gesture_tap_0", "TAP!", "Wake up every turtle", "\u2190 \u2192  Enter", "\u2190 \u2192  A"}; }
 
 }  // namespace game

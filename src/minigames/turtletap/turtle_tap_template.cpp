@@ -13,6 +13,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/sprite_view.h"
+#include "platform/ui/focusable.h"
 #include "presentation/sprite_kit.h"
 #include "presentation/sprite_renderer_animator2.h"
 
@@ -64,6 +65,7 @@ engine::Template TurtleTemplate() {
                 animator.sr = engine::Ref<engine::SpriteView>(&view);
                 root.AddComponent<engine::CircleCollider>().radius = TURTLE_TOUCH_RADIUS;
                 root.AddComponent<engine::PointerEvents>();  // the minigame binds each copy's press
+                root.AddComponent<engine::Focusable>();
             }};
 }
 

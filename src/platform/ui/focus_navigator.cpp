@@ -1,6 +1,7 @@
 #include "platform/ui/focus_navigator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/app/application.h"
@@ -32,18 +33,25 @@ bool TakesFocus(const SceneObject& object) {
     return false;
 }
 
+/// What the play takes for itself now: the union over every active KeysTaken, and the objects
+/// whose KeyShortcut went down this frame.
 struct Taken {
     bool arrows = false, press = false;
+    std::array<bool, static_cast<size_t>(Key::COUNT)> byShortcut{};
+    std::vector<Ref<SceneObject>> shortcuts;
 };
 
-/// What the play takes for itself now: the union over every active KeysTaken.
-Taken TakenKeys(const World& world) {
+Taken TakenKeys(const World& world, const InputState& input) {
     Taken taken;
     world.ForEachObject([&](SceneObject& o, int) {
         if (!o.ActiveInHierarchy()) return;
         if (const auto* k = o.GetComponent<KeysTaken>(); k && k->IsActiveAndEnabled()) {
             taken.arrows = taken.arrows || k->arrows;
             taken.press = taken.press || k->press;
+        }
+        if (const auto* s = o.GetComponent<KeyShortcut>(); s && s->IsActiveAndEnabled() && input.KeyPressed(s->key)) {
+            taken.byShortcut[static_cast<size_t>(s->key)] = true;
+            taken.shortcuts.emplace_back(&o);
         }
     });
     return taken;
@@ -175,9 +183,12 @@ bool FocusNavigator::TakeFocusKeys() {
     const bool press = in.KeyPressed(Key::Return) || pressed(Key::Space);
     const Key arrows[] = {Key::Left, Key::Right, Key::Up, Key::Down};
     const Key* arrow = std::find_if(std::begin(arrows), std::end(arrows), pressed);
-    const bool anyArrow = arrow != std::end(arrows);
-    if (!tab && !press && !anyArrow) return false;
-    const Taken taken = TakenKeys(GetWorld());
+    if (!in.AnyKeyPressed() || in.PointerPressed()) return false;
+    const Taken taken = TakenKeys(GetWorld(), in);
+    for (const Ref<SceneObject>& shortcut : taken.shortcuts)
+        if (SceneObject* o = shortcut.Get()) App().Pointer().Press(*o, App().ScreenRectOf(*o).Center());
+    const bool anyArrow = arrow != std::end(arrows) && !taken.byShortcut[static_cast<size_t>(*arrow)];
+    if (!tab && !press && !anyArrow) return !taken.shortcuts.empty();
     if (!tab && (!anyArrow || taken.arrows) && (!press || taken.press)) return false;
     // The first key shows where the focus is before it moves or presses anything.
     if (!RingShown() || !IsReachable(*focused.Get())) {
@@ -207,7 +218,7 @@ void FocusNavigator::Update() {
         nextScanStep = App().GetTime().Now() + scanSeconds;  // a key press starts the wait afresh
     } else if (scanning && App().GetTime().Now() >= nextScanStep) {
         nextScanStep = App().GetTime().Now() + scanSeconds;
-        if (!TakenKeys(GetWorld()).press) Step(1);
+        if (!TakenKeys(GetWorld(), App().Input()).press) Step(1);
     }
     FollowFocus();
 }

@@ -1,12 +1,21 @@
 #pragma once
 // Markers that tell the focus navigator (focus_navigator.h) about objects that are not controls.
 #include "platform/core/component.h"
+#include "platform/input/input_state.h"
 
 namespace engine {
 
 /// Puts an object that is no UI control (a turtle, a note to sing) in the focus order: the focus
 /// reaches it while a tap at its centre would land on it, and Enter presses it as that tap would.
 class Focusable : public Component {};
+
+/// A key of the play's own that presses its object as a tap would (Left pushes the owl's left
+/// button, 3 sings the bird's third note). The navigator sends it, so it lands in the pointer's
+/// order, before the frame's updates; a key a shortcut took does not also move the focus.
+class KeyShortcut : public Component {
+public:
+    Key key = Key::Other;
+};
 
 /// While one is active and enabled, the play takes keys for itself (a minigame that steers with the
 /// arrows, or takes the one switch as its own move): the focus navigator leaves them alone.

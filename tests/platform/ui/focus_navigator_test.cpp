@@ -220,6 +220,23 @@ TEST_F(FocusTest, KeysThePlayTakesAreLeftToItAndFocusableObjectsArePressedLikeTa
     EXPECT_EQ(taps, 1) << "the switch is the play's";
 }
 
+TEST_F(FocusTest, AShortcutPressesItsObjectAndKeepsItsKeyFromTheFocus) {
+    int left = 0, right = 0;
+    MakeButton(canvas, "Left", {300, 540}, &left).Owner().AddComponent<KeyShortcut>().key = Key::Left;
+    MakeButton(canvas, "Right", {1600, 540}, &right);
+    SceneObject& off = MakeButton(canvas, "Off", {960, 900}, &right).Owner();
+    off.AddComponent<KeyShortcut>().key = Key::Digit1;
+    off.SetActive(false);
+    app->RunFrame();
+    Key(Key::Right);
+    ASSERT_EQ(FocusedName(), "Right");
+    Key(Key::Left);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(FocusedName(), "Right") << "Left was the shortcut's";
+    Key(Key::Digit1);
+    EXPECT_EQ(right, 0) << "an inactive shortcut presses nothing";
+}
+
 TEST_F(FocusTest, ScanningStepsByItselfAtItsPaceWithinItsRange) {
     MakeButton(canvas, "A", {300, 540});
     MakeButton(canvas, "B", {960, 540});
