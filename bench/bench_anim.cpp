@@ -6,7 +6,11 @@
 #include <string>
 
 #include "platform/anim/animator.h"
+#include "platform/anim/animator_system.h"
 #include "platform/app/application.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/ui/ui_group.h"
 #include "scenes/game_info.h"

@@ -3,6 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/app/application.h"
+#include "platform/core/log.h"
+#include "platform/core/template.h"
+#include "platform/core/world.h"
+#include "platform/tween/tween_system.h"
 #include "scenes/game_info.h"
 
 namespace {
