@@ -1,6 +1,8 @@
 #include "flow/help_card_keys.h"
 
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/input_state.h"
 #include "platform/ui/text.h"
 
 namespace game {
