@@ -2,6 +2,7 @@
 
 #include "platform/app/application.h"
 #include "platform/app/screen.h"
+#include "platform/core/log.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"

@@ -5,6 +5,7 @@
 
 #include "platform/app/application.h"
 #include "platform/core/bind_ref.h"
+#include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"

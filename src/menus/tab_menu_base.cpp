@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/app/application.h"
+#include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_group.h"

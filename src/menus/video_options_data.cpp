@@ -7,6 +7,7 @@
 
 #include "platform/app/application.h"
 #include "platform/app/screen.h"
+#include "platform/core/log.h"
 #include "platform/store/settings_store.h"
 #include "services/event_manager.h"
 #include "services/game_manager.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/render_device.h"
+#include "platform/render/device_values.h"
 
 namespace engine {
 class Application;

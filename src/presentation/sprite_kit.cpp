@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/app/application.h"
+#include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/graphics.h"
 #include "platform/render/sprite_library.h"

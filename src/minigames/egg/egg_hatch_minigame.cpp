@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/app/application.h"
+#include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/input/input_state.h"
 #include "platform/render/graphics.h"

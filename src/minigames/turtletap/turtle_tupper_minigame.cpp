@@ -6,6 +6,7 @@
 #include "minigames/turtletap/turtle_tap_shadow.h"
 #include "platform/app/application.h"
 #include "platform/core/bind_ref.h"
+#include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/input/pointer_events.h"

@@ -6,6 +6,7 @@
 
 #include "platform/anim/animator_system.h"
 #include "platform/app/application.h"
+#include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite_view.h"

@@ -16,6 +16,7 @@
 #include "platform/physics/physics_system.h"
 #include "platform/render/graphics.h"
 #include "platform/render/raster_cache.h"
+#include "platform/render/render_device.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/profile_lock.h"

@@ -16,7 +16,7 @@
 //   8. objects marked for destruction removed; pending scene load applied, and the new scene's
 //      Start steps run, so it is never drawn as it was built; settings flushed
 //   9. draw (headless only when a picture is asked for): only what changed since the frame on
-//      screen, nothing when nothing did (render_device.h); a new scene is shown only once its
+//      screen, nothing when nothing did (frame_presenter.h); a new scene is shown only once its
 //      pictures are in (Graphics::HoldUntilPicturesAreIn)
 //
 // The game's facts (title, folder id, background colour, fonts: GameInfo) come in with the

@@ -2,6 +2,8 @@
 
 #include "platform/app/application.h"
 #include "platform/render/graphics.h"
+#include "platform/render/render_device.h"
+#include "platform/render/render_window.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 // but at most a 1080p picture's worth, which is all the art is drawn for and all a phone's memory
 // should hold. Full screen is the browser's: the page asks for it and the browser decides.
 // Everywhere but the browser build the calls below do nothing.
-#include "platform/render/render_device.h"
+#include "platform/render/device_values.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 //   - a record equal to the one last shown (with no texture changed since) need not be drawn;
 //   - only the pixels where two records differ need drawing again (Damage);
 //   - a quad hidden under a later opaque one can be dropped before it costs any pixels.
-// Plain data, no renderer: the device replays it (render_device.cpp).
+// Plain data, no renderer: the frame presenter replays it (frame_presenter.cpp).
 #include <array>
 #include <cstdint>
 #include <vector>

@@ -8,6 +8,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/render/graphics.h"
+#include "platform/render/render_device.h"
 #include "platform/render/sprite_library.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/math.h"
-#include "platform/render/render_device.h"
+#include "platform/render/device_values.h"
 
 namespace engine {
 

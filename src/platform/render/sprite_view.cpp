@@ -5,6 +5,7 @@
 #include "platform/app/application.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/graphics.h"
+#include "platform/render/render_device.h"
 #include "platform/render/sprite_library.h"
 
 namespace engine {

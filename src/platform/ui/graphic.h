@@ -4,7 +4,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/render/drawable.h"
-#include "platform/render/render_device.h"
+#include "platform/render/device_values.h"
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/render_device.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/viewport.h"
 #include "platform/ui/rect_transform.h"

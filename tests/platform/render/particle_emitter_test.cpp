@@ -5,6 +5,8 @@
 #include "platform/core/world.h"
 #include "platform/render/graphics.h"
 #include "platform/render/particle_emitter.h"
+#include "platform/render/pixel_image.h"
+#include "platform/render/render_device.h"
 #include "test_app.h"
 
 using namespace engine;

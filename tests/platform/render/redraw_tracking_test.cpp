@@ -10,6 +10,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input_state.h"
 #include "platform/render/graphics.h"
+#include "platform/render/render_device.h"
 #include "platform/render/sprite_library.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/button.h"

@@ -10,6 +10,7 @@
 #include "platform/core/world.h"
 #include "platform/render/graphics.h"
 #include "platform/render/pixel_image.h"
+#include "platform/render/render_device.h"
 #include "platform/render/sprite_library.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
