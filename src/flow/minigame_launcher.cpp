@@ -48,17 +48,13 @@ constexpr float POP_SECONDS = 0.5f;
 constexpr int SPARKLE_COUNT = 10;
 constexpr float SPARKLE_RADIUS = 150;
 constexpr float SPARKLE_SECONDS = 0.8f;
-
-void PlaySound(const engine::AudioClip* clip) {
-    if (clip) AudioManager::Instance().Play(clip, 1, 1, AudioManager::AudioChannel::Sound);
-}
 }  // namespace
 
 void MinigameLauncher::OnPointerDown(const engine::PointerEvent&) {
     // An open launcher's press belongs to its button; a hidden menu takes no presses.
     if (unlocked || !engine::UiGroup::EffectiveInteractable(Owner())) return;
     Wiggle(Owner(), WIGGLE_DEGREES, WIGGLE_SECONDS);
-    PlaySound(padlockSound);
+    AudioManager::Instance().PlaySound(padlockSound);
     if (ShowTextPopupOnMouseHover* popup = popupShower.Get()) popup->ShowFor(LOCKED_HINT_SECONDS);
 }
 
@@ -67,7 +63,7 @@ void MinigameLauncher::CelebrateUnlock() {
         if (!self) return;
         Pop(self->Owner(), POP_AMOUNT, POP_SECONDS);
         BurstUiSparkles(self->Owner(), palette::SUN, SPARKLE_COUNT, SPARKLE_RADIUS, SPARKLE_SECONDS);
-        PlaySound(self->unlockSound);
+        AudioManager::Instance().PlaySound(self->unlockSound);
     });
 }
 

@@ -11,7 +11,7 @@
 namespace game {
 
 void PlayOnClick::PlayNoise() {
-    if (noise) AudioManager::Instance().Play(noise, 1, 1, AudioManager::AudioChannel::Sound);
+    AudioManager::Instance().PlaySound(noise);
 }
 
 engine::Button& AddClickButton(engine::SceneObject& o, engine::Image& image, std::function<void()> onClick) {

@@ -189,6 +189,11 @@ engine::Ref<engine::AudioSource> AudioManager::Play(const engine::AudioClip* cli
     return Play(clip, engine::Vec3{0, 0, 0}, volume, pitch, channel);
 }
 
+engine::Ref<engine::AudioSource> AudioManager::PlaySound(const engine::AudioClip* clip) {
+    if (!clip) return {};
+    return Play(clip, 1, 1, AudioChannel::Sound);
+}
+
 namespace {
 engine::Ref<engine::AudioSource> StartLoop(engine::AudioSource* source) {
     if (!source) return {};

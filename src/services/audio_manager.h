@@ -79,6 +79,9 @@ public:
     /// One-shot at the world origin.
     engine::Ref<engine::AudioSource> Play(const engine::AudioClip* clip, float volume = 1, float pitch = 1,
                                           AudioChannel channel = AudioChannel::Master);
+    /// A sound effect: a one-shot at the world origin on the Sound channel, as it was made. Nothing
+    /// plays, and nothing more is logged, for no clip (its lookup already reported it missing).
+    engine::Ref<engine::AudioSource> PlaySound(const engine::AudioClip* clip);
 
     /// Loops at the emitter whatever the switch; it ends with its object (never destroyed here).
     /// Empty only when there is no clip.

@@ -234,6 +234,12 @@ TEST_F(AudioManagerTest, OneShotPlaysOnItsGroupAndGoesAfterItsClipAndASecond) {
     ASSERT_TRUE(atOrigin);
     EXPECT_EQ(atOrigin->GetTransform().Position(), (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(atOrigin->output, MixerGroup::Master);
+
+    const auto effect = audio.PlaySound(beep);
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->output, MixerGroup::Sound);
+    EXPECT_EQ(effect->Volume(), 1.0f);
+    EXPECT_EQ(effect->Pitch(), 1.0f);
 }
 
 TEST_F(AudioManagerTest, EmitterSoundsFollowTheEmitterAndGoWithIt) {
@@ -283,6 +289,11 @@ TEST_F(AudioManagerTest, NoClipPlaysNothing) {
     EXPECT_FALSE(audio.Play(nullptr));
     EXPECT_FALSE(audio.PlayLoop(nullptr));
     EXPECT_EQ(app->GetLog().Captured().back().level, engine::LogLevel::Error);
+
+    // A sound effect's missing clip was reported by its lookup; each press says nothing more.
+    const size_t logged = app->GetLog().Captured().size();
+    EXPECT_FALSE(audio.PlaySound(nullptr));
+    EXPECT_EQ(app->GetLog().Captured().size(), logged);
 }
 
 }  // namespace

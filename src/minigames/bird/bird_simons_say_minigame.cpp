@@ -109,7 +109,7 @@ void SimonsSayMinigame::NoteOn(size_t index) {
     if (index >= sequence.size()) return;
     const int id = sequence[index];
     HightlightButton(id, hightlightSprites[id], true);
-    AudioManager::Instance().Play(sounds[id], 1, 1, AudioChannel::Sound);
+    AudioManager::Instance().PlaySound(sounds[id]);
     if (engine::SpriteView* button = sr[id].Get()) Pop(button->Owner(), BUTTON_POP, NoteLength(id));
     if (SceneObject* bird = birdBody.Get()) game::Squash(*bird, BIRD_SQUASH, BIRD_SQUASH_SECONDS);
     Later(NoteLength(id), [this, index] { NoteOff(index); });
@@ -147,7 +147,7 @@ void SimonsSayMinigame::OnNoteDown(int id) {
     }
     lastClickId = static_cast<int8_t>(id);
     HightlightButton(id, hightlightSprites[id], true);
-    currAudio = AudioManager::Instance().Play(sounds[id], 1, 1, AudioChannel::Sound);
+    currAudio = AudioManager::Instance().PlaySound(sounds[id]);
     currDelayedUp = Later(NoteLength(id), [this] { OnPressEnded(); });
 
     const bool isRight = sequence[currSequenceId] == lastClickId;

@@ -40,7 +40,7 @@ void CrabMinigame::ChangeLine(int step) {
     line += step;
     StopMove();
     moveRoutine = StartRoutine(Move(lineHeight * static_cast<float>(line), difficulty.speed * static_cast<float>(step)));
-    if (moveClip && !IsDecided()) AudioManager::Instance().Play(moveClip, 1, 1, AudioChannel::Sound);
+    if (!IsDecided()) AudioManager::Instance().PlaySound(moveClip);
 }
 
 engine::Routine CrabMinigame::Move(float targetY, float signedSpeed) {
@@ -117,7 +117,7 @@ void CrabMinigame::Lose() {
     StopMove();
     GoHome();
     DestroyNewestObstacle();
-    if (hitClip) AudioManager::Instance().Play(hitClip, 1, 1, AudioChannel::Sound);
+    AudioManager::Instance().PlaySound(hitClip);
     ShowLoseAnimation();
     isPlaying = false;
     if (engine::Text* text = LoseText.Get()) TweenEx::ChangeTextAlpha(*text, 1, TEXT_FADE);
@@ -144,7 +144,7 @@ void CrabMinigame::ShowWinAnimation() {
     DestroyNewestObstacle();
     GoHome();
     SetCrabParameter("Won");
-    AudioManager::Instance().Play(winClip, 1, 1, AudioChannel::Sound);
+    AudioManager::Instance().PlaySound(winClip);
 }
 
 void CrabMinigame::SilenceMusicForFanfare() {

@@ -58,7 +58,7 @@ void CrocoBrush::Wear(engine::SceneObject& spot, float amount) {
         sparkles->Play();  // one burst
         sparkles->Stop();
     }
-    if (popClip) AudioManager::Instance().Play(popClip, 1, 1, AudioChannel::Sound);
+    AudioManager::Instance().PlaySound(popClip);
     if (CrocoMinigame* game = minigame.Get()) game->CheckWonState();
 }
 

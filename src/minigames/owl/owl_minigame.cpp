@@ -67,7 +67,7 @@ void OwlMinigame::Push(float change) {
     currZ += change;
     if ((change > 0) == isFallLeft) fallSpeed += change * App().GetTime().DeltaTime();
     if (IsDecided()) return;
-    if (pushClip) AudioManager::Instance().Play(pushClip, 1, 1, AudioChannel::Sound);
+    AudioManager::Instance().PlaySound(pushClip);
     if (engine::ParticleEmitter* feathers = pushFeathers.Get()) {
         feathers->Play();  // one burst
         feathers->Stop();

@@ -107,7 +107,7 @@ void PandaMinigame::RightMatch(engine::Vec3 at) {
     if (matchs > 0) --matchs;
     Burst(winParticles, loseParticles, at);
     if (BurstPicture* mark = pickMark.Get()) mark->Show(at, {pickRight});
-    if (rightClip) AudioManager::Instance().Play(rightClip, 1, 1, AudioManager::AudioChannel::Sound);
+    AudioManager::Instance().PlaySound(rightClip);
     screen.SetDebugText("Prev math right.");
     if (matchs != 0) {
         SpawnNewPanda();
@@ -128,7 +128,7 @@ void PandaMinigame::WrongMatch(engine::Vec3 at) {
     ++wrongMatchs;
     Burst(loseParticles, winParticles, at);
     if (BurstPicture* mark = pickMark.Get()) mark->Show(at, {pickWrong});
-    if (wrongClip) AudioManager::Instance().Play(wrongClip, 1, 1, AudioManager::AudioChannel::Sound);
+    AudioManager::Instance().PlaySound(wrongClip);
     screen.SetDebugText("Prev math wrong.");
     if (wrongMatchs < difficulty.maxWrongMatchs) {
         SpawnNewPanda();

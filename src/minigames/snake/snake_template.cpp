@@ -113,7 +113,7 @@ void BuildSnake(SceneObject& field, SnakeMinigame& game) {
         SceneObject* p = pictureRef.Get();
         if (!g || g->IsDecided() || !p) return;
         Squash(*p, GRAB_SQUASH, GRAB_SQUASH_SECONDS);
-        AudioManager::Instance().Play(clip, 1, 1, AudioChannel::Sound);
+        AudioManager::Instance().PlaySound(clip);
     };
 
     game.sr = engine::Ref<engine::SpriteView>(&view);

@@ -20,10 +20,6 @@ float CrookedTilt(engine::Random& random, bool flipped) {
 }
 }  // namespace
 
-void TurtleActions::PlaySound(const engine::AudioClip* clip) {
-    if (clip) AudioManager::Instance().Play(clip, 1, 1, AudioChannel::Sound);
-}
-
 void TurtleActions::Awake() {
     const engine::SpriteView* view = sr.Get();
     Owner().GetTransform().SetRotation(CrookedTilt(App().GetRandom(), view && view->flipX));
@@ -40,7 +36,7 @@ void TurtleActions::OnPointerDown(const engine::PointerEvent&) {
     if (!game || game->IsFirstClick()) return;  // the press that clears the help card jumps nobody
     isJumping = true;
     desiredAngle = ReadArrow(game->ArrowAngle());
-    PlaySound(jumpClip);
+    AudioManager::Instance().PlaySound(jumpClip);
     game->screen.SetDebugText("Desired angle : " + std::to_string(static_cast<int>(desiredAngle)) + " " +
                               Truth(InWindow(desiredAngle)));
 }
@@ -67,7 +63,7 @@ void TurtleActions::OnTriggerEnter(engine::SceneObject& other) {
     if (other.Name() == MIN_HEIGHT && isFaling) {
         isFaling = false;
         isStay = InWindow(desiredAngle);
-        PlaySound(isStay ? standClip : wobbleClip);
+        AudioManager::Instance().PlaySound(isStay ? standClip : wobbleClip);
         if (isStay)
             if (TurtleFlipper* game = angle.Get()) game->GameCondition();
     }

@@ -59,7 +59,6 @@ protected:
     void OnTriggerEnter(engine::SceneObject& other) override;
 
 private:
-    static void PlaySound(const engine::AudioClip* clip);
     static std::string Truth(bool value) { return value ? "True" : "False"; }
 
     bool isJumping = false;

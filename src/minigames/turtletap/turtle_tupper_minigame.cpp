@@ -119,7 +119,7 @@ void TurtleTupperMinigame::OnTutrleClick(int id) {
         TweenEx::MoveLocalX(below, below.GetTransform().Position().x + hop.moveX, SLIDE_SECONDS);
     }
     ShowCounter(static_cast<size_t>(id), true);
-    if (hopClip) AudioManager::Instance().Play(hopClip, 1, 1, AudioChannel::Sound);
+    AudioManager::Instance().PlaySound(hopClip);
 
     if (std::all_of(turtlesState.begin(), turtlesState.end(), [](bool tapped) { return tapped; })) {
         isPlaying = false;
@@ -132,7 +132,7 @@ void TurtleTupperMinigame::TopOfHop(int id) {
     for (const auto* animator : {&turtleShadows[static_cast<size_t>(id)], &turtles[static_cast<size_t>(id)]})
         if (SpriteRendererAnimator2* a = animator->Get()) a->SetSequenceForce(1);
     SetFlip(id, hop.moveX < 0);
-    if (wakeClip) AudioManager::Instance().Play(wakeClip, 1, 1, AudioChannel::Sound);
+    AudioManager::Instance().PlaySound(wakeClip);
     if (SpriteRendererAnimator2* animator = turtles[static_cast<size_t>(id)].Get()) {
         engine::SceneObject& turtle = animator->Owner();
         TweenEx::MoveLocalY(turtle, turtle.GetTransform().Position().y - hop.moveY, HOP_SECONDS)
