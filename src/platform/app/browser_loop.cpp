@@ -143,7 +143,7 @@ int RunInBrowser(const AppOptions& options, const GameInfo& game, std::function<
     zr_page_watch_visibility();
     // The profile goes where the saved copy is mounted, unless the page names a folder itself.
     if (loop->options.profileDir.empty()) loop->options.profileDir = "/persistent/" + game.id;
-    BrowserStorage::Mount(loop->options.profileDir);
+    BrowserStorage::Mount(loop->options.profileDir, game.title);
     emscripten_set_main_loop_arg(StepLoop, loop, 0, true);
     return 0;
 }

@@ -4,6 +4,7 @@
 // wait for Ready() before reading it), Persist() copies the folder back; the page also persists
 // when it is hidden or closed. Elsewhere every call does nothing and the folder is ready at once.
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -11,8 +12,9 @@ class BrowserStorage {
 public:
     enum class State { Loading, Ready, Failed };
 
-    /// Starts loading the saved copy of folder (created when missing).
-    static void Mount(const std::filesystem::path& folder);
+    /// Starts loading the saved copy of folder (created when missing); the page's console warnings
+    /// about it name the game by `title`.
+    static void Mount(const std::filesystem::path& folder, const std::string& title);
     /// Loading until the saved copy is in place; Failed when IndexedDB could not be read, in which
     /// case Persist() does nothing, so what was saved before is never overwritten.
     static State Loaded();
