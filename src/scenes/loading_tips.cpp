@@ -6,17 +6,22 @@ namespace game {
 
 namespace {
 
-// Short enough for two lines of the tip field.
-constexpr const char* FIRST_TIP = "Every little game first shows what to do. Tap anywhere to start at once!";
-constexpr const char* GROWN_UPS_TIP = "Grown-ups: every finished round opens one more animal to play on its own.";
+// The general tips, around the minigames' own; a new one is a line here. Short enough for two
+// lines of the tip field.
+constexpr const char* TIPS_BEFORE_MINIGAMES[] = {
+    "Every little game first shows what to do. Tap anywhere to start at once!",
+};
+constexpr const char* TIPS_AFTER_MINIGAMES[] = {
+    "Grown-ups: every finished round opens one more animal to play on its own.",
+};
 
 }  // namespace
 
 std::vector<std::string> LoadingTips() {
-    std::vector<std::string> tips{FIRST_TIP};
+    std::vector<std::string> tips(std::begin(TIPS_BEFORE_MINIGAMES), std::end(TIPS_BEFORE_MINIGAMES));
     for (const MinigameCatalogRow& row : MinigameCatalog())
         if (row.loadingTip) tips.emplace_back(row.loadingTip);
-    tips.emplace_back(GROWN_UPS_TIP);
+    tips.insert(tips.end(), std::begin(TIPS_AFTER_MINIGAMES), std::end(TIPS_AFTER_MINIGAMES));
     return tips;
 }
 

@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// The first general tip, every catalog row's tip in catalog order, then the grown-ups' tip.
+/// The general tips before the minigames' (the first one), every catalog row's tip in catalog
+/// order, then the general tips after them (the grown-ups' one).
 std::vector<std::string> LoadingTips();
 
 }  // namespace game

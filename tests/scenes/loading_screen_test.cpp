@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "menus/loading_bar.h"
+#include "minigames/minigame_catalog.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -79,6 +81,17 @@ TEST_F(LoadingScreenTest, ShowsATipAndTheBarWhileASceneLoads) {
         RunUntilDone(*sceneLoader.Loader());
         EXPECT_EQ(Group().alpha, 0);
     }
+}
+
+TEST(LoadingTips, TheMinigamesTipsInCatalogOrderStandBetweenTheFirstTipAndTheGrownUpsOne) {
+    std::vector<std::string> minigames;
+    for (const MinigameCatalogRow& row : MinigameCatalog())
+        if (row.loadingTip) minigames.emplace_back(row.loadingTip);
+    const std::vector<std::string> tips = LoadingTips();
+    ASSERT_EQ(tips.size(), minigames.size() + 2);
+    EXPECT_EQ(tips.front().rfind("Every little game first shows what to do.", 0), 0u) << tips.front();
+    EXPECT_EQ(std::vector<std::string>(tips.begin() + 1, tips.end() - 1), minigames);
+    EXPECT_EQ(tips.back().rfind("Grown-ups:", 0), 0u) << tips.back();
 }
 
 }  // namespace
