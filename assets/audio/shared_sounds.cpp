@@ -135,6 +135,7 @@ std::span<const SoundRecipe> SharedSounds() {
         {"Padlock", SynthPadlock},
         {"Unlock", SynthUnlock},
         {"MainTheme", SynthMainTheme},
+        {"Lullaby", SynthLullaby},
     };
     return RECIPES;
 }

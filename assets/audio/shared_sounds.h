@@ -1,6 +1,6 @@
 #pragma once
 // The sounds every screen shares, synthesised at load (no recorded files): the button click, the
-// win and lose jingles, the menu swish, the padlock and unlock sounds and the main theme. Each
+// win and lose jingles, the menu swish, the padlock and unlock sounds, the main theme and the lullaby. Each
 // minigame's own sounds live in its folder (src/minigames/<name>/<name>_sounds.h) and come in
 // through its catalog row.
 //
@@ -30,5 +30,7 @@ engine::AudioClip SynthUnlock();
 engine::AudioClip SynthWhoosh();
 /// The main theme: a cheerful seamless stereo loop (see main_theme.cpp).
 engine::AudioClip SynthMainTheme();
+/// The sleeping zoo's lullaby: a slow, quiet music-box loop (see lullaby.cpp).
+engine::AudioClip SynthLullaby();
 
 }  // namespace game

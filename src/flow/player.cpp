@@ -13,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "presentation/random_ex.h"
 #include "services/audio_manager.h"
+#include "services/play_time_limit.h"
 
 namespace game {
 
@@ -54,6 +55,8 @@ void Player::Update() {
     }
 }
 
+void Player::OnDestroy() { PlayTimeLimit::Instance().HoldWhileMinigameRuns(false); }
+
 void Player::LeaveMinigame() {
     if (BaseBaseMinigame* running = currMinigame.Get()) running->Uninit();
     currMinigame.Reset();
@@ -75,6 +78,7 @@ BaseBaseMinigame* Player::CreateMinigame(const MinigameTemplate& tmpl, void (Pla
         return nullptr;
     }
     currMinigame = engine::Ref<BaseBaseMinigame>(minigame);
+    PlayTimeLimit::Instance().HoldWhileMinigameRuns(true);
     // The screen it replaces stays up until its pictures are in: it appears whole.
     App().GetGraphics().HoldUntilPicturesAreIn();
     engine::Ref<Player> self(this);
@@ -101,9 +105,12 @@ void Player::StartNewMinigameInSequence() {
 }
 
 void Player::OnMinigameInSequenceEnded() {
-    // A loss does not shorten the sequence: every entry is played once.
+    // A loss does not shorten the sequence: every entry is played once. Only the day's play
+    // time does: the zoo goes to sleep after the minigame that used it up.
     ++currMinigameId;
-    if (currMinigameId == minigames.size())
+    if (PlayTimeLimit::Instance().Reached())
+        OnEndSingle();
+    else if (currMinigameId == minigames.size())
         OnEndSequence();
     else
         StartNewMinigameInSequence();
@@ -135,6 +142,7 @@ void Player::StartSingleMinigame(const MinigameTemplate& tmpl) {
 }
 
 void Player::OnEndSingle() {
+    PlayTimeLimit::Instance().HoldWhileMinigameRuns(false);
     if (currMinigameId != 0) {
         RandomEx::Shuffle(minigames);
         currMinigameId = 0;

@@ -53,6 +53,8 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// A minigame torn down with the scene no longer keeps the zoo awake.
+    void OnDestroy() override;
 
 private:
     /// Escape or the home button in a minigame: tears it down without an outcome, back to the menu.

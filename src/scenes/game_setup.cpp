@@ -12,6 +12,7 @@
 #include "services/audio_manager.h"
 #include "services/calm_mode.h"
 #include "services/family.h"
+#include "services/play_time_limit.h"
 #include "services/game_manager.h"
 #include "services/scene_loader.h"
 
@@ -24,6 +25,7 @@ void RegisterGame(engine::Application& app) {
     app.AddService<Family>(std::vector<std::string>{AudioManager::SAVE_KEY_MASTER, AudioManager::SAVE_KEY_MUSIC,
                                                     AudioManager::SAVE_KEY_SOUND, AudioManager::SAVE_KEY_ENABLED, CALM_MODE_KEY,
                                                     VideoOptionsData::VIDEO_OPTIONS_SAVE_KEY});
+    app.AddService<PlayTimeLimit>();
     app.AddService<AudioManager>();
     app.AddService<SceneLoader>();
     ApplyStoredCalmMode(app);

@@ -4,6 +4,7 @@
 #include "platform/app/application.h"
 #include "platform/core/world.h"
 #include "platform/ui/toggle.h"
+#include "scenes/grown_ups_family_rows.h"
 #include "scenes/popup_rows.h"
 #include "services/grown_up_settings.h"
 
@@ -41,6 +42,8 @@ GrownUpsMenu& BuildGrownUpsPopup(engine::SceneObject& canvas) {
     const rows::Frame frame = rows::PopupFrame(canvas, "GrownUps", "Grown-ups");
     auto& menu = frame.root->AddComponent<GrownUpsMenu>();
     LockRow(*frame.panel, menu);
+    TimeLimitRow(*frame.panel, menu);
+    ChildrenRow(*frame.panel, menu);
     rows::FinishPopup(frame, menu);
     return menu;
 }

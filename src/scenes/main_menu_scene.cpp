@@ -6,6 +6,7 @@
 #include "flow/grown_up_gate.h"
 #include "flow/play_on_click.h"
 #include "flow/quit_game.h"
+#include "menus/child_picker_menu.h"
 #include "menus/credits_menu.h"
 #include "menus/grown_ups_menu.h"
 #include "menus/how_to_play_menu.h"
@@ -26,10 +27,12 @@
 #include "presentation/sprite_kit.h"
 #include "presentation/ui_kit.h"
 #include "scenes/grown_ups_popup.h"
+#include "scenes/child_picker_popup.h"
 #include "scenes/how_to_play_pages.h"
 #include "scenes/loading_screen.h"
 #include "scenes/settings_popup.h"
 #include "scenes/tab_popups.h"
+#include "scenes/zoo_asleep.h"
 #include "services/switch_to_main_menu.h"
 
 namespace game {
@@ -136,9 +139,11 @@ void BuildMainMenuScene(engine::World& world) {
     HowToPlayMenu& howTo = BuildHowToPlayPopup(canvas, HowToPlayPages());
     CreditsMenu& credits = BuildCreditsPopup(canvas);
     GrownUpsMenu& grownUps = BuildGrownUpsPopup(canvas);
+    ChildPickerMenu& picker = BuildChildPicker(canvas, main.Owner(), manager);
     manager.Menus = {engine::Ref<MenuBase>(&main), engine::Ref<MenuBase>(&settings), engine::Ref<MenuBase>(&howTo),
-                     engine::Ref<MenuBase>(&credits), engine::Ref<MenuBase>(&grownUps)};
+                     engine::Ref<MenuBase>(&credits), engine::Ref<MenuBase>(&grownUps), engine::Ref<MenuBase>(&picker)};
     manager.FirstMenuId = 0;
+    BuildZooAsleep(world);
 }
 
 }  // namespace game

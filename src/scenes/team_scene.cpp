@@ -31,6 +31,7 @@
 #include "presentation/palette.h"
 #include "presentation/sprite_renderer_animator.h"
 #include "presentation/ui_kit.h"
+#include "scenes/zoo_asleep.h"
 #include "scenes/zoo_pens.h"
 
 namespace game {
@@ -376,6 +377,7 @@ void BuildTeamScene(engine::World& world) {
     auto& animator = canvas.AddComponent<engine::Animator>();
     BuildMenuAnimations(animator, dialog, menu);
     menu.anim = engine::Ref<engine::Animator>(&animator);
+    BuildZooAsleep(world);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "platform/app/application.h"
+#include "platform/store/settings_store.h"
 #include "platform/core/log.h"
 #include "platform/store/profile_folders.h"
 #include "services/calm_mode.h"

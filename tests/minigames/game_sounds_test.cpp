@@ -1,3 +1,4 @@
+#include "audio/instruments.h"
 #include "audio/shared_sounds.h"
 #include "minigames/bird/bird_sounds.h"
 #include "minigames/minigame_catalog.h"
@@ -66,7 +67,8 @@ TEST_F(SoundBankFixture, EveryClipIsNamedLevelledAndClickFree) {
         EXPECT_LT(std::fabs(stats.dcOffset), 2e-3f);
         // A loop's ends carry the music's own ring across the join (checked as a seam below), so
         // they sit near zero only by the standard of a start: below -34 dBFS.
-        const float endLimit = name == "MainTheme" ? 0.02f : 1e-3f;
+        const bool loop = name == "MainTheme" || name == "Lullaby";
+        const float endLimit = loop ? 0.02f : 1e-3f;
         EXPECT_LT(stats.firstSample, endLimit);
         EXPECT_LT(stats.lastSample, endLimit);
         for (float s : clip.samples) ASSERT_TRUE(std::isfinite(s));
@@ -81,7 +83,7 @@ TEST_F(SoundBankFixture, LengthsFitTheirUse) {
     const Case cases[] = {{"Click", 0.02f, 0.15f},     {"WinJingle", 1.3f, 1.7f},   {"LoseJingle", 1.3f, 1.7f},
                           {"EggCrack", 0.05f, 0.4f},   {"EggHatch", 0.4f, 1.2f},    {"PandaRight", 0.3f, 1.2f},
                           {"PandaWrong", 0.15f, 0.6f}, {"Whoosh", 0.2f, 0.8f},      {"MainTheme", 30.0f, 60.0f},
-                          {"Padlock", 0.15f, 0.5f},    {"Unlock", 0.5f, 1.3f}};
+                          {"Padlock", 0.15f, 0.5f},    {"Unlock", 0.5f, 1.3f},      {"Lullaby", 12.0f, 40.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const float seconds = Bank().at(c.name).Length();
@@ -127,6 +129,18 @@ TEST_F(SoundBankFixture, BirdNotesSingThePentatonicScaleWithTheirOwnContours) {
     const AudioClip& twice = Bank().at("BirdNote3");
     EXPECT_LT(RmsDb(Slice(twice, 0.205f, 0.02f)), RmsDb(Slice(twice, 0.08f, 0.05f)) - 15.0f);
     EXPECT_GT(RmsDb(Slice(twice, 0.3f, 0.05f)), RmsDb(Slice(twice, 0.08f, 0.05f)) - 3.0f);
+}
+
+TEST_F(SoundBankFixture, LullabyLoopsWithoutSeamAndStaysSoft) {
+    const AudioClip& lullaby = Bank().at("Lullaby");
+    const ClipStats stats = engine::MeasureClip(lullaby);
+    float localStep = 0;
+    const int frames = lullaby.Frames();
+    for (int f = 1; f < frames; ++f)
+        if (f <= 480 || f >= frames - 480)
+            localStep = std::max(localStep, std::fabs(lullaby.samples[static_cast<size_t>(f)] - lullaby.samples[static_cast<size_t>(f - 1)]));
+    EXPECT_LE(stats.seamJump, localStep);
+    EXPECT_LE(stats.peakDbfs, SOFT_PEAK_DB + 0.1f) << "a lullaby never startles";
 }
 
 TEST_F(SoundBankFixture, ThemeLoopsWithoutSeamOrGap) {
