@@ -24,10 +24,9 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float PIXELS_PER_UNIT = 108;
 // World layout. The branch's top is 760 px down the 1080 px background; the owl stands in the
 // middle of it. Art measures are in the 256-unit owl box and the 64 x 96 leg box.
-constexpr float BRANCH_TOP_Y = (540.f - 760.f) / PIXELS_PER_UNIT;
+constexpr float BRANCH_TOP_Y = ArtToWorld(0, 760).y;
 constexpr float OWL_SIZE = 3.6f;
 constexpr float ART_UNIT = OWL_SIZE / 256.f;
 constexpr Vec2 LEG_SIZE{64 * ART_UNIT, 96 * ART_UNIT};
@@ -115,7 +114,7 @@ BaseBaseMinigame& BuildOwlMinigame(SceneObject& root) {
     AddBackground(root, "owl/background");
     BuildOwl(root.CreateChild("Minigame"), game);
     game.screen = BuildMinigameScreen(root, OwlHelpCard(),
-                                      true, EndAnimal{"owl/owl_happy_0", "owl/owl_dizzy_0", {960, 540 + OWL_CENTRE_Y * PIXELS_PER_UNIT}});
+                                      true, EndAnimal{"owl/owl_happy_0", "owl/owl_dizzy_0", WorldToCanvas(0, OWL_CENTRE_Y)});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     BuildButton(*game.screen.controls, game, true);
     BuildButton(*game.screen.controls, game, false);
