@@ -17,6 +17,7 @@ void SpriteRendererAnimator::Start() {
 }
 
 void SpriteRendererAnimator::Update() {
+    if (decoration && App().LightGraphics()) return;
     const auto step = cursor.Advance(App().GetTime().DeltaTime(), secondsForOneSprite, sprites.size());
     if (step == FrameCursor::Step::None) return;
     if (step == FrameCursor::Step::PassEnded) cursor.currSprite = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Plays a list of sprites on a sprite view, a UI image, or both (either may be absent), looping.
-// Its start step runs before its first frame.
+// Its start step runs before its first frame. One that only decorates stands still in light
+// graphics (Application::LightGraphics).
 #include <vector>
 
 #include "platform/core/component.h"
@@ -14,6 +15,7 @@ namespace game {
 class SpriteRendererAnimator : public engine::Component {
 public:
     bool startWithRandom = true;
+    bool decoration = false;  ///< an idle loop that only decorates
     float secondsForOneSprite = DEFAULT_SECONDS_FOR_ONE_SPRITE;
     std::vector<engine::Sprite> sprites;
     engine::Ref<engine::SpriteView> sr;

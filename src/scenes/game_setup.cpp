@@ -14,6 +14,7 @@
 #include "services/family.h"
 #include "services/play_time_limit.h"
 #include "services/game_manager.h"
+#include "services/grown_up_settings.h"
 #include "services/scene_loader.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void RegisterGame(engine::Application& app) {
     app.AddService<AudioManager>();
     app.AddService<SceneLoader>();
     ApplyStoredCalmMode(app);
+    ApplyStoredGraphics(app);
     // Keys, pads and switches reach every screen through one navigator that outlives the scenes.
     engine::SceneObject& focus = app.GetWorld().CreateObject("FocusNavigator");
     focus.AddComponent<engine::FocusNavigator>();

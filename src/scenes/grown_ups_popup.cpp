@@ -1,8 +1,12 @@
 #include "scenes/grown_ups_popup.h"
 
+#include <string>
+#include <vector>
+
 #include "menus/grown_ups_menu.h"
 #include "platform/app/application.h"
 #include "platform/core/world.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/toggle.h"
 #include "scenes/grown_ups_family_rows.h"
 #include "scenes/popup_rows.h"
@@ -13,6 +17,9 @@ namespace game {
 namespace {
 
 constexpr const char* LOCK_ICON = "launchers/lock_overlay";
+constexpr const char* GRAPHICS_ICON = "ui/label_resolution";
+// In the order of GraphicsChoice.
+const std::vector<std::string> GRAPHICS_OPTIONS = {"Smooth", "Light (weak machines)"};
 constexpr const char* SWITCH_ON_SPRITE = "ui/toggle_on";
 constexpr const char* SWITCH_OFF_SPRITE = "ui/toggle_off";  // a tick and a cross: no words needed
 
@@ -35,6 +42,17 @@ void LockRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
     });
 }
 
+/// Smooth or Light: Graphics.
+void GraphicsRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
+    engine::Dropdown& list = rows::ListRow(panel, "Graphics", RowOf(GrownUpsRow::Graphics), GRAPHICS_ICON, "Graphics");
+    list.options = GRAPHICS_OPTIONS;
+    engine::Application& app = panel.App();
+    list.onValueChanged.AddListener([&app](int choice) { SetGraphics(app, static_cast<GraphicsChoice>(choice)); });
+    menu.onShown.AddListener([&app, shown = engine::Ref<engine::Dropdown>(&list)] {
+        if (shown) shown->SetValueWithoutNotify(static_cast<int>(StoredGraphics(app)));
+    });
+}
+
 }  // namespace
 
 GrownUpsMenu& BuildGrownUpsPopup(engine::SceneObject& canvas) {
@@ -42,6 +60,7 @@ GrownUpsMenu& BuildGrownUpsPopup(engine::SceneObject& canvas) {
     const rows::Frame frame = rows::PopupFrame(canvas, "GrownUps", "Grown-ups");
     auto& menu = frame.root->AddComponent<GrownUpsMenu>();
     LockRow(*frame.panel, menu);
+    GraphicsRow(*frame.panel, menu);
     TimeLimitRow(*frame.panel, menu);
     ChildrenRow(*frame.panel, menu);
     rows::FinishPopup(frame, menu);

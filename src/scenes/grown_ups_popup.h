@@ -3,7 +3,7 @@
 // rows (popup_rows.h). Each row is built by a function of its own that wires its control to what
 // it sets and refreshes it on GrownUpsMenu::onShown; the rows' places are GrownUpsRow.
 //
-// Automation names: GrownUps (the page), BackButton, LockOn, LockOff.
+// Automation names: GrownUps (the page), BackButton, LockOn, LockOff, Graphics (Smooth, Light).
 namespace engine {
 class SceneObject;
 }

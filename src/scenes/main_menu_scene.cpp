@@ -115,7 +115,9 @@ MainMenu& BuildMainMenu(engine::SceneObject& canvas, engine::Ref<MenuManager> ma
     breath.UniformScale("PlayButton", {{0, 1},
                                        {PLAY_BREATH_SECONDS * 0.5f, PLAY_BREATH_SCALE, engine::Ease::OutCubic},
                                        {PLAY_BREATH_SECONDS, 1, engine::Ease::InCubic}});
-    root.AddComponent<engine::Animator>().AddState("Idle", std::move(breath));
+    auto& breathing = root.AddComponent<engine::Animator>();
+    breathing.decoration = true;
+    breathing.AddState("Idle", std::move(breath));
     return menu;
 }
 

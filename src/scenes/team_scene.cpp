@@ -126,6 +126,7 @@ MinigameLauncher& Launcher(engine::SceneObject& row, const MinigameCatalogRow& m
     auto& animator = o.AddComponent<SpriteRendererAnimator>();
     animator.sprites = frames;
     animator.image = engine::Ref<engine::Image>(&image);
+    animator.decoration = true;  // the lock overlay, not the motion, says it is open
     auto& hover = o.AddComponent<ShowTextPopupOnMouseHover>();
     hover.text = minigame.launcherHint;
     hover.textPopupTemplate = BubbleTemplate();

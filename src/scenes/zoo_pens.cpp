@@ -68,6 +68,7 @@ void AddAnimal(engine::SceneObject& mended, const char* sequence) {
     breath.sprites = frames;
     breath.image = engine::Ref<engine::Image>(&image);
     breath.secondsForOneSprite = ANIMAL_SECONDS_PER_FRAME;
+    breath.decoration = true;
 }
 
 }  // namespace

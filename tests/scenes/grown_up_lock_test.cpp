@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "flow/game_menu.h"
@@ -9,12 +10,14 @@
 #include "platform/core/scene_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
+#include "platform/ui/dropdown.h"
 #include "scenes/game_setup.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/team_scene.h"
 #include "services/grown_up_settings.h"
 #include "support/grown_up_gate_driver.h"
 #include "support/pointer_driver.h"
+#include "scenario.h"
 #include "test_app.h"
 
 using namespace game;
@@ -23,14 +26,15 @@ namespace {
 
 /// The game from `scene` on, the story already seen, with the lock as given.
 struct LockedGame {
-    std::unique_ptr<engine::Application> app = testing_support::MakeTestApp();
-    testing_support::PointerDriver pointer{*app};
-    testing_support::GrownUpGateDriver gate{*app};
+    std::unique_ptr<engine::Application> app;
+    testing_support::PointerDriver pointer;
+    testing_support::GrownUpGateDriver gate;
 
-    LockedGame(const char* scene, bool lock) {
+    LockedGame(const char* scene, bool lock, const std::string& profile = "")
+        : app(testing_support::MakeTestApp(testing_support::Profile(profile))), pointer(*app), gate(*app) {
         RegisterGame(*app);
         app->Settings().SetInt(GameMenu::CINEMATIC_SHOWED_KEY, 1);
-        SetLock(*app, lock);
+        if (lock) SetLock(*app, lock);
         app->Start();
         app->Scenes().LoadImmediately(app->Scenes().IndexOf(scene));
         testing_support::RunFor(*app, 2);
@@ -47,6 +51,14 @@ struct LockedGame {
         e.key = key;
         app->Input().Feed(e);
         testing_support::RunFrames(*app, 1);
+    }
+    /// Through the settings and the gate to the grown-ups page.
+    void OpenGrownUps() {
+        Tap("Canvas/MainMenu/SettingsButton");
+        testing_support::RunFrames(*app, 30);
+        Tap("**/GrownUpsButton");
+        gate.AnswerRight();
+        testing_support::RunFrames(*app, 30);
     }
     bool SettingsOpen() {
         auto* manager = Find("Canvas")->GetComponent<MenuManager>();
@@ -110,17 +122,34 @@ TEST(GrownUpLock, ClosingTheGateLeavesTheGameAsItWas) {
 
 TEST(GrownUpLock, TheGrownUpsPageSwitchesItForTheWholeMachine) {
     LockedGame game(MAIN_MENU_SCENE_NAME, false);
-    game.Tap("Canvas/MainMenu/SettingsButton");
-    testing_support::RunFrames(*game.app, 30);
-    game.Tap("**/GrownUpsButton");
-    game.gate.AnswerRight();
-    testing_support::RunFrames(*game.app, 30);
+    game.OpenGrownUps();
     game.Tap("Canvas/GrownUps/**/LockOn");
     EXPECT_TRUE(LockOn(*game.app));
     EXPECT_EQ(game.app->DeviceSettings().GetInt(GROWN_UP_LOCK_KEY), 1);
     EXPECT_FALSE(game.app->Settings().HasKey(GROWN_UP_LOCK_KEY)) << "not one child's setting";
     game.Tap("Canvas/GrownUps/**/LockOff");
     EXPECT_FALSE(LockOn(*game.app));
+}
+
+TEST(GrownUpsPage, LightGraphicsAreChosenForTheWholeMachineAndKeptAcrossARestart) {
+    testing_support::TempDir dir("graphics-choice");
+    {
+        LockedGame game(MAIN_MENU_SCENE_NAME, false, dir.path.string());
+        EXPECT_FALSE(game.app->LightGraphics()) << "Smooth until a grown-up chooses";
+        game.OpenGrownUps();
+        auto* list = game.Find("Canvas/GrownUps/**/Graphics")->GetComponent<engine::Dropdown>();
+        EXPECT_EQ(list->Value(), static_cast<int>(GraphicsChoice::Smooth));
+        list->SetValue(static_cast<int>(GraphicsChoice::Light));
+        EXPECT_TRUE(game.app->LightGraphics());
+        EXPECT_EQ(game.app->FrameRateCap(), engine::Application::LIGHT_FRAMES_PER_SECOND);
+        EXPECT_FALSE(game.app->Settings().HasKey(GRAPHICS_KEY)) << "not one child's setting";
+        testing_support::RunFrames(*game.app, 1);
+    }
+    LockedGame again(MAIN_MENU_SCENE_NAME, false, dir.path.string());
+    EXPECT_TRUE(again.app->LightGraphics());
+    again.OpenGrownUps();
+    EXPECT_EQ(again.Find("Canvas/GrownUps/**/Graphics")->GetComponent<engine::Dropdown>()->Value(),
+              static_cast<int>(GraphicsChoice::Light));
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ struct TransitionCondition {
 
 class Animator : public Component {
 public:
+    /// It only decorates (a breath, a wobble): in light graphics (Application::LightGraphics) it
+    /// does not advance, as if switched off.
+    bool decoration = false;
+
     /// Adds a state playing `clip` at `speed` (>= 0). The first state added is the default one,
     /// entered when the animator starts unless something was played before.
     void AddState(std::string name, AnimationClip clip, float speed = 1);

@@ -16,7 +16,7 @@ void AnimatorSystem::Advance() {
     // Events may switch animators on (appended, next frame) or off (nulled in place).
     const size_t count = animators.size();
     for (size_t i = 0; i < count; ++i)
-        if (Animator* animator = animators[i])
+        if (Animator* animator = animators[i]; animator && !(animator->decoration && app.LightGraphics()))
             Guarded(app.GetLog(), [&] { return "The animation step of '" + animator->Owner().Name() + "'"; },
                     [&] { animator->Advance(seconds); });
     advancing = false;

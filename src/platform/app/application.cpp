@@ -310,11 +310,16 @@ void Application::PaceFrame() {
     SDL_DisplayMode mode;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(graphics->Device()->Window()));
     if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) rate = mode.refresh_rate;
-    if (options.maxFps > 0) rate = std::min(rate, options.maxFps);
+    if (const int cap = FrameRateCap(); cap > 0) rate = std::min(rate, cap);
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
     const double rest = 1.0 / rate - elapsed;
     if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+}
+
+int Application::FrameRateCap() const {
+    if (!lightGraphics) return options.maxFps;
+    return options.maxFps > 0 ? std::min(options.maxFps, LIGHT_FRAMES_PER_SECOND) : LIGHT_FRAMES_PER_SECOND;
 }
 
 void Application::Quit(int status) {

@@ -146,6 +146,17 @@ public:
     /// move changes; timers and rules do not. Off until the game sets it.
     bool CalmMotion() const { return calmMotion; }
     void SetCalmMotion(bool on) { calmMotion = on; }
+    /// Light graphics, for weak or battery-run machines: at most LIGHT_FRAMES_PER_SECOND frames a
+    /// second, half the particles, and decorations (animations that only decorate) stand still.
+    /// Off until the game sets it.
+    bool LightGraphics() const { return lightGraphics; }
+    void SetLightGraphics(bool on) { lightGraphics = on; }
+    static constexpr int LIGHT_FRAMES_PER_SECOND = 30;
+    /// Half the particles: in calm motion and in light graphics.
+    bool FewerParticles() const { return calmMotion || lightGraphics; }
+    /// The most frames a second the native driver draws (--fps, and the light graphics' cap); 0
+    /// leaves it to the display.
+    int FrameRateCap() const;
 
     /// Holds the game still for `reason` (game time, fixed steps, updates, routines, tweens,
     /// animators, scene loads and the sound), or lets it go; it runs while no reason holds.
@@ -220,6 +231,7 @@ private:
     bool shutDown = false;
     bool quitRequested = false;
     bool calmMotion = false;
+    bool lightGraphics = false;
     int exitStatus = 0;
     uint64_t lastCounter = 0;
 };

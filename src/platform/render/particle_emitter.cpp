@@ -44,7 +44,7 @@ void ParticleEmitter::Play() {
     playedFor = 0;
     emitOwed = 0;
     // Calm motion: half the burst, rounded up, so a burst of one still shows.
-    Emit(App().CalmMotion() ? (burst + 1) / 2 : burst);
+    Emit(App().FewerParticles() ? (burst + 1) / 2 : burst);
 }
 
 void ParticleEmitter::Stop() {
@@ -106,7 +106,7 @@ void ParticleEmitter::Update() {
         playedFor += dt;
         if (playedFor >= duration) playing = false;
     }
-    emitOwed += rate * (App().CalmMotion() ? 0.5f : 1.0f) * std::max(emitting, 0.0f);
+    emitOwed += rate * (App().FewerParticles() ? 0.5f : 1.0f) * std::max(emitting, 0.0f);
     const int count = static_cast<int>(emitOwed);
     emitOwed -= static_cast<float>(count);
     Emit(count);

@@ -15,8 +15,9 @@
 //
 // The particles sit in a pool of `maxParticles` made when the emitter wakes (or when Play() finds
 // the setting changed), so emitting and simulating allocate nothing; particles beyond the pool are
-// dropped. In calm motion (Application::CalmMotion) the burst is halved (rounded up) and so is the
-// rate. A disabled emitter, or one on an inactive object, neither moves nor draws its particles.
+// dropped. With fewer particles (Application::FewerParticles: calm motion, light graphics) the
+// burst is halved (rounded up) and so is the rate. A disabled emitter, or one on an inactive
+// object, neither moves nor draws its particles.
 #include <cstdint>
 #include <span>
 #include <vector>

@@ -446,3 +446,23 @@ TEST_F(AnimatorTest, SwitchedOffAnimatorFreezesAndCarriesOnWhenSwitchedOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, ADecorationStandsStillInLightGraphicsAndOnlyThere) {
+    const struct {
+        bool decoration;
+        bool light;
+        bool moves;
+    } cases[] = {{false, false, true}, {true, false, true}, {false, true, true}, {true, true, false}};
+    for (const auto& c : cases) {
+        Animator& a = app->GetWorld().CreateObject("Breath").AddComponent<Animator>();
+        a.AddState("Idle", AnimationClip::Looping(2));
+        a.decoration = c.decoration;
+        app->SetLightGraphics(c.light);
+        RunFor(*app, 0.5);
+        EXPECT_EQ(a.StateTime() > 0, c.moves) << "decoration " << c.decoration << ", light " << c.light;
+    }
+}
+
+}  // namespace

@@ -57,21 +57,25 @@ TEST_F(ParticleEmitterTest, RateEmitsWhilePlayingAndStopKeepsTheLiveParticles) {
     EXPECT_EQ(emitter.ParticleCount(), 0);
 }
 
-TEST_F(ParticleEmitterTest, CalmMotionHalvesTheBurstAndTheRate) {
+TEST_F(ParticleEmitterTest, CalmMotionAndLightGraphicsHalveTheBurstAndTheRate) {
     struct Case {
         bool calm;
+        bool light;
         int burst;
         int expectedBurst;
         int expectedAfterASecond;  // burst plus 64 a second
     } cases[] = {
-        {false, 12, 12, 12 + 64},
-        {true, 12, 6, 6 + 32},
-        {true, 7, 4, 4 + 32},  // rounded up
-        {true, 1, 1, 1 + 32},  // a single sparkle still shows
+        {false, false, 12, 12, 12 + 64},
+        {true, false, 12, 6, 6 + 32},
+        {true, false, 7, 4, 4 + 32},  // rounded up
+        {true, false, 1, 1, 1 + 32},  // a single sparkle still shows
+        {false, true, 12, 6, 6 + 32},
+        {true, true, 12, 6, 6 + 32},  // halved once, not twice
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "calm " << c.calm << ", burst " << c.burst);
+        SCOPED_TRACE(testing::Message() << "calm " << c.calm << ", light " << c.light << ", burst " << c.burst);
         app->SetCalmMotion(c.calm);
+        app->SetLightGraphics(c.light);
         emitter.Clear();
         emitter.burst = c.burst;
         emitter.rate = 64;
