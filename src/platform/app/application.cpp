@@ -36,8 +36,12 @@ namespace engine {
 
 namespace {
 Application* current = nullptr;
+// Main-thread slices for jobs where there are no threads: a frame's usual share, and a larger
+// one while the game waits for pictures (a loading screen up, a new screen held back), when
+// nothing moves that a player follows closely; either keeps a slow phone's frame under 50 ms.
 constexpr double JOB_BUDGET_SECONDS = 0.004;
-constexpr int DEFAULT_REFRESH_HZ = 60;  // main-thread slice for jobs where there are no threads
+constexpr double WAITING_JOB_BUDGET_SECONDS = 0.016;
+constexpr int DEFAULT_REFRESH_HZ = 60;
 #ifdef __EMSCRIPTEN__
 constexpr bool WINDOW_PAUSES = false;  // see OnWindowChange
 #else
@@ -232,10 +236,14 @@ void Application::PollPlatform() {
     if (platform->TakeRedrawRequest()) graphics->Invalidate();
 }
 
+double Application::JobBudget() const {
+    return graphics->IsHoldingForPictures() || scenes->IsLoading() ? WAITING_JOB_BUDGET_SECONDS : JOB_BUDGET_SECONDS;
+}
+
 bool Application::RunPausedFrame() {
     // Input is taken and dropped: a tap made while paused must not land once the game runs on.
     input->BeginFrame();
-    jobs->Pump(JOB_BUDGET_SECONDS);
+    jobs->Pump(JobBudget());
     if (graphics->RefreshOutputSize()) screen->RememberWindow();
     settings->Flush();
     deviceSettings->Flush();
@@ -252,7 +260,7 @@ bool Application::RunFrame(float seconds) {
     if (pause->IsPaused()) return RunPausedFrame();
     time->BeginFrame(seconds);
     input->BeginFrame();
-    jobs->Pump(JOB_BUDGET_SECONDS);
+    jobs->Pump(JobBudget());
     if (graphics->RefreshOutputSize()) screen->RememberWindow();
 
     // 2. fixed steps

@@ -197,6 +197,8 @@ private:
     float NextFrameTime();
     void PollPlatform();
     bool RunPausedFrame();
+    /// Seconds of queued work a frame runs on the main thread (where there are no workers).
+    double JobBudget() const;
 
     AppOptions options;
     GameInfo game;

@@ -12,13 +12,15 @@
 #include "platform/core/job_system.h"
 #include "platform/core/scene.h"
 #include "platform/render/browser_canvas.h"
+#include "platform/render/graphics.h"
+#include "platform/render/sprite_library.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/browser_storage.h"
 #include "platform/store/settings_store.h"
 
 // clang-format off
 // The page learns of every frame, what it cost and how much background work (pictures) is still
-// queued: its loading screen stays until the first scene's pictures are in.
+// queued: its loading screen stays, its bar filling, until the first scene's pictures are in.
 EM_JS(void, zr_page_frame, (int frame, double milliseconds, int pendingJobs), {
     if (Module.onGameFrame) Module.onGameFrame(frame, milliseconds, pendingJobs);
 });
@@ -112,12 +114,17 @@ struct BrowserLoop {
     }
 };
 
+/// Background work still to do: queued jobs, and the pictures waiting to be rasterised one after
+/// another behind the one being made (which the jobs count as one).
+int PendingWork(Application& app) {
+    return static_cast<int>(app.Jobs().Pending()) + app.GetGraphics().Sprites().Pending();
+}
+
 void StepLoop(void* data) {
     auto* loop = static_cast<BrowserLoop*>(data);
     const double begin = emscripten_get_now();
     const bool goOn = loop->Step();
-    if (loop->started)
-        zr_page_frame(loop->frame++, emscripten_get_now() - begin, static_cast<int>(loop->app->Jobs().Pending()));
+    if (loop->started) zr_page_frame(loop->frame++, emscripten_get_now() - begin, PendingWork(*loop->app));
     if (!goOn) {
         emscripten_cancel_main_loop();
         zr_page_game_ended(loop->app ? loop->app->ExitStatus() : 1);
@@ -167,6 +174,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zr_page_hidden(int hidden) {
 
 /// The page covers the game (1) or shows it again (0).
 extern "C" EMSCRIPTEN_KEEPALIVE void zr_set_page_paused(int paused) {
-    if (void* loop = zr_page_loop()) static_cast<engine::BrowserLoop*>(loop)->SetPaused(engine::PauseReason::CoveredByPage, paused != 0);
+    if (void* loop = zr_page_loop())
+        static_cast<engine::BrowserLoop*>(loop)->SetPaused(engine::PauseReason::CoveredByPage, paused != 0);
 }
 #endif

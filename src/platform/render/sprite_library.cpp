@@ -1,5 +1,7 @@
 #include "platform/render/sprite_library.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -21,50 +23,66 @@ namespace engine {
 
 namespace {
 
-// A band of this many pixels costs the browser build about 10 ms; a full-screen drawing takes a
-// dozen of them, one or a few per frame.
-constexpr int BAND_PIXELS = 64 * 1024;
+// Each band should take about this long on the page's one thread, so that a frame with a band
+// in it stays well under 50 ms on a slow phone.
+constexpr double BAND_SECONDS = 0.005;
 
-/// A drawing being rasterised a band per job, each job queueing the next one; done runs on the
-/// main thread after the last.
+/// A drawing waiting for, or being rasterised in, bands; done runs on the main thread after it.
 struct BandedRaster {
+    const SpriteAsset* sprite = nullptr;
     std::filesystem::path file;
     int width = 0, height = 0;
     std::shared_ptr<LoadedImage> result;
     std::function<void()> done;
     std::unique_ptr<SvgBands> bands;
     bool started = false;
+    bool onScreen = false;  // drawn while still waiting: goes before the pictures only preloaded
 };
 
-void RasterizeNextBand(JobSystem& jobs, const std::shared_ptr<BandedRaster>& job) {
-    bool finished = true;
-    if (!job->started) {
-        job->started = true;
-        const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(job->file);
+}  // namespace
+
+/// The drawings to rasterise in bands, one at a time in the order asked: a scene's pictures
+/// appear one by one (the background first) instead of all at the end together, and only one
+/// drawing's pixels are held half made, which keeps the page's memory down.
+struct BandedRasterQueue {
+    std::deque<BandedRaster> drawings;
+    BandPacer pacer{BAND_SECONDS};
+    bool running = false;  // a job for the front drawing is queued
+};
+
+namespace {
+
+/// Runs one step of the front drawing (reading and parsing it, or one band); true when it is done.
+bool StepDrawing(BandedRaster& drawing, BandPacer& pacer) {
+    if (!drawing.started) {
+        drawing.started = true;
+        const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(drawing.file);
         if (bytes && !SvgDamage({reinterpret_cast<const char*>(bytes->data()), bytes->size()}))
-            job->bands = SvgBands::Start(*bytes, job->width, job->height);
+            drawing.bands = SvgBands::Start(*bytes, drawing.width, drawing.height);
+        if (drawing.bands) return false;
         // A drawing the bands decline is rasterised whole, which also says what is wrong with it.
-        if (job->bands) finished = false;
-        else *job->result = RasterizeSvgFile(job->file, job->width, job->height);
-    } else if (job->bands->Next(BAND_PIXELS)) {
-        *job->result = job->bands->Finish();
-        job->bands.reset();
-    } else {
-        finished = false;
+        *drawing.result = RasterizeSvgFile(drawing.file, drawing.width, drawing.height);
+        return true;
     }
-    if (finished) jobs.Submit({}, std::move(job->done));
-    else jobs.Submit([&jobs, job] { RasterizeNextBand(jobs, job); });
+    using Clock = std::chrono::steady_clock;
+    const int pixels = pacer.NextPixels();
+    const Clock::time_point start = Clock::now();
+    const bool finished = drawing.bands->Next(pixels);
+    pacer.Took(pixels, std::chrono::duration<double>(Clock::now() - start).count());
+    if (!finished) return false;
+    *drawing.result = drawing.bands->Finish();
+    drawing.bands.reset();
+    return true;
 }
 
-void RasterizeInBands(JobSystem& jobs, std::filesystem::path file, int width, int height,
-                      std::shared_ptr<LoadedImage> result, std::function<void()> done) {
-    auto job = std::make_shared<BandedRaster>();
-    job->file = std::move(file);
-    job->width = width;
-    job->height = height;
-    job->result = std::move(result);
-    job->done = std::move(done);
-    jobs.Submit([&jobs, job] { RasterizeNextBand(jobs, job); });
+void RasterizeNextBand(JobSystem& jobs, const std::shared_ptr<BandedRasterQueue>& queue) {
+    BandedRaster& drawing = queue->drawings.front();
+    if (StepDrawing(drawing, queue->pacer)) {
+        jobs.Submit({}, std::move(drawing.done));
+        queue->drawings.pop_front();
+    }
+    queue->running = !queue->drawings.empty();
+    if (queue->running) jobs.Submit([&jobs, queue] { RasterizeNextBand(jobs, queue); });
 }
 
 }  // namespace
@@ -139,7 +157,8 @@ const std::string& Sprite::Name() const {
 Vec2 Sprite::WorldSize() const { return NativeSize() / Viewport::PIXELS_PER_UNIT; }
 
 SpriteLibrary::SpriteLibrary(Log& l, JobSystem& j, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder)
-    : log(l), jobs(j), folder(std::move(spritesFolder)), cache(std::make_unique<RasterCache>(std::move(cacheFolder))) {}
+    : log(l), jobs(j), folder(std::move(spritesFolder)), cache(std::make_unique<RasterCache>(std::move(cacheFolder))),
+      bandQueue(std::make_shared<BandedRasterQueue>()) {}
 
 SpriteLibrary::~SpriteLibrary() {
     device = nullptr;
@@ -204,7 +223,10 @@ TextureHandle SpriteLibrary::TextureFor(SpriteAsset& sprite, float pixelHeight) 
     const int wanted = WantedHeight(pixelHeight);
     const bool sharpEnough = sprite.texture.IsSet() && (!sprite.isSvg || sprite.textureHeight >= wanted * GOOD_ENOUGH);
     if ((!sharpEnough && sprite.loadingHeight < wanted) || TooLargeSinceResize(sprite, wanted)) Request(sprite, wanted);
-    if (!sprite.texture.IsSet() && sprite.loadingHeight > 0) ++waitedFor;
+    if (!sprite.texture.IsSet() && sprite.loadingHeight > 0) {
+        ++waitedFor;
+        HurryBanded(sprite);
+    }
     return sprite.texture;
 }
 
@@ -234,7 +256,8 @@ void SpriteLibrary::Request(SpriteAsset& sprite, int height) {
     const RasterCache* rasterCache = cache.get();
     SpriteAsset* target = &sprite;
     if (isSvg && !unusable && !jobs.HasWorkers()) {
-        RasterizeInBands(jobs, file, width, height, result, [this, target, result, height] { Loaded(*target, *result, height); });
+        RasterizeInBands(sprite, file, width, height, result,
+                         [this, target, result, height] { Loaded(*target, *result, height); });
         return;
     }
     jobs.Submit(
@@ -247,6 +270,26 @@ void SpriteLibrary::Request(SpriteAsset& sprite, int height) {
                 *result = LoadImageFile(file);
         },
         [this, target, result, height] { Loaded(*target, *result, height); });
+}
+
+void SpriteLibrary::RasterizeInBands(const SpriteAsset& sprite, std::filesystem::path file, int width, int height,
+                                     std::shared_ptr<LoadedImage> result, std::function<void()> done) {
+    bandQueue->drawings.push_back(
+        {&sprite, std::move(file), width, height, std::move(result), std::move(done), nullptr, false, false});
+    if (bandQueue->running) return;
+    bandQueue->running = true;
+    jobs.Submit([&jobs = jobs, queue = bandQueue] { RasterizeNextBand(jobs, queue); });
+}
+
+void SpriteLibrary::HurryBanded(const SpriteAsset& sprite) {
+    std::deque<BandedRaster>& drawings = bandQueue->drawings;
+    // The front one may be under way; the others keep their order behind those already hurried.
+    auto waiting =
+        std::find_if(drawings.begin(), drawings.end(), [](const BandedRaster& d) { return !d.started && !d.onScreen; });
+    auto it = std::find_if(waiting, drawings.end(), [&](const BandedRaster& d) { return d.sprite == &sprite; });
+    if (it == drawings.end()) return;
+    it->onScreen = true;
+    std::rotate(waiting, it, std::next(it));
 }
 
 void SpriteLibrary::Loaded(SpriteAsset& target, LoadedImage& result, int height) {

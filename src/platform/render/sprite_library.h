@@ -1,12 +1,14 @@
 #pragma once
 // Loads sprites by name and keeps their rasters. Metadata (the native size) is read at once, the
 // pixels only when a sprite is drawn or preloaded: SVGs are rasterised at the pixel size they are
-// shown on worker threads (without threads, in bands of a few milliseconds: svg_bands.h), through
+// shown on worker threads (without threads, one at a time in bands of a few milliseconds:
+// svg_bands.h), through
 // the raster cache, and uploaded on the main thread when done; a sprite shows its previous raster
 // (or nothing) until its new one is ready. Headless runs never rasterise unless a picture is
 // asked for.
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,6 +19,7 @@
 namespace engine {
 
 class JobSystem;
+struct BandedRasterQueue;
 struct LoadedImage;
 class Log;
 class RasterCache;
@@ -74,6 +77,11 @@ private:
     void Request(SpriteAsset& sprite, int height);
     /// Main thread: a load for sprite at height finished; its picture becomes the texture.
     void Loaded(SpriteAsset& sprite, LoadedImage& result, int height);
+    /// Without worker threads: queues an SVG to be rasterised in bands after those asked before.
+    void RasterizeInBands(const SpriteAsset& sprite, std::filesystem::path file, int width, int height,
+                          std::shared_ptr<LoadedImage> result, std::function<void()> done);
+    /// A sprite drawn while its SVG waits in the band queue goes before those only preloaded.
+    void HurryBanded(const SpriteAsset& sprite);
     static int WantedHeight(float pixelHeight);
     /// True (once per resize) when the sprite's raster is far larger than `wanted`.
     bool TooLargeSinceResize(SpriteAsset& sprite, int wanted);
@@ -85,6 +93,7 @@ private:
     RenderDevice* device = nullptr;
     std::deque<SpriteAsset> assets;  // stable addresses for Sprite values
     std::unordered_map<std::string, SpriteAsset*> byName;
+    std::shared_ptr<BandedRasterQueue> bandQueue;  // shared with the job rasterising its front drawing
     void DropUnusedSince(uint64_t since);
 
     int pending = 0;

@@ -73,6 +73,8 @@ public:
     /// Advances asynchronous loads and performs a due activation or synchronous load; the
     /// application calls it at the end of the frame. True when it built a scene.
     bool Update();
+    /// True while an asynchronous load waits to be activated (its pictures loading).
+    bool IsLoading() const { return !queue.empty(); }
     /// Loads at once; only for start-up, outside any frame.
     void LoadImmediately(int buildIndex);
 
