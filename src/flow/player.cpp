@@ -17,6 +17,17 @@
 
 namespace game {
 
+namespace {
+
+/// Escape on this screen goes to another screen of the game (the zoo, the main menu) rather than
+/// ending it: a page's back gesture then stays on the page.
+bool EscapeStaysInside(PlayerScreenState state) {
+    return state == PlayerScreenState::Minigame || state == PlayerScreenState::SubMainMenu ||
+           state == PlayerScreenState::Cinematic;
+}
+
+}  // namespace
+
 BaseBaseMinigame* Player::CurrMinigame() const { return currMinigame.Get(); }
 
 void Player::Awake() {
@@ -38,9 +49,10 @@ void Player::Start() {
 }
 
 void Player::Update() {
-    const engine::InputState& input = App().Input();
+    engine::InputState& input = App().Input();
     GameMenu* menu = gameMenu.Get();
     if (!menu) return;
+    if (EscapeStaysInside(ScreenState)) input.OfferBack();
     if (ScreenState == PlayerScreenState::Cinematic && input.AnyKeyPressed()) {
         menu->ShowMainMenu();
         return;  // the key that skipped the animation does nothing else

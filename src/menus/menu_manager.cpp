@@ -69,7 +69,10 @@ void MenuManager::HideAll() {
 }
 
 void MenuManager::Update() {
-    if (TopIsPopup() && App().Input().KeyPressed(engine::Key::Escape)) HideTopMenu(false);
+    if (!TopIsPopup()) return;
+    engine::InputState& input = App().Input();
+    input.OfferBack();
+    if (input.KeyPressed(engine::Key::Escape)) HideTopMenu(false);
 }
 
 bool MenuManager::TopIsPopup() const {

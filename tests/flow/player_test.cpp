@@ -137,6 +137,19 @@ TEST(PlayerEscape, FirstEntryKeepsTheOrderLaterEntryReshuffles) {
     EXPECT_EQ(game.Player().CurrMinigameId(), 0);
 }
 
+TEST(PlayerEscape, BackStaysInsideTheGameOnlyWhereEscapeGoesToAnotherScreen) {
+    GameSceneFixture game(2);
+    game.Frames(1);
+    EXPECT_FALSE(game.App().Input().BackStaysInside()) << "Escape on the zoo's menu ends the game";
+    game.Player().StartLoop();
+    game.Frames(1);
+    EXPECT_TRUE(game.App().Input().BackStaysInside()) << "Escape in a minigame goes back to the zoo";
+    game.Key(engine::Key::Escape);
+    game.Frames(1);
+    EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
+    EXPECT_FALSE(game.App().Input().BackStaysInside());
+}
+
 TEST(PlayerEscape, TheHomeButtonLeavesAsEscapeDoes) {
     struct Way {
         const char* name;

@@ -149,11 +149,14 @@ TEST_F(MenuStackTest, EscapeClosesThePopupInFrontAndLeavesAPlainMenu) {
         app->Input().Feed(key);
         Settle();
     };
+    EXPECT_FALSE(app->Input().BackStaysInside()) << "Escape on a plain menu is not the menu's to take";
     manager->Show("SettingsPopup");
     Settle();
+    EXPECT_TRUE(app->Input().BackStaysInside()) << "a page's back gesture should close the popup";
     escape();
     EXPECT_EQ(Stack(), (std::vector<MenuBase*>{main}));
     ExpectAt(PanelAt(*settings), CLOSED_AT);
+    EXPECT_FALSE(app->Input().BackStaysInside());
     escape();
     EXPECT_EQ(Stack(), (std::vector<MenuBase*>{main})) << "the main menu is not a popup: Escape leaves it";
     EXPECT_TRUE(main->Owner().ActiveSelf());

@@ -277,6 +277,7 @@ bool Application::RunFrame(float seconds) {
     // 4. starts, then updates
     world->RunStarts();
     world->RunUpdates();
+    input->EndUpdates();
 
     // 5. routines
     routines->Resume();

@@ -10,6 +10,7 @@
 //   2. fixed steps (0.02 s each, as many as the clock owes): FixedUpdate, physics, triggers
 //   3. pointer notifications (UI first, topmost first, then world colliders)
 //   4. Start of components created since the last frame, then every Update in creation order
+//      (the screens' back offers are then taken: InputState::OfferBack)
 //   5. timed routines resumed
 //   6. tweens and delayed calls advanced, completions run
 //   7. animators advanced, their events run

@@ -172,6 +172,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zr_page_hidden(int hidden) {
     if (void* loop = zr_page_loop()) static_cast<engine::BrowserLoop*>(loop)->SetPaused(engine::PauseReason::OutOfSight, hidden != 0);
 }
 
+/// 1 when Escape would go somewhere inside the game (out of a minigame, closing a popup), 0 when
+/// it would leave it: the page's back gesture stays on the page only for the first.
+extern "C" EMSCRIPTEN_KEEPALIVE int zr_can_go_back() {
+    auto* loop = static_cast<engine::BrowserLoop*>(zr_page_loop());
+    return loop && loop->app && loop->app->Input().BackStaysInside() ? 1 : 0;
+}
+
 /// The page covers the game (1) or shows it again (0).
 extern "C" EMSCRIPTEN_KEEPALIVE void zr_set_page_paused(int paused) {
     if (void* loop = zr_page_loop())

@@ -10,6 +10,11 @@ void InputState::BeginFrame() {
     queued.clear();
 }
 
+void InputState::EndUpdates() {
+    backStaysInside = backOffered;
+    backOffered = false;
+}
+
 void InputState::Apply(const InputEvent& e) {
     const bool isTouch = e.touchId >= 0;
     switch (e.type) {

@@ -54,6 +54,16 @@ public:
     void SetMultiTouch(bool on) { multiTouch = on; }
     bool MultiTouch() const { return multiTouch; }
 
+    /// Said in an Update by a screen that Escape (a phone's back gesture) would leave for another
+    /// screen of the game: a popup, a minigame, the credits. Nothing said means Escape leaves the
+    /// game from here.
+    void OfferBack() { backOffered = true; }
+    /// Whether Escape would stay inside the game, as the screens said in the last frame that ran
+    /// its updates (a paused frame keeps the answer). A page asks before it takes a back gesture.
+    bool BackStaysInside() const { return backStaysInside; }
+    /// The frame's updates have run: their offers become the answer (the frame's update step).
+    void EndUpdates();
+
     /// Queues an event for the next frame.
     void Feed(const InputEvent& event) { queued.push_back(event); }
     /// Clears the per-frame flags and applies the queued events (the frame's input step).
@@ -69,6 +79,7 @@ private:
     bool multiTouch = true;
     bool keysTaken = false;
     InputDevice lastDevice = InputDevice::Pointer;
+    bool backOffered = false, backStaysInside = false;
     int activeTouch = -1;
     std::array<bool, static_cast<size_t>(Key::COUNT)> keysPressed{};
     std::array<bool, static_cast<size_t>(Key::COUNT)> keysHeld{};

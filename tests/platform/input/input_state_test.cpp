@@ -74,4 +74,18 @@ TEST(InputState, KeyRepeatIsNotANewPress) {
     EXPECT_TRUE(input.KeyPressed(Key::Escape));
 }
 
+TEST(InputState, BackOffersOfAFrameAnswerUntilTheNextFrameWithUpdates) {
+    InputState input;
+    EXPECT_FALSE(input.BackStaysInside());
+    input.BeginFrame();
+    input.OfferBack();
+    EXPECT_FALSE(input.BackStaysInside()) << "the frame's updates are not over yet";
+    input.EndUpdates();
+    EXPECT_TRUE(input.BackStaysInside());
+    input.BeginFrame();  // a paused frame: no updates, the answer stands
+    EXPECT_TRUE(input.BackStaysInside());
+    input.EndUpdates();  // a frame where no screen offered
+    EXPECT_FALSE(input.BackStaysInside());
+}
+
 }  // namespace
