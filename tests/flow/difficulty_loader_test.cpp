@@ -5,9 +5,11 @@
 
 #include "flow/difficulty_loader.h"
 #include "platform/core/log.h"
+#include "support/test_records.h"
 #include "test_app.h"
 
 using namespace game;
+using testing_support::ExpectRejected;
 
 namespace {
 
@@ -62,10 +64,8 @@ TEST(DifficultyLoader, RecordsComeInFileOrderWithDefaultsForAbsentFields) {
 }
 
 TEST(DifficultyLoader, BadDataNamesTheFileTheRecordAndTheField) {
-    struct Case {
-        const char* text;
-        const char* expected;  // the whole message
-    } cases[] = {
+    // Each refused with the whole message.
+    ExpectRejected<SampleDifficulty>({
         {R"([{}, {"timer": "ten"}])", R"(Difficulty file bad.json, record 1, field "timer": expected a number, found string)"},
         {R"([{"isWinIfTimerEnds": 1}])",
          R"(Difficulty file bad.json, record 0, field "isWinIfTimerEnds": expected true or false, found number)"},
@@ -90,13 +90,7 @@ TEST(DifficultyLoader, BadDataNamesTheFileTheRecordAndTheField) {
         {R"([{}, 7])", R"(Difficulty file bad.json, record 1: expected an object, found number)"},
         {R"([])", R"(Difficulty file bad.json: holds no records; at least one is needed)"},
         {R"({"timer": 5})", R"(Difficulty file bad.json: expected an array of records, found object)"},
-    };
-    for (const Case& c : cases) {
-        const DifficultyLoad load = ParseDifficulties<SampleDifficulty>(c.text, "bad.json");
-        EXPECT_TRUE(load.records.empty()) << c.text;
-        ASSERT_EQ(load.errors.size(), 1u) << c.text;
-        EXPECT_EQ(load.errors[0].Text(), c.expected);
-    }
+    }, "bad.json");
 }
 
 TEST(DifficultyLoader, AFileOfMoreRecordsThanLevelsIsRefusedWithoutReadingThemAll) {

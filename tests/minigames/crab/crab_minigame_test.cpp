@@ -29,16 +29,14 @@ using namespace game;
 using testing_support::RunFor;
 using testing_support::Record;
 using testing_support::RecordBasics;
+using testing_support::ExpectRejected;
 
 namespace {
 
 constexpr float FRAME = 1.0f / 64;
 
 TEST(CrabMinigameDifficulty, ALevelThatCouldNotBeWonIsRejected) {
-    struct Case {
-        const char* text;
-        const char* expected;
-    } cases[] = {
+    ExpectRejected<CrabMinigameDifficulty>({
         {R"([{"startTime": 1}])",
          "Difficulty file crab.json, record 0, field \"isWinIfTimerEnds\": must be true: the crab is won by dodging to "
          "the end"},
@@ -48,12 +46,7 @@ TEST(CrabMinigameDifficulty, ALevelThatCouldNotBeWonIsRejected) {
          R"(Difficulty file crab.json, record 0, field "startTime": must be from 0.25 to 60, found 1e-30)"},
         {R"([{"isWinIfTimerEnds": true, "startTime": 1, "obstacleSpeed": 1e30}])",
          R"(Difficulty file crab.json, record 0, field "obstacleSpeed": must be from 0 to 100, found 1e+30)"},
-    };
-    for (const Case& c : cases) {
-        const DifficultyLoad load = ParseDifficulties<CrabMinigameDifficulty>(c.text, "crab.json");
-        ASSERT_EQ(load.errors.size(), 1u) << c.text;
-        EXPECT_EQ(load.errors[0].Text(), c.expected);
-    }
+    }, "crab.json");
 }
 
 /// A crab record: the first obstacle after `startTime`, the rest at a speed of 20.

@@ -4,9 +4,11 @@
 #include "flow/difficulty_loader.h"
 #include "minigames/egg/egg_hatch_minigame_difficulty.h"
 #include "platform/core/log.h"
+#include "support/test_records.h"
 #include "test_app.h"
 
 using namespace game;
+using testing_support::ExpectRejected;
 
 namespace {
 
@@ -27,22 +29,13 @@ TEST(EggHatchMinigameDifficulty, NeededDistIsReadAndDefaultsTo8000) {
 }
 
 TEST(EggHatchMinigameDifficulty, ALengthThatWouldHatchTheEggUntouchedIsRejectedWithTheField) {
-    struct Case {
-        const char* text;
-        const char* expected;
-    } cases[] = {
+    ExpectRejected<EggHatchMinigameDifficulty>({
         {R"([{"neededDist": 0}])", R"(Difficulty file egg.json, record 0, field "neededDist": must be greater than 0)"},
         {R"([{}, {"neededDist": -300}])",
          R"(Difficulty file egg.json, record 1, field "neededDist": must be greater than 0)"},
         {R"([{"neededDist": "far"}])",
          R"(Difficulty file egg.json, record 0, field "neededDist": expected a number, found string)"},
-    };
-    for (const Case& c : cases) {
-        const DifficultyLoad load = ParseDifficulties<EggHatchMinigameDifficulty>(c.text, "egg.json");
-        ASSERT_EQ(load.errors.size(), 1u) << c.text;
-        EXPECT_EQ(load.errors[0].Text(), c.expected);
-        EXPECT_TRUE(load.records.empty());
-    }
+    }, "egg.json");
 }
 
 TEST(EggHatchMinigameDifficulty, ShippedLevelsNeverGetEasier) {

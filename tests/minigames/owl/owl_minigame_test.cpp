@@ -20,14 +20,12 @@ using namespace engine;
 using namespace game;
 using testing_support::RunFor;
 using testing_support::Record;
+using testing_support::ExpectRejected;
 
 namespace {
 
 TEST(OwlMinigameDifficulty, ALevelThatCouldNeverBeWonIsRejected) {
-    struct Case {
-        const char* text;
-        const char* expected;
-    } cases[] = {
+    ExpectRejected<OwlMinigameDifficulty>({
         {R"([{"timer": 9}])",
          "Difficulty file owl.json, record 0, field \"isWinIfTimerEnds\": must be true: the owl is won by holding it up "
          "to the end"},
@@ -35,12 +33,7 @@ TEST(OwlMinigameDifficulty, ALevelThatCouldNeverBeWonIsRejected) {
          R"(Difficulty file owl.json, record 0, field "maxAngle": must be greater than 0)"},
         {R"([{"isWinIfTimerEnds": true, "chengeByClick": -5}])",
          R"(Difficulty file owl.json, record 0, field "chengeByClick": must be greater than 0)"},
-    };
-    for (const Case& c : cases) {
-        const DifficultyLoad load = ParseDifficulties<OwlMinigameDifficulty>(c.text, "owl.json");
-        ASSERT_EQ(load.errors.size(), 1u) << c.text;
-        EXPECT_EQ(load.errors[0].Text(), c.expected);
-    }
+    }, "owl.json");
 }
 
 constexpr float FRAME = 1.0f / 64;

@@ -4,9 +4,11 @@
 #include "flow/difficulty_loader.h"
 #include "minigames/panda/panda_minigame_difficulty.h"
 #include "platform/core/log.h"
+#include "support/test_records.h"
 #include "test_app.h"
 
 using namespace game;
+using testing_support::ExpectRejected;
 
 namespace {
 
@@ -28,10 +30,7 @@ TEST(PandaMinigameDifficulty, FieldsReadWithTheirDefaultsWhenAbsent) {
 }
 
 TEST(PandaMinigameDifficulty, RecordsThatCannotWorkAreRejectedWithTheField) {
-    struct Case {
-        const char* text;
-        const char* expected;
-    } cases[] = {
+    ExpectRejected<PandaMinigameDifficulty>({
         {R"([{}, {"maxWrongMatchs": 4}])",
          "Difficulty file panda.json, record 1, field \"maxWrongMatchs\": must be at most 3, "
          "the hearts the panda minigame shows"},
@@ -42,13 +41,7 @@ TEST(PandaMinigameDifficulty, RecordsThatCannotWorkAreRejectedWithTheField) {
          "Difficulty file panda.json, record 0, field \"randomLeftRight\": expected true or false, found string"},
         {R"([{"matches": 5}])",
          R"(Difficulty file panda.json, record 0, field "matches": is not a field of this record)"},
-    };
-    for (const Case& c : cases) {
-        const DifficultyLoad load = ParseDifficulties<PandaMinigameDifficulty>(c.text, "panda.json");
-        ASSERT_EQ(load.errors.size(), 1u) << c.text;
-        EXPECT_EQ(load.errors[0].Text(), c.expected);
-        EXPECT_TRUE(load.records.empty());
-    }
+    }, "panda.json");
 }
 
 TEST(PandaMinigameDifficulty, ShippedLevelsNeverGetEasier) {

@@ -25,24 +25,17 @@ using testing_support::Logged;
 using testing_support::RunFor;
 using testing_support::Record;
 using testing_support::RecordBasics;
+using testing_support::ExpectRejected;
 
 namespace {
 
 TEST(TurtleMinigameDifficulty, RecordsThatCannotWorkAreRejectedWithTheField) {
-    struct Case {
-        const char* text;
-        const char* expected;
-    } cases[] = {
+    ExpectRejected<TurtleMinigameDifficulty>({
         {R"([{"turtlesCount": 0}])", R"(Difficulty file turtletap.json, record 0, field "turtlesCount": must be at least 1)"},
         {R"([{}, {"turtlesCount": 13}])",
          "Difficulty file turtletap.json, record 1, field \"turtlesCount\": must be at most 12, the spawn points the "
          "turtle tap minigame has"},
-    };
-    for (const Case& c : cases) {
-        const DifficultyLoad load = ParseDifficulties<TurtleMinigameDifficulty>(c.text, "turtletap.json");
-        ASSERT_EQ(load.errors.size(), 1u) << c.text;
-        EXPECT_EQ(load.errors[0].Text(), c.expected);
-    }
+    }, "turtletap.json");
 }
 
 /// A turtle tap record with `turtles` turtles to tap.
