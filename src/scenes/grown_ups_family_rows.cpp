@@ -1,5 +1,6 @@
 #include "scenes/grown_ups_family_rows.h"
 
+#include <functional>
 #include <string>
 
 #include "flow/play_on_click.h"
@@ -9,7 +10,10 @@
 #include "platform/render/sprite_library.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/dropdown.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "presentation/palette.h"
 #include "presentation/ui_kit.h"
 #include "scenes/grown_ups_popup.h"
 #include "scenes/popup_rows.h"
@@ -22,7 +26,23 @@ namespace {
 
 constexpr const char* TIME_ICON = "sleep/zzz";
 constexpr const char* ADD_SPRITE = "ui/portrait_add";
-constexpr float ADD_SIZE = 110;
+constexpr const char* REMOVE_SPRITE = "ui/portrait_remove";
+constexpr const char* YES_SPRITE = "ui/toggle_on";  // a tick and a cross, as on the page's switches
+constexpr const char* NO_SPRITE = "ui/toggle_off";
+constexpr float BUTTON_SIZE = 110;
+constexpr float BUTTON_GAP = 240;
+constexpr float CONFIRM_WIDTH = 1300;
+constexpr float QUESTION_WIDTH = 840;
+constexpr float ANSWER_SIZE = 110;
+
+engine::Sprite Sprite(engine::SceneObject& o, const char* name) { return o.App().GetGraphics().Sprites().Get(name); }
+
+engine::SceneObject& RoundButton(engine::SceneObject& panel, const char* name, const char* sprite, float x, int row,
+                                 std::function<void()> onClick) {
+    engine::SceneObject& o = rows::RowElement(panel, name, x, row, {BUTTON_SIZE, BUTTON_SIZE});
+    AddClickButton(o, ui::AddImage(o, Sprite(o, sprite)), onClick ? std::move(onClick) : [] {});
+    return o;
+}
 
 int RowOf(GrownUpsRow row) { return static_cast<int>(row); }
 
@@ -51,11 +71,50 @@ void TimeLimitRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
 void ChildrenRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
     const int row = RowOf(GrownUpsRow::Children);
     rows::RowLabel(panel, "Children", row, ADD_SPRITE, "Children");
-    engine::SceneObject& add = rows::RowElement(panel, "AddChild", rows::CONTROL_X, row, {ADD_SIZE, ADD_SIZE});
-    AddClickButton(add, ui::AddImage(add, add.App().GetGraphics().Sprites().Get(ADD_SPRITE)), [] { Family::Instance().AddChild(); });
-    menu.onShown.AddListener([shown = engine::Ref<engine::Image>(add.GetComponent<engine::Image>())] {
-        if (shown) shown->Owner().SetActive(Family::Instance().CanAdd());
+    engine::SceneObject& add = RoundButton(panel, "AddChild", ADD_SPRITE, rows::CONTROL_X - BUTTON_GAP * 0.5f, row,
+                                           [] { Family::Instance().AddChild(); });
+    engine::SceneObject& remove = RoundButton(panel, "RemoveChild", REMOVE_SPRITE, rows::CONTROL_X + BUTTON_GAP * 0.5f, row, nullptr);
+
+    // Removing loses a child's whole zoo: the page asks once more, saying so, on the row below.
+    engine::SceneObject& confirm = rows::RowElement(panel, "RemoveChildConfirm", rows::CONTROL_X - CONFIRM_WIDTH * 0.5f + rows::WIDE_CONTROL_SIZE.x * 0.5f,
+                                                    row + 1, {CONFIRM_WIDTH, rows::WIDE_CONTROL_SIZE.y});
+    // The child it is about, by portrait: the page shows no names.
+    engine::SceneObject& who = ui::Element(confirm, "Who", {0, 0.5f}, {ANSWER_SIZE * 0.5f, 0}, {ANSWER_SIZE, ANSWER_SIZE});
+    const engine::Ref<engine::Image> whoRef(&ui::AddImage(who, Sprite(who, ChildAnimalSprite(0))));
+    ui::AddText(ui::Element(confirm, "Question", {0, 0.5f}, {ANSWER_SIZE * 1.2f + QUESTION_WIDTH * 0.5f, 0}, {QUESTION_WIDTH, rows::WIDE_CONTROL_SIZE.y}),
+                "Remove this child? Their level and story are lost.", rows::CAPTION_FONT * 0.75f, palette::INK, engine::TextAlign::Left);
+    const engine::Ref<engine::RectTransform> confirmRef(confirm.GetComponent<engine::RectTransform>());
+    auto hideConfirm = [confirmRef] {
+        if (confirmRef) confirmRef->Owner().SetActive(false);
+    };
+    engine::SceneObject& yes = ui::Element(confirm, "RemoveChildYes", {1, 0.5f}, {-ANSWER_SIZE * 1.6f, 0}, {ANSWER_SIZE, ANSWER_SIZE});
+    AddClickButton(yes, ui::AddImage(yes, Sprite(yes, YES_SPRITE)), [hideConfirm] {
+        Family& family = Family::Instance();
+        family.RemoveChild(family.Current());
+        hideConfirm();
     });
+    engine::SceneObject& no = ui::Element(confirm, "RemoveChildNo", {1, 0.5f}, {-ANSWER_SIZE * 0.5f, 0}, {ANSWER_SIZE, ANSWER_SIZE});
+    AddClickButton(no, ui::AddImage(no, Sprite(no, NO_SPRITE)), hideConfirm);
+    confirm.SetActive(false);
+    remove.GetComponent<engine::Button>()->onClick.AddListener([confirmRef, whoRef] {
+        const Family& family = Family::Instance();
+        if (engine::Image* image = whoRef.Get())
+            image->sprite = image->App().GetGraphics().Sprites().Get(ChildAnimalSprite(family.Portrait(family.Current()).animal));
+        if (confirmRef) confirmRef->Owner().SetActive(true);
+    });
+
+    const engine::Ref<engine::RectTransform> addRef(add.GetComponent<engine::RectTransform>());
+    const engine::Ref<engine::RectTransform> removeRef(remove.GetComponent<engine::RectTransform>());
+    auto refresh = [addRef, removeRef, hideConfirm] {
+        const Family& family = Family::Instance();
+        if (addRef) addRef->Owner().SetActive(family.CanAdd());
+        // The first child's zoo is the machine's own profile: it is reset, never removed.
+        if (removeRef) removeRef->Owner().SetActive(family.Current() > 0);
+        hideConfirm();
+    };
+    menu.onShown.AddListener(refresh);
+    add.GetComponent<engine::Button>()->onClick.AddListener(refresh);
+    yes.GetComponent<engine::Button>()->onClick.AddListener(refresh);
 }
 
 }  // namespace game
