@@ -2,6 +2,7 @@
 
 #include "minigames/croco/croco_minigame.h"
 #include "platform/app/application.h"
+#include "platform/input/input_state.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input_state.h"
@@ -35,10 +36,19 @@ void CrocoBrush::FixedUpdate() {
     prevPos = currPos;
     currPos = Owner().GetTransform().Position();
     const CrocoMinigame* game = minigame.Get();
-    if (!isDragging || !game || !game->isPlaying) return;
+    if (!game || !game->isPlaying) return;
+    if (!isDragging) return Steer();
     const engine::Vec3 at = Owner().GetTransform().Position();
     mousePosition = PointerInWorld() - engine::Vec2{at.x, at.y};
     if (engine::PhysicsBody* body = rb.Get()) body->SetVelocity(mousePosition * force);
+}
+
+void CrocoBrush::Steer() {
+    const engine::Vec2 steer = App().Input().Steering();
+    const bool steered = steer.x != 0 || steer.y != 0;
+    if (!steered && !wasSteered) return;
+    wasSteered = steered;
+    if (engine::PhysicsBody* body = rb.Get()) body->SetVelocity(engine::Vec2{steer.x, -steer.y} * KEY_SPEED);
 }
 
 void CrocoBrush::OnTriggerEnter(engine::SceneObject& other) { Wear(other, alphaChangePerEnter); }

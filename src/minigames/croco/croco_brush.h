@@ -26,6 +26,9 @@ public:
     static constexpr const char* CARIES_NAME = "Caries";
     /// A spot at this opacity or below goes.
     static constexpr float GONE_ALPHA = 0.3f;
+    /// World units a second the brush moves while steered by the arrow keys or a pad's stick
+    /// (times the stick's push); it scrubs as it moves, and stops when they let go.
+    static constexpr float KEY_SPEED = 4;
 
     /// Copied from the record by the minigame's Init.
     float force = 0;
@@ -54,6 +57,8 @@ private:
     /// Takes `amount` of opacity from `spot` when it is one; removes it at GONE_ALPHA.
     void Wear(engine::SceneObject& spot, float amount);
     engine::Vec2 PointerInWorld() const;
+    void Steer();
+    bool wasSteered = false;
 
     engine::Ref<engine::PhysicsBody> rb;
     bool isDragging = false;

@@ -13,6 +13,7 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/sprite_view.h"
+#include "platform/ui/focusable.h"
 #include "presentation/effects.h"
 #include "presentation/palette.h"
 #include "presentation/screen_walls.h"
@@ -125,6 +126,7 @@ void BuildBrush(SceneObject& root, SceneObject& field, CrocoMinigame& game) {
 BaseBaseMinigame& BuildCrocoMinigame(SceneObject& root) {
     engine::Application& app = root.App();
     auto& game = root.AddComponent<CrocoMinigame>();
+    root.AddComponent<engine::KeysTaken>();  // the arrows steer here, they do not move the focus
     AddBackground(root, "croco/background");
     SceneObject& field = root.CreateChild("Minigame");
     game.minigame = engine::Ref<SceneObject>(field);

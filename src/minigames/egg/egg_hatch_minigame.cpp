@@ -47,21 +47,38 @@ void EggHatchMinigame::OnDragEgg() {
     currPos = {pointer.x, pointer.y, 0};
     if (lastPos.Length() < UNSEEN_EPSILON) lastPos = currPos;
 
-    if (isPlaying && isPointerInside && !IsUninitialized()) {
+    if (isPointerInside) {
         deltaPos = currPos - lastPos;
-        dist += deltaPos.Length();
-        // One step per event: a jump past both lengths cracks now and hatches with the next step.
-        if (dist >= neededDistHalf && sequence == SEQUENCE_WHOLE) {
-            SetSequence(SEQUENCE_CRACKED);
-        } else if (dist >= difficulty.neededDist &&
-                   (sequence == SEQUENCE_WHOLE || sequence == SEQUENCE_CRACKED)) {
-            SetSequence(SEQUENCE_HATCHED);
-            isPlaying = false;
-            ShowWinAnimation();
-        }
+        Rub(deltaPos.Length());
     }
     lastPos = currPos;
     screen.SetDebugText(ProgressLine());
+}
+
+void EggHatchMinigame::Rub(float length) {
+    if (!isPlaying || IsUninitialized()) return;
+    dist += length;
+    // One step per event: a jump past both lengths cracks now and hatches with the next step.
+    if (dist >= neededDistHalf && sequence == SEQUENCE_WHOLE) {
+        SetSequence(SEQUENCE_CRACKED);
+    } else if (dist >= difficulty.neededDist && (sequence == SEQUENCE_WHOLE || sequence == SEQUENCE_CRACKED)) {
+        SetSequence(SEQUENCE_HATCHED);
+        isPlaying = false;
+        ShowWinAnimation();
+    }
+}
+
+void EggHatchMinigame::Update() {
+    // Left and Right in turn rub from the keys or the pad; the same side twice is no rub. Read
+    // before the base hides the help card, so the key that hides it rubs nothing.
+    const engine::InputState& input = App().Input();
+    for (const engine::Key side : {engine::Key::Left, engine::Key::Right})
+        if (input.KeyPressed(side) && side != lastRubKey) {
+            lastRubKey = side;
+            Rub(KEY_RUB_LENGTH);
+            screen.SetDebugText(ProgressLine());
+        }
+    BaseMinigame::Update();
 }
 
 std::string EggHatchMinigame::ProgressLine() const {

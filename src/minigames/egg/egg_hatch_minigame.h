@@ -17,6 +17,7 @@
 #include "minigames/egg/egg_hatch_minigame_difficulty.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/input/input_state.h"
 
 namespace engine {
 class SceneObject;
@@ -68,7 +69,11 @@ public:
     /// "Progress: <dist>/<neededDist>   Last: <last step>", whole numbers.
     std::string ProgressLine() const;
 
+    /// Reference pixels one turn of Left then Right (or Right then Left) rubs.
+    static constexpr float KEY_RUB_LENGTH = 250;
+
 protected:
+    void Update() override;
     /// "You win", the playing field hidden, the win picture, the report after WIN_END_DELAY.
     void ShowWinAnimation() override;
     /// "Loser, ahahahah", the egg stopped and fading to loseColor, the lose picture, the report
@@ -76,6 +81,9 @@ protected:
     void ShowLoseAnimation() override;
 
 private:
+    /// Adds `length` reference pixels of rubbing while the egg plays: cracks it halfway, hatches it at the end.
+    void Rub(float length);
+    engine::Key lastRubKey = engine::Key::Other;
     void SetSequence(uint8_t next);
 
     float neededDistHalf = 0;

@@ -19,6 +19,7 @@
 #include "platform/render/sprite_view.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/focusable.h"
 #include "presentation/effects.h"
 #include "presentation/image_animator.h"
 #include "presentation/palette.h"
@@ -169,6 +170,7 @@ void BuildMinigame(SceneObject& root, EggHatchMinigame& game) {
 
 BaseBaseMinigame& BuildEggHatchMinigame(SceneObject& root) {
     auto& game = root.AddComponent<EggHatchMinigame>();
+    root.AddComponent<engine::KeysTaken>();  // the arrows steer here, they do not move the focus
     BuildMinigame(root, game);
     return game;
 }

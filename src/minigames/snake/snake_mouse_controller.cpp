@@ -4,6 +4,7 @@
 #include "platform/app/application.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/smooth_damp.h"
+#include "platform/input/input_state.h"
 #include "platform/core/time.h"
 #include "platform/input/input_state.h"
 #include "platform/physics/physics_body.h"
@@ -30,14 +31,22 @@ engine::Vec3 MouseController::CapSpeed(engine::Vec3 velocity, float maxSpeed) {
 
 void MouseController::FixedUpdate() {
     const SnakeMinigame* game = minigame.Get();
-    if (!isDrag || !game || !game->isPlaying) return;
+    if (!game || !game->isPlaying) return;
     const SnakeMinigameDifficulty& d = game->Difficulty();
+    // The arrows or the stick steer when no drag does, the stick with its strength.
+    const engine::Vec2 steer = App().Input().Steering();
+    const bool steered = !isDrag && (steer.x != 0 || steer.y != 0);
+    if (!isDrag && !steered && !wasSteered) return;
+    wasSteered = steered;
 
-    const engine::Vec3 pointer = PointerInWorld();
-    mouseCurrLocation = {pointer.x, pointer.y, 0};
-    diff = mouseCurrLocation - Owner().GetTransform().Position();
-    force = engine::SmoothDamp(force, TargetVelocity(diff, d.speed), currVelocity, SMOOTH_TIME,
-                               App().GetTime().DeltaTime());
+    engine::Vec3 wanted{steer.x * d.maxSpeed, -steer.y * d.maxSpeed, 0};  // screen y is down
+    if (isDrag) {
+        const engine::Vec3 pointer = PointerInWorld();
+        mouseCurrLocation = {pointer.x, pointer.y, 0};
+        diff = mouseCurrLocation - Owner().GetTransform().Position();
+        wanted = TargetVelocity(diff, d.speed);
+    }
+    force = engine::SmoothDamp(force, wanted, currVelocity, SMOOTH_TIME, App().GetTime().DeltaTime());
     force = CapSpeed(force, d.maxSpeed);
     if (engine::PhysicsBody* body = rb.Get()) body->SetVelocity({force.x, force.y});
 }

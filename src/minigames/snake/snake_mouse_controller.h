@@ -3,7 +3,8 @@
 // press on the body starts the drag, the release ends it wherever the pointer is. Each physics step
 // of a drag while the minigame plays, the body's velocity eases (critically damped, 0.05 s) towards
 // `speed` times its distance to the pointer, capped at `maxSpeed`. Released, the body keeps its
-// velocity and its own damping slows it. The body's first overlap of a trigger while playing is the
+// velocity and its own damping slows it. Without a drag, the arrow keys or a pad's stick steer:
+// the velocity eases the same way towards maxSpeed in their direction, times the stick's push. The body's first overlap of a trigger while playing is the
 // win.
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
@@ -54,6 +55,7 @@ private:
     engine::Vec3 currVelocity;
     engine::Vec3 force;
     bool isDrag = false;
+    bool wasSteered = false;  // the keys let go: one more step eases the velocity down
 };
 
 }  // namespace game

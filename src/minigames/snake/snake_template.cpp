@@ -14,6 +14,7 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/sprite_view.h"
+#include "platform/ui/focusable.h"
 #include "presentation/effects.h"
 #include "presentation/palette.h"
 #include "presentation/screen_walls.h"
@@ -125,6 +126,7 @@ void BuildSnake(SceneObject& field, SnakeMinigame& game) {
 
 BaseBaseMinigame& BuildSnakeMinigame(SceneObject& root) {
     auto& game = root.AddComponent<SnakeMinigame>();
+    root.AddComponent<engine::KeysTaken>();  // the arrows steer here, they do not move the focus
     AddBackground(root, "snake/background");
     SceneObject& field = root.CreateChild("Minigame");
     game.minigame = engine::Ref<SceneObject>(field);

@@ -4,6 +4,10 @@
 // render targets reset), and collects what the window says about being seen and focused (the
 // application pauses on it). One per window; headless runs have none and get their input from
 // automation.
+//
+// Gamepads come through SDL's game controller layer, any number, plugged in or out at any time:
+// the d-pad and the left stick are the arrow keys, A and Start are Return, B is Escape, and the
+// stick's own position is handed on too (InputState::Stick), for play that steers with strength.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -22,7 +26,10 @@ std::optional<WindowChange> WindowChangeOf(int sdlWindowEvent);
 
 class EventPump {
 public:
-    explicit EventPump(SDL_Window* window) : window(window) {}
+    explicit EventPump(SDL_Window* window);
+    ~EventPump();
+    EventPump(const EventPump&) = delete;
+    EventPump& operator=(const EventPump&) = delete;
     /// Feeds every pending event to `input`; false when the window was closed.
     bool Poll(InputState& input);
     /// True once after an event that needs the whole window drawn again.
@@ -31,7 +38,15 @@ public:
     std::vector<WindowChange> TakeWindowChanges();
 
 private:
+    void OpenPad(int deviceIndex);
+    void ClosePad(int instanceId);
+    void OnStickAxis(InputState& input, int axis, int value);
+
     SDL_Window* window;
+    bool padsOn = false;
+    std::vector<int> pads;  // instance ids of the open controllers
+    float stickX = 0, stickY = 0;
+    bool stickLeft = false, stickRight = false, stickUp = false, stickDown = false;
     bool redrawRequested = false;
     std::vector<WindowChange> windowChanges;
 };

@@ -15,6 +15,15 @@ void InputState::EndUpdates() {
     backOffered = false;
 }
 
+Vec2 InputState::Steering() const {
+    if (keysTaken) return {};
+    if (stick.x != 0 || stick.y != 0) return stick.Length() > 1 ? stick * (1 / stick.Length()) : stick;
+    const auto held = [&](Key k) { return keysHeld[static_cast<size_t>(k)] ? 1.0f : 0.0f; };
+    const Vec2 arrows{held(Key::Right) - held(Key::Left), held(Key::Down) - held(Key::Up)};
+    const float length = arrows.Length();
+    return length > 0 ? arrows * (1 / length) : arrows;
+}
+
 void InputState::Apply(const InputEvent& e) {
     const bool isTouch = e.touchId >= 0;
     switch (e.type) {
@@ -50,6 +59,9 @@ void InputState::Apply(const InputEvent& e) {
             return;
         case InputEvent::Type::KeyUp:
             keysHeld[static_cast<size_t>(e.key)] = false;
+            return;
+        case InputEvent::Type::Stick:
+            stick = e.position;
             return;
     }
 }

@@ -17,7 +17,8 @@ enum class Key : unsigned char {
 enum class InputDevice : unsigned char { Pointer, Keys, Pad };
 
 struct InputEvent {
-    enum class Type : unsigned char { PointerMove, PointerDown, PointerUp, KeyDown, KeyUp };
+    /// Stick: a pad's left stick now stands at `position` (each axis -1 to 1, y down, 0 at rest).
+    enum class Type : unsigned char { PointerMove, PointerDown, PointerUp, KeyDown, KeyUp, Stick };
     Type type = Type::PointerMove;
     Vec2 position;       // pointer events
     Key key = Key::Other;
@@ -47,6 +48,11 @@ public:
     bool TakenKeyPressed(Key key) const { return keysPressed[static_cast<size_t>(key)]; }
     /// Any key or pointer button went down this frame.
     bool AnyKeyPressed() const { return anyPressed; }
+    /// A pad's left stick (each axis -1 to 1, screen axes: y down); zero at rest or with no pad.
+    Vec2 Stick() const { return stick; }
+    /// Where the player steers, at most 1 long: the stick with its strength, else the arrow keys
+    /// held (screen axes, y down). Zero while a modal question has taken the keys.
+    Vec2 Steering() const;
     /// The device of the last press (a pointer move that is not a drag does not count).
     InputDevice LastDevice() const { return lastDevice; }
 
@@ -80,6 +86,7 @@ private:
     bool keysTaken = false;
     InputDevice lastDevice = InputDevice::Pointer;
     bool backOffered = false, backStaysInside = false;
+    Vec2 stick;
     int activeTouch = -1;
     std::array<bool, static_cast<size_t>(Key::COUNT)> keysPressed{};
     std::array<bool, static_cast<size_t>(Key::COUNT)> keysHeld{};

@@ -88,4 +88,40 @@ TEST(InputState, BackOffersOfAFrameAnswerUntilTheNextFrameWithUpdates) {
     EXPECT_FALSE(input.BackStaysInside());
 }
 
+TEST(InputState, SteeringIsTheStickWithItsStrengthElseTheArrowsHeld) {
+    InputState input;
+    EXPECT_EQ(input.Steering(), (Vec2{0, 0}));
+    input.Feed(KeyEvent(InputEvent::Type::KeyDown, Key::Right));
+    input.Feed(KeyEvent(InputEvent::Type::KeyDown, Key::Up));
+    input.BeginFrame();
+    const Vec2 diagonal = input.Steering();
+    EXPECT_NEAR(diagonal.x, 0.7071f, 1e-3f);
+    EXPECT_NEAR(diagonal.y, -0.7071f, 1e-3f);  // screen axes: up is negative
+
+    InputEvent stick;
+    stick.type = InputEvent::Type::Stick;
+    stick.position = {-0.4f, 0};
+    input.Feed(stick);
+    input.BeginFrame();
+    EXPECT_EQ(input.Steering(), (Vec2{-0.4f, 0})) << "a half push steers at half strength, over the keys";
+
+    input.TakeKeys(true);
+    EXPECT_EQ(input.Steering(), (Vec2{0, 0})) << "a modal question in front takes the steering too";
+}
+
+TEST(InputState, ThePadCountsAsThePadAndAPressAsThePointer) {
+    InputState input;
+    InputEvent pad = KeyEvent(InputEvent::Type::KeyDown, Key::Return);
+    pad.fromPad = true;
+    input.Feed(pad);
+    input.BeginFrame();
+    EXPECT_EQ(input.LastDevice(), InputDevice::Pad);
+    input.Feed(KeyEvent(InputEvent::Type::KeyDown, Key::Left));
+    input.BeginFrame();
+    EXPECT_EQ(input.LastDevice(), InputDevice::Keys);
+    input.Feed(Touch(InputEvent::Type::PointerDown, -1, {1, 1}));
+    input.BeginFrame();
+    EXPECT_EQ(input.LastDevice(), InputDevice::Pointer);
+}
+
 }  // namespace
