@@ -18,6 +18,7 @@ struct TestAppOptions {
     uint64_t seed = 1234;
     int width = 1280, height = 720;  // the headless picture, which sets the canvas's scale
     bool inBrowser = false;          // as the browser build's page runs it
+    bool kiosk = false;              // as --kiosk
 };
 
 inline TestAppOptions WindowSize(int width, int height) {
@@ -49,6 +50,7 @@ inline std::unique_ptr<engine::Application> MakeTestApp(const TestAppOptions& o 
     options.width = o.width;
     options.height = o.height;
     options.inBrowser = o.inBrowser;
+    options.kiosk = o.kiosk;
     auto app = std::make_unique<engine::Application>(options, game::ZooRescueInfo());
     app->GetLog().SetEchoToStdout(false);
     app->GetLog().SetEchoToStderr(false);

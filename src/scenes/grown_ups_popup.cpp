@@ -36,6 +36,8 @@ void LockRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
     const rows::Switch lock = rows::OnOffSwitch(
         panel, RowOf(GrownUpsRow::Lock), {"Lock", LOCK_ICON, "Lock", SWITCH_ON_SPRITE, SWITCH_OFF_SPRITE, "", ""});
     engine::Application& app = panel.App();
+    // A school's kiosk keeps its lock: the switch shows it and cannot change it.
+    lock.on->interactable = lock.off->interactable = !app.Options().kiosk;
     lock.on->onValueChanged.AddListener([&app](bool on) { SetLock(app, on); });
     menu.onShown.AddListener([&app, on = engine::Ref<engine::Toggle>(lock.on), off = engine::Ref<engine::Toggle>(lock.off)] {
         ShowSwitch(on, off, LockOn(app));

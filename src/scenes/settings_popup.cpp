@@ -119,6 +119,12 @@ SettingsMenu& BuildSettingsPopup(engine::SceneObject& canvas) {
     engine::Dropdown* resolution =
         engine::Screen::CanChooseSize() ? &ListRow(panel, "Resolution", 6, RESOLUTION_ICON, "Screen size") : nullptr;
 
+    // A kiosk holds the screen: neither the mode nor the size can be changed away from it.
+    if (canvas.App().Options().kiosk) {
+        fullscreen.on->interactable = fullscreen.off->interactable = false;
+        if (resolution) resolution->interactable = false;
+    }
+
     auto& menu = frame.root->AddComponent<SettingsMenu>();
     menu.enableAudioToggles = RefTo(audio.group);
     menu.enableAudioOnToggle = RefTo(audio.on);

@@ -5,7 +5,9 @@
 
 namespace game {
 
-bool LockOn(engine::Application& app) { return app.DeviceSettings().GetIntInRange(GROWN_UP_LOCK_KEY, 0, 0, 1) != 0; }
+bool LockOn(engine::Application& app) {
+    return app.Options().kiosk || app.DeviceSettings().GetIntInRange(GROWN_UP_LOCK_KEY, 0, 0, 1) != 0;
+}
 
 void SetLock(engine::Application& app, bool on) { app.DeviceSettings().SetInt(GROWN_UP_LOCK_KEY, on ? 1 : 0); }
 

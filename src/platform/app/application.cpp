@@ -106,6 +106,8 @@ Application::Application(AppOptions opts, GameInfo gameInfo)
     assert(!current && "only one application may exist at a time");
     current = this;
     log->SetEchoToStdout(options.log || options.headless);
+    // A page is the browser's: it cannot hold the screen or stop the browser being closed.
+    if (options.inBrowser) options.kiosk = false;
     if (const std::string problem = game.Problem(); !problem.empty()) {
         log->Error("The game's start-up facts are unusable: " + problem);
         assert(false && "the game's start-up facts are unusable (the log says which)");
@@ -141,6 +143,10 @@ Application::Application(AppOptions opts, GameInfo gameInfo)
             log->Warning("Another copy of the game is using the profile " + profile.string() +
                         "; this one plays without saving, so the other copy's progress is kept");
         }
+    }
+    if (options.kiosk) {
+        screen->HoldFullscreen();
+        log->Info("Kiosk mode: full screen, quitting and the settings locked for grown-ups");
     }
 }
 
@@ -183,12 +189,21 @@ bool Application::OpenWindow() {
             device.height = h;
             device.fullscreen = fullscreen;
         }
+        if (options.kiosk) {
+            // The whole screen as the desktop has it: no mode change on a classroom's display.
+            SDL_DisplayMode desktop;
+            if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+                device.width = desktop.w;
+                device.height = desktop.h;
+            }
+            device.fullscreen = true;
+        }
         if (!graphics->Open(device)) {
             Quit(1);
             return false;
         }
         // A remembered size the display could not hold was fitted: remember what opened instead.
-        if (remembered) screen->RememberWindow();
+        if (remembered && !options.kiosk) screen->RememberWindow();
         platform = std::make_unique<EventPump>(graphics->Device()->Window());
         lastCounter = SDL_GetPerformanceCounter();
     }

@@ -1,6 +1,7 @@
 #include "platform/app/main_driver.h"
 
 #include <cstdio>
+#include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -13,8 +14,10 @@
 
 #include "platform/app/application.h"
 #include "platform/app/browser_loop.h"
+#include "platform/app/kiosk_config.h"
 #include "platform/app/leak_check.h"
 #include "platform/app/script_runner.h"
+#include "platform/core/log.h"
 
 namespace engine {
 
@@ -83,8 +86,13 @@ int RunMain(int argc, char** argv, const GameInfo& game, const std::function<voi
         }
     }
 
+    // A school sets kiosk mode once for every user of the machine.
+    const KioskConfig kiosk = ReadKioskConfig(KioskConfigFiles(game.id, std::getenv("XDG_CONFIG_DIRS")));
+    parsed.options.kiosk = parsed.options.kiosk || kiosk.kiosk;
+
     const LeakCheckAtEnd leakCheck(!parsed.options.headless);
     Application app(parsed.options, game);
+    for (const std::string& problem : kiosk.problems) app.GetLog().Warning(problem);
     registerGame(app);
     if (scriptFile) return RunScripted(app, *scriptFile, false);
     if (parsed.options.script == "-") return RunScripted(app, std::cin, true);

@@ -58,6 +58,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.log = true;
         } else if (arg == "--developer") {
             o.developer = true;
+        } else if (arg == "--kiosk") {
+            o.kiosk = true;
         } else if (arg == "--seed") {
             uint64_t seed;
             if (!value(v)) return fail("--seed needs a number");
@@ -98,6 +100,9 @@ std::string UsageText(const std::string& program, const std::string& description
            "  --size WxH        window size (headless: picture size), e.g. 1920x1080\n"
            "  --fps N           draw at most N frames a second (weak machines; default: the display's rate)\n"
            "  --developer       show the developer controls (for testers; not for players)\n"
+           "  --kiosk           for schools: full screen for good, quitting and the settings locked for\n"
+           "                    grown-ups (not in a browser); for every user of the machine put\n"
+           "                    'kiosk = on' in /etc/" + program + "/kiosk.conf or $XDG_CONFIG_DIRS/" + program + "/kiosk.conf\n"
            "  --help            show this help and exit\n"
            "  --version         show the version and exit\n";
 }

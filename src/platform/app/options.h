@@ -14,6 +14,7 @@ struct AppOptions {
     bool inMemorySettings = false;    ///< tests: the store never touches the disk
     bool log = false;                 ///< echo the log to standard output (always on headless)
     bool developer = false;           ///< show the game's developer controls (never a player's)
+    bool kiosk = false;               ///< a school's machine: full screen for good, the grown-up lock on
     std::string script;               ///< automation script file, "-" for standard input
     int width = 1280, height = 720;   ///< window (or headless picture) size
     bool sizeGiven = false;

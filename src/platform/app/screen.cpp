@@ -49,7 +49,13 @@ bool Screen::CanChooseSize() {
 #endif
 }
 
+void Screen::HoldFullscreen() {
+    holdFullscreen = true;
+    SetResolution(0, 0, true);
+}
+
 void Screen::SetResolution(int width, int height, bool fullscreen) {
+    fullscreen = fullscreen || holdFullscreen;
     RenderDevice* d = app.GetGraphics().Device();
     if (d && !d->IsHeadless()) {
         d->SetResolution(width, height, fullscreen);
@@ -57,6 +63,7 @@ void Screen::SetResolution(int width, int height, bool fullscreen) {
         headlessFullscreen = fullscreen;
         if (width > 0 && height > 0) app.GetGraphics().SetOutputSize(static_cast<float>(width), static_cast<float>(height));
     }
+    if (holdFullscreen) return;
     const PixelSize now = CurrentResolution();
     store.SetInt(WIDTH_KEY, now.width);
     store.SetInt(HEIGHT_KEY, now.height);
@@ -66,7 +73,10 @@ void Screen::SetResolution(int width, int height, bool fullscreen) {
 
 void Screen::RememberWindow() {
     RenderDevice* d = app.GetGraphics().Device();
-    if (!d || d->IsHeadless() || d->IsFullscreen()) return;
+    if (!d || d->IsHeadless()) return;
+    // Kiosk: a window that was taken out of full screen (a key of the desktop's) goes back.
+    if (holdFullscreen && !d->IsFullscreen()) d->SetResolution(0, 0, true);
+    if (holdFullscreen || d->IsFullscreen()) return;
     const PixelSize now = d->CurrentResolution();
     store.SetInt(WIDTH_KEY, now.width);
     store.SetInt(HEIGHT_KEY, now.height);

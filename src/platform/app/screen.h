@@ -35,6 +35,10 @@ public:
     void SetResolution(int width, int height, bool fullscreen);
     /// Remembers a size the player gave the window by dragging its border.
     void RememberWindow();
+    /// Kiosk mode: full screen from now on, whatever is asked; the window's mode and size are no
+    /// longer remembered, so the machine's next ordinary run opens as it did before.
+    void HoldFullscreen();
+    bool HoldsFullscreen() const { return holdFullscreen; }
     /// What Resolutions() reports headless, as given (may be empty); windowed runs ignore it.
     void SetHeadlessResolutions(std::vector<DisplayMode> modes) { headlessResolutions = std::move(modes); }
 
@@ -42,6 +46,7 @@ private:
     Application& app;
     SettingsStore store;
     bool headlessFullscreen = false;
+    bool holdFullscreen = false;
     std::optional<std::vector<DisplayMode>> headlessResolutions;
 };
 
