@@ -1,14 +1,24 @@
 #include "scenes/grown_ups_popup.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "flow/child_progress.h"
+#include "flow/play_on_click.h"
 #include "menus/grown_ups_menu.h"
 #include "platform/app/application.h"
 #include "platform/core/world.h"
+#include "platform/render/graphics.h"
+#include "platform/render/sprite_library.h"
+#include "platform/store/settings_store.h"
 #include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "scenes/grown_ups_family_rows.h"
+#include "presentation/palette.h"
+#include "presentation/ui_kit.h"
 #include "scenes/popup_rows.h"
 #include "services/grown_up_settings.h"
 
@@ -18,6 +28,31 @@ namespace {
 
 constexpr const char* LOCK_ICON = "launchers/lock_overlay";
 constexpr const char* GRAPHICS_ICON = "ui/label_resolution";
+constexpr const char* LEVEL_ICON = "launchers/owl_0_0";
+constexpr const char* RESET_ICON = "launchers/chick_0_0";
+constexpr const char* BUTTON_SPRITE = "ui/panel";
+constexpr const char* RESET_CONFIRM = "ResetConfirm";
+constexpr const char* FORGET_QUESTION =
+    "Forget this child's zoo? The animals helped and the story seen will be forgotten.";
+
+using engine::Vec2;
+
+// Layout of the 1920 x 1080 reference screen, from the panel's top-left (popup_rows.h).
+constexpr float STEP_SIZE = 120;
+constexpr float STEP_GAP = 200;  // from the level's number to each step button
+constexpr Vec2 LEVEL_SIZE{200, 120};
+constexpr float LEVEL_FONT = 64;
+constexpr float STEP_FONT = 80;
+constexpr Vec2 RESET_SIZE{520, 120};
+constexpr float BUTTON_FONT = 48;
+constexpr Vec2 CONFIRM_PANEL_SIZE{1200, 560};
+constexpr Vec2 CONFIRM_TEXT_CENTRE{0, 90};
+constexpr Vec2 CONFIRM_TEXT_SIZE{1040, 240};
+constexpr float CONFIRM_FONT = 52;
+constexpr Vec2 KEEP_CENTRE{-260, -150};
+constexpr Vec2 FORGET_CENTRE{260, -150};
+constexpr Vec2 ANSWER_SIZE{420, 120};
+constexpr float CONFIRM_SHADE_ALPHA = 0.85f;
 // In the order of GraphicsChoice.
 const std::vector<std::string> GRAPHICS_OPTIONS = {"Smooth", "Light (weak machines)"};
 constexpr const char* SWITCH_ON_SPRITE = "ui/toggle_on";
@@ -55,6 +90,83 @@ void GraphicsRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
     });
 }
 
+engine::Sprite Picture(engine::SceneObject& o, const char* name) { return o.App().GetGraphics().Sprites().Get(name); }
+
+/// A button with a word on it.
+engine::SceneObject& WordButton(engine::SceneObject& parent, const char* name, Vec2 anchor, Vec2 centre, Vec2 size,
+                                const char* word, float font, engine::Color face, std::function<void()> onClick) {
+    engine::SceneObject& o = ui::Element(parent, name, anchor, centre, size);
+    AddClickButton(o, ui::AddImage(o, Picture(o, BUTTON_SPRITE), face), std::move(onClick));
+    ui::AddText(ui::Fill(o, "Label"), word, font, palette::INK);
+    return o;
+}
+
+/// The level of the child playing, stepped by hand: LevelDown, the level (LevelValue), LevelUp.
+/// The level rises after every round, won or lost; a grown-up steps it back for a child who
+/// struggles.
+void LevelRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
+    const int row = RowOf(GrownUpsRow::Level);
+    rows::RowLabel(panel, "Level", row, LEVEL_ICON, "Level");
+    engine::SceneObject& value = rows::RowElement(panel, "LevelValue", rows::CONTROL_X, row, LEVEL_SIZE);
+    engine::Text& text = ui::AddText(value, "", LEVEL_FONT, palette::INK);
+    engine::SettingsStore& settings = panel.App().Settings();
+    const engine::Ref<engine::Text> shown(&text);
+    auto show = [&settings, shown] {
+        if (shown) shown->text = std::to_string(StoredLevel(settings));
+    };
+    const struct {
+        const char* name;
+        const char* word;
+        float x;
+        int step;
+    } steps[] = {{"LevelDown", "\u2212", -STEP_GAP, -1}, {"LevelUp", "+", STEP_GAP, 1}};
+    for (const auto& s : steps) {
+        engine::SceneObject& o = rows::RowElement(panel, s.name, rows::CONTROL_X + s.x, row, {STEP_SIZE, STEP_SIZE});
+        AddClickButton(o, ui::AddImage(o, Picture(o, BUTTON_SPRITE), palette::WHITE), [&settings, show, step = s.step] {
+            SetStoredLevel(settings, StoredLevel(settings) + step);
+            show();
+        });
+        ui::AddText(ui::Fill(o, "Label"), s.word, STEP_FONT, palette::INK);
+    }
+    menu.onShown.AddListener(show);
+}
+
+/// ResetProgress, which asks first (ForgetQuestion).
+void ResetRow(engine::SceneObject& panel) {
+    const int row = RowOf(GrownUpsRow::Reset);
+    rows::RowLabel(panel, "Reset", row, RESET_ICON, "Start again");
+    WordButton(panel, "ResetProgress", {0, 1}, {rows::CONTROL_X, rows::RowY(row)}, RESET_SIZE, "Forget this zoo",
+               BUTTON_FONT, palette::WHITE, [page = engine::Ref<engine::SceneObject>(&panel)] {
+                   if (engine::SceneObject* question = page ? page->FindChild(RESET_CONFIRM) : nullptr)
+                       question->SetActive(true);
+               });
+}
+
+/// The question that says what is lost before anything is: ResetConfirm, with ResetKeep and
+/// ResetForget. Built after every row, so it covers them all.
+void ForgetQuestion(engine::SceneObject& panel, GrownUpsMenu& menu) {
+    engine::SceneObject& confirm = ui::Fill(panel, RESET_CONFIRM);
+    ui::AddImage(confirm, {}, palette::CREAM.WithAlpha(CONFIRM_SHADE_ALPHA));  // the page steps back
+    engine::SceneObject& box = ui::Element(confirm, "Panel", {0.5f, 0.5f}, {0, 0}, CONFIRM_PANEL_SIZE);
+    ui::AddImage(box, Picture(box, "ui/panel"));
+    ui::AddText(ui::Element(box, "Question", {0.5f, 0.5f}, CONFIRM_TEXT_CENTRE, CONFIRM_TEXT_SIZE), FORGET_QUESTION,
+                CONFIRM_FONT, palette::INK);
+    const engine::Ref<engine::SceneObject> asking(&confirm);
+    auto close = [asking] {
+        if (asking) asking->SetActive(false);
+    };
+    engine::SettingsStore& settings = panel.App().Settings();
+    WordButton(box, "ResetKeep", {0.5f, 0.5f}, KEEP_CENTRE, ANSWER_SIZE, "Keep it", BUTTON_FONT, palette::GRASS, close);
+    WordButton(box, "ResetForget", {0.5f, 0.5f}, FORGET_CENTRE, ANSWER_SIZE, "Forget", BUTTON_FONT, palette::WHITE,
+               [&settings, close, self = engine::Ref<GrownUpsMenu>(&menu)] {
+                   ForgetProgress(settings);
+                   close();
+                   if (self) self->onShown.Invoke();  // every row shows what is stored now
+               });
+    confirm.SetActive(false);
+    menu.onShown.AddListener(close);
+}
+
 }  // namespace
 
 GrownUpsMenu& BuildGrownUpsPopup(engine::SceneObject& canvas) {
@@ -63,8 +175,11 @@ GrownUpsMenu& BuildGrownUpsPopup(engine::SceneObject& canvas) {
     auto& menu = frame.root->AddComponent<GrownUpsMenu>();
     LockRow(*frame.panel, menu);
     GraphicsRow(*frame.panel, menu);
+    LevelRow(*frame.panel, menu);
+    ResetRow(*frame.panel);
     TimeLimitRow(*frame.panel, menu);
     ChildrenRow(*frame.panel, menu);
+    ForgetQuestion(*frame.panel, menu);
     rows::FinishPopup(frame, menu);
     return menu;
 }

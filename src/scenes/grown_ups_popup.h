@@ -3,7 +3,9 @@
 // rows (popup_rows.h). Each row is built by a function of its own that wires its control to what
 // it sets and refreshes it on GrownUpsMenu::onShown; the rows' places are GrownUpsRow.
 //
-// Automation names: GrownUps (the page), BackButton, LockOn, LockOff, Graphics (Smooth, Light).
+// Automation names: GrownUps (the page), BackButton, LockOn, LockOff, Graphics (Smooth, Light),
+// LevelDown, LevelValue, LevelUp, ResetProgress and its question ResetConfirm (ResetKeep,
+// ResetForget).
 namespace engine {
 class SceneObject;
 }

@@ -11,9 +11,11 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/dropdown.h"
+#include "platform/ui/text.h"
 #include "scenes/game_setup.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/team_scene.h"
+#include "services/calm_mode.h"
 #include "services/grown_up_settings.h"
 #include "support/grown_up_gate_driver.h"
 #include "support/pointer_driver.h"
@@ -150,6 +152,50 @@ TEST(GrownUpsPage, LightGraphicsAreChosenForTheWholeMachineAndKeptAcrossARestart
     again.OpenGrownUps();
     EXPECT_EQ(again.Find("Canvas/GrownUps/**/Graphics")->GetComponent<engine::Dropdown>()->Value(),
               static_cast<int>(GraphicsChoice::Light));
+}
+
+TEST(GrownUpsPage, TheLevelStepsByHandWithinItsRange) {
+    const struct {
+        int stored;
+        const char* button;
+        int after;
+    } cases[] = {{3, "LevelDown", 2}, {3, "LevelUp", 4}, {0, "LevelDown", 0}, {255, "LevelUp", 255}};
+    for (const auto& c : cases) {
+        LockedGame game(MAIN_MENU_SCENE_NAME, false);
+        game.app->Settings().SetInt(Player::SAVE_PROGRESS_KEY, c.stored);
+        game.OpenGrownUps();
+        EXPECT_EQ(game.Find("Canvas/GrownUps/**/LevelValue")->GetComponent<engine::Text>()->text, std::to_string(c.stored));
+        game.Tap(std::string("Canvas/GrownUps/**/") + c.button);
+        EXPECT_EQ(game.app->Settings().GetInt(Player::SAVE_PROGRESS_KEY), c.after) << c.stored << " " << c.button;
+        EXPECT_EQ(game.Find("Canvas/GrownUps/**/LevelValue")->GetComponent<engine::Text>()->text, std::to_string(c.after));
+    }
+}
+
+TEST(GrownUpsPage, ForgettingTheZooSaysWhatIsLostAndClearsOnlyThisChildsProgress) {
+    LockedGame game(MAIN_MENU_SCENE_NAME, true);
+    game.app->Settings().SetInt(Player::SAVE_PROGRESS_KEY, 5);
+    game.app->Settings().SetInt(CALM_MODE_KEY, 1);
+    game.Tap("Canvas/MainMenu/SettingsButton");
+    game.gate.AnswerRight();
+    testing_support::RunFrames(*game.app, 30);
+    game.Tap("**/GrownUpsButton");
+    game.gate.AnswerRight();
+    testing_support::RunFrames(*game.app, 30);
+    game.Tap("Canvas/GrownUps/**/ResetProgress");
+    engine::SceneObject* question = game.Find("Canvas/GrownUps/**/ResetConfirm/**/Question");
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->GetComponent<engine::Text>()->text,
+              "Forget this child's zoo? The animals helped and the story seen will be forgotten.");
+    game.Tap("Canvas/GrownUps/**/ResetKeep");
+    EXPECT_EQ(game.Find("Canvas/GrownUps/**/ResetConfirm"), nullptr);
+    EXPECT_EQ(game.app->Settings().GetInt(Player::SAVE_PROGRESS_KEY), 5) << "kept";
+    game.Tap("Canvas/GrownUps/**/ResetProgress");
+    game.Tap("Canvas/GrownUps/**/ResetForget");
+    EXPECT_FALSE(game.app->Settings().HasKey(Player::SAVE_PROGRESS_KEY));
+    EXPECT_FALSE(game.app->Settings().HasKey(GameMenu::CINEMATIC_SHOWED_KEY));
+    EXPECT_EQ(game.app->Settings().GetInt(CALM_MODE_KEY), 1) << "the machine's settings stay";
+    EXPECT_TRUE(LockOn(*game.app)) << "and so does the lock";
+    EXPECT_EQ(game.Find("Canvas/GrownUps/**/LevelValue")->GetComponent<engine::Text>()->text, "0");
 }
 
 }  // namespace
