@@ -18,6 +18,7 @@
 #include "platform/app/leak_check.h"
 #include "platform/app/script_runner.h"
 #include "platform/core/log.h"
+#include "platform/render/gl_probe.h"
 
 namespace engine {
 
@@ -58,6 +59,7 @@ int RunMain(int argc, char** argv, const GameInfo& game, const std::function<voi
     }
     const char* program = game.id.c_str();
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (args.size() == 1 && args[0] == PROBE_OPTION) RunGlProbe();  // the game asking itself (gl_probe.h)
     ParsedOptions parsed = ParseOptions(args);
     switch (parsed.action) {
         case ParsedOptions::Action::Help: std::fputs(UsageText(game.id, game.description).c_str(), stdout); return 0;

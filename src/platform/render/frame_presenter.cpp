@@ -83,6 +83,13 @@ void FramePresenter::Invalidate() {
     pictureValid = false;  // a reset of the render targets loses the picture too
 }
 
+void FramePresenter::DropPicture() {
+    if (picture) SDL_DestroyTexture(picture);
+    picture = nullptr;
+    picturesUnsupported = false;
+    Invalidate();
+}
+
 void FramePresenter::SendRecorded() {
     // Mid-frame the damage cannot be known yet: the whole picture is drawn.
     if (!sending) StartPicture(false);

@@ -68,6 +68,9 @@ public:
     /// The screen and the kept picture lost their pixels (render targets reset, a new renderer or
     /// off-screen target).
     void Invalidate();
+    /// Frees the kept picture (made again when next needed) and invalidates: the renderer that
+    /// made it is about to be replaced.
+    void DropPicture();
 
     const RenderStats& Stats() const { return stats; }
     std::uint64_t FramesShown() const { return framesShown; }

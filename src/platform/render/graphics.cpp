@@ -26,7 +26,7 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
 Graphics::Graphics(Log& l, JobSystem& jobs, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder,
                    Color background_, FontChoice font)
     : log(l),
-      rendererMemory(cacheFolder.empty() ? std::filesystem::path() : cacheFolder.parent_path() / "gl-draws-on-cpu"),
+      rendererMemory(cacheFolder.empty() ? std::filesystem::path() : cacheFolder.parent_path()),
       background(background_),
       fontChoice(std::move(font)),
       sprites(std::make_unique<SpriteLibrary>(l, jobs, std::move(spritesFolder), std::move(cacheFolder))) {}
@@ -35,24 +35,58 @@ Graphics::~Graphics() { Close(); }
 
 bool Graphics::Open(const RenderDeviceOptions& asked) {
     RenderDeviceOptions options = asked;
-    if (!options.headless && !RenderDevice::RendererAskedByName() && rendererMemory.SoftwareKnownBetter())
-        options.preferSoftware = true;
+    const bool choosing = !options.headless && !options.preferSoftware && !RenderDevice::RendererAskedByName();
+    const GlVerdict known = choosing ? rendererMemory.Known() : GlVerdict::Unknown;
+    if (choosing && known == GlVerdict::Unknown) StartProbe();
+    // While the probe runs the software renderer draws: it opens at once and loads no GL driver.
+    if (known == GlVerdict::DrawsOnCpu || probe) options.preferSoftware = true;
     device = RenderDevice::Create(options, log);
-    if (!device) return false;
+    if (!device) {
+        probe.reset();
+        return false;
+    }
     const PixelSize size = device->OutputSize();
     SetOutputSize(static_cast<float>(size.width), static_cast<float>(size.height));
     // The first frame shows at once, whatever renderer ends up drawing the rest, so a new window
     // is never blank while the first scene builds.
     if (!device->IsHeadless()) PresentBackground();
-    if (device->PreferSoftwareOverCpuGl()) {
-        rendererMemory.RememberSoftwareBetter();
+    if (probe) {
+        device->BeforeFirstTexture([this] { AdoptProbeVerdict(); });
+    } else if (device->PreferSoftwareOverCpuGl()) {
+        rendererMemory.Remember(GlVerdict::DrawsOnCpu);
         PresentBackground();
     }
     sprites->SetDevice(device.get());
     return true;
 }
 
+void Graphics::StartProbe() {
+    probe = std::make_unique<GlProbe>();
+    if (probe->Started()) return;
+    std::string problem;
+    probe->Verdict(PROBE_DEADLINE, problem);
+    if (!problem.empty()) log.Warning("cannot find out how the system's GL draws (" + problem + "); trying it here");
+    probe.reset();
+}
+
+void Graphics::AdoptProbeVerdict() {
+    if (!probe) return;
+    std::string problem;
+    const GlVerdict verdict = probe->Verdict(PROBE_DEADLINE, problem);
+    probe.reset();
+    if (verdict == GlVerdict::Unknown) {
+        log.Warning("cannot find out how the system's GL draws (" + problem + "); drawing with the software renderer");
+        return;
+    }
+    rendererMemory.Remember(verdict);
+    if (verdict == GlVerdict::DrawsOnCpu)
+        log.Info("the system's GL draws on the CPU: drawing with the software renderer");
+    else
+        device->SwitchToHardware();
+}
+
 void Graphics::Close() {
+    probe.reset();
     if (sprites) sprites->SetDevice(nullptr);
     device.reset();
 }
@@ -155,11 +189,15 @@ void Graphics::DrawFrame() {
     }
     holding = false;
     device->Present();
+    if (settling && sprites->WaitedForThisFrame() == 0) {
+        settling = false;
+        log.Info(SETTLED_LOG_LINE);
+    }
     sprites->EndFrame();
 }
 
 void Graphics::HoldUntilPicturesAreIn() {
-    holding = true;
+    holding = settling = true;
     heldFrames = 0;
 }
 

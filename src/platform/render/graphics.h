@@ -3,6 +3,7 @@
 // letterboxed viewport, the cameras, world drawables (sprite views, particles) and screen layers
 // (UI canvases). World drawables are drawn by sorting order, then creation order; screen layers
 // after the world, by their own order.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -82,6 +83,9 @@ public:
     void HoldUntilPicturesAreIn();
     /// True while frames are held back.
     bool IsHoldingForPictures() const { return holding; }
+    /// Logged at the first frame shown after HoldUntilPicturesAreIn with every picture drawn: the
+    /// moment a screen is whole (the whole-process benchmark times a start by it).
+    static constexpr const char* SETTLED_LOG_LINE = "every picture of the screen is drawn";
     static constexpr int HOLD_LIMIT_FRAMES = 120;
     /// The window needs drawing again although the frame did not change (exposed, reset).
     void Invalidate();
@@ -90,9 +94,17 @@ public:
 
 private:
     void Compose();
+    /// Starts finding out how the system's GL draws (gl_probe.h), or warns that it cannot.
+    void StartProbe();
+    /// Before the first texture: keeps the software renderer or switches to the hardware one, as
+    /// the probe says, and notes the verdict for later starts.
+    void AdoptProbeVerdict();
+    /// Long enough for a slow GL start on a busy machine; a hung driver costs this once.
+    static constexpr std::chrono::milliseconds PROBE_DEADLINE{8000};
 
     Log& log;
     RendererMemory rendererMemory;
+    std::unique_ptr<GlProbe> probe;  // running from Open until the first texture
     Color background;
     FontChoice fontChoice;
     std::unique_ptr<SpriteLibrary> sprites;
@@ -107,6 +119,7 @@ private:
     std::vector<ScreenLayer*> layerScratch;
     uint64_t drawSerial = 0;
     bool holding = false;
+    bool settling = false;  // held since the last HoldUntilPicturesAreIn, not yet logged whole
     int heldFrames = 0;
 };
 

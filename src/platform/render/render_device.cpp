@@ -1,5 +1,7 @@
 #include "platform/render/render_device.h"
 
+#include <utility>
+
 #include "platform/core/log.h"
 #include "platform/render/image_loader.h"
 #include "platform/render/pixel_image.h"
@@ -33,9 +35,15 @@ const std::string& RenderDevice::RendererName() const { return window->RendererN
 SDL_Window* RenderDevice::Window() const { return window->Window(); }
 
 bool RenderDevice::PreferSoftwareOverCpuGl() {
-    if (textures->MadeAny() || !window->PreferSoftwareOverCpuGl()) return false;
-    presenter->Invalidate();  // a new renderer holds none of the old one's pixels
-    return true;
+    if (textures->MadeAny()) return false;
+    presenter->DropPicture();  // made by the renderer about to go
+    return window->PreferSoftwareOverCpuGl();
+}
+
+bool RenderDevice::SwitchToHardware() {
+    if (textures->MadeAny()) return false;
+    presenter->DropPicture();
+    return window->SwitchToHardware();
 }
 
 bool RenderDevice::RendererAskedByName() { return RenderWindow::RendererAskedByName(); }
@@ -43,6 +51,7 @@ bool RenderDevice::RendererAskedByName() { return RenderWindow::RendererAskedByN
 // --- textures: the presenter hears of every change, so that nothing shows stale pixels ---
 
 TextureHandle RenderDevice::CreateTexture(const PixelImage& image) {
+    if (beforeFirstTexture) std::exchange(beforeFirstTexture, {})();
     const TextureHandle handle = textures->Create(image);
     // A new texture may sit where a freed one was.
     if (const TextureTable::Texture* made = textures->Find(handle)) presenter->NoteTextureChange(made->texture);

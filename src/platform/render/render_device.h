@@ -14,6 +14,7 @@
 // destroyed handle reads as no texture (drawing with it draws nothing), never as another texture.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,13 @@ public:
     /// software renderer (cheaper there, and it keeps the window's pixels). Only before the first
     /// texture is made; true when it switched.
     bool PreferSoftwareOverCpuGl();
+    /// The reverse, where the software renderer was opened only until the system's GL was known
+    /// (gl_probe.h) and turned out a real one: switches to the hardware renderer (back to software
+    /// if that fails). Only before the first texture is made; true when it switched.
+    bool SwitchToHardware();
+    /// Runs `hook` once, just before the next texture is made; set before the first, it runs at the
+    /// last moment the renderer can still be changed. Main thread; replaces any hook not run yet.
+    void BeforeFirstTexture(std::function<void()> hook) { beforeFirstTexture = std::move(hook); }
     /// True when the user named a renderer (SDL_RENDER_DRIVER): then no renderer is chosen for them.
     static bool RendererAskedByName();
 
@@ -128,6 +136,7 @@ private:
     std::unique_ptr<TextureTable> textures;
     std::unique_ptr<FramePresenter> presenter;
     PixelSize reportedSize;
+    std::function<void()> beforeFirstTexture;
 };
 
 }  // namespace engine

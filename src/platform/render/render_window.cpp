@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/browser_canvas.h"
+#include "platform/render/gl_probe.h"
 
 namespace engine {
 
@@ -29,19 +30,6 @@ void SortUnique(std::vector<DisplayMode>& modes) {
         return a.height != b.height ? a.height < b.height : a.refreshRate < b.refreshRate;
     });
     modes.erase(std::unique(modes.begin(), modes.end()), modes.end());
-}
-
-/// True when the current GL context is a software rasteriser (Mesa's llvmpipe, softpipe, swrast).
-bool DrawsOnTheCpu(const std::string& rendererName) {
-    if (rendererName.rfind("opengl", 0) != 0) return false;
-    using GetString = const unsigned char* (*)(unsigned int);
-    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
-    if (!name) return false;
-    const std::string text(reinterpret_cast<const char*>(name));
-    return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
-           text.find("Software Rasterizer") != std::string::npos || text.find("swrast") != std::string::npos;
 }
 
 }  // namespace
@@ -146,6 +134,7 @@ bool RenderWindow::OpenWindowed(const RenderDeviceOptions& options) {
         log.Error(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
+    vsyncAsked = options.vsync;
     const Uint32 vsyncFlag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     // A software renderer shows the window's pixels straight (X shared memory), not through a GL
     // texture that would start the GL driver after all.
@@ -192,14 +181,26 @@ void RenderWindow::ReadRendererInfo() {
 
 bool RenderWindow::PreferSoftwareOverCpuGl() {
     // A renderer asked for by name (SDL_RENDER_DRIVER) is kept.
-    if (headless || software || RendererAskedByName() || !DrawsOnTheCpu(rendererName)) return false;
+    if (headless || software || RendererAskedByName() || !GlDrawsOnTheCpu(rendererName)) return false;
     // A GL that rasterises on the CPU costs more than SDL's own software renderer, which keeps the
     // window's pixels between frames, so that only what changed is drawn: take that instead.
-    SDL_Renderer* replacement = nullptr;
+    if (!ReopenRenderer(SDL_RENDERER_SOFTWARE, SDL_RENDERER_ACCELERATED)) return false;
+    log.Info("the system's GL draws on the CPU: drawing with the " + rendererName + " renderer instead");
+    return true;
+}
+
+bool RenderWindow::SwitchToHardware() {
+    if (headless || !software || RendererAskedByName()) return false;
+    const Uint32 vsyncFlag = vsyncAsked ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (!ReopenRenderer(SDL_RENDERER_ACCELERATED | vsyncFlag, SDL_RENDERER_SOFTWARE | vsyncFlag)) return false;
+    log.Info("drawing with the " + rendererName + " renderer");
+    return !software;
+}
+
+bool RenderWindow::ReopenRenderer(std::uint32_t flags, std::uint32_t fallbackFlags) {
     SDL_DestroyRenderer(renderer);
-    replacement = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!replacement) replacement = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    renderer = replacement;
+    renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, fallbackFlags);
     if (!renderer) {
         log.Error(std::string("cannot reopen a renderer: ") + SDL_GetError());
         return false;
@@ -207,7 +208,6 @@ bool RenderWindow::PreferSoftwareOverCpuGl() {
     ReadRendererInfo();
     keepsPixels = software;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    log.Info("the system's GL draws on the CPU: drawing with the " + rendererName + " renderer instead");
     return true;
 }
 

@@ -5,7 +5,7 @@
 // (frame_presenter.h) draw through Renderer().
 //
 // Main thread only. Window(), Renderer() and ScreenTarget() live as long as the RenderWindow, except
-// that PreferSoftwareOverCpuGl replaces the renderer and SetResolution the headless target; whatever
+// that PreferSoftwareOverCpuGl and SwitchToHardware replace the renderer and SetResolution the headless target; whatever
 // was made with the renderer must be destroyed before the RenderWindow.
 #include <cstdint>
 #include <memory>
@@ -79,6 +79,10 @@ public:
     /// software renderer (cheaper there, and it keeps the window's pixels). Only before anything is
     /// made with the renderer; true when it switched.
     bool PreferSoftwareOverCpuGl();
+    /// The reverse, where the software renderer was opened only until the system's GL was known
+    /// (gl_probe.h) and turned out a real one: switches to the hardware renderer (back to software
+    /// if that fails). Only before anything is made with the renderer; true when it switched.
+    bool SwitchToHardware();
     /// True when the user named a renderer (SDL_RENDER_DRIVER): then no renderer is chosen for them.
     static bool RendererAskedByName();
 
@@ -104,12 +108,16 @@ private:
     bool OpenHeadless(const RenderDeviceOptions& options);
     bool MakeHeadlessTarget(int width, int height);
     void ReadRendererInfo();
+    /// Replaces the renderer by one made with `flags` (else `fallbackFlags`); false, logged, when
+    /// neither opens.
+    bool ReopenRenderer(std::uint32_t flags, std::uint32_t fallbackFlags);
     void LogRenderer() const;
 
     Log& log;
     bool headless = false;
     bool software = false;
     bool vsync = false;
+    bool vsyncAsked = false;
     bool keepsPixels = false;
     bool videoStarted = false;
     bool headlessFullscreen = false;
