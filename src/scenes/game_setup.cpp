@@ -16,6 +16,7 @@
 #include "services/game_manager.h"
 #include "services/grown_up_settings.h"
 #include "services/scene_loader.h"
+#include "services/one_switch.h"
 
 namespace game {
 
@@ -33,8 +34,10 @@ void RegisterGame(engine::Application& app) {
     ApplyStoredGraphics(app);
     // Keys, pads and switches reach every screen through one navigator that outlives the scenes.
     engine::SceneObject& focus = app.GetWorld().CreateObject("FocusNavigator");
+    focus.SetTag(engine::FocusNavigator::TAG);
     focus.AddComponent<engine::FocusNavigator>();
     app.GetWorld().MoveToPersistent(focus);
+    ApplyStoredOneSwitch(app);
 
     app.Clips().AddRecipes(GameSounds());
     app.Clips().PrefetchAll();

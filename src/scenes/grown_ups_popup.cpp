@@ -1,6 +1,8 @@
 #include "scenes/grown_ups_popup.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,15 @@
 #include "presentation/ui_kit.h"
 #include "scenes/popup_rows.h"
 #include "services/grown_up_settings.h"
+#include "services/one_switch.h"
+#include "platform/store/settings_store.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* LOCK_ICON = "launchers/lock_overlay";
+constexpr const char* ONE_SWITCH_ICON = "minigame/gesture_tap_0_0";  // one press does it
 constexpr const char* GRAPHICS_ICON = "ui/label_resolution";
 constexpr const char* LEVEL_ICON = "launchers/owl_0_0";
 constexpr const char* RESET_ICON = "launchers/chick_0_0";
@@ -167,6 +172,23 @@ void ForgetQuestion(engine::SceneObject& panel, GrownUpsMenu& menu) {
     menu.onShown.AddListener(close);
 }
 
+/// One-switch play and its pace (OneSwitch): off, or a step every 1 to 4 s.
+void OneSwitchRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
+    engine::Dropdown& list = rows::ListRow(panel, "OneSwitch", RowOf(GrownUpsRow::OneSwitch), ONE_SWITCH_ICON, "One switch");
+    list.options = {"Off", "1 s", "1.5 s", "2 s", "3 s", "4 s"};
+    static_assert(std::size(ONE_SWITCH_CHOICES) == 6, "one caption per pace");
+    engine::Application& app = panel.App();
+    list.onValueChanged.AddListener([&app](int chosen) {
+        if (chosen >= 0 && chosen < static_cast<int>(std::size(ONE_SWITCH_CHOICES))) SetOneSwitch(app, ONE_SWITCH_CHOICES[chosen]);
+    });
+    menu.onShown.AddListener([&app, ref = engine::Ref<engine::Dropdown>(&list)] {
+        const int stored = StoredOneSwitchTenths(app.Settings());
+        const int* at = std::find(std::begin(ONE_SWITCH_CHOICES), std::end(ONE_SWITCH_CHOICES), stored);
+        if (engine::Dropdown* shown = ref.Get())
+            shown->SetValueWithoutNotify(at == std::end(ONE_SWITCH_CHOICES) ? 0 : static_cast<int>(at - std::begin(ONE_SWITCH_CHOICES)));
+    });
+}
+
 }  // namespace
 
 GrownUpsMenu& BuildGrownUpsPopup(engine::SceneObject& canvas) {
@@ -180,6 +202,7 @@ GrownUpsMenu& BuildGrownUpsPopup(engine::SceneObject& canvas) {
     TimeLimitRow(*frame.panel, menu);
     ChildrenRow(*frame.panel, menu);
     ForgetQuestion(*frame.panel, menu);
+    OneSwitchRow(*frame.panel, menu);
     rows::FinishPopup(frame, menu);
     return menu;
 }

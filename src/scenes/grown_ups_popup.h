@@ -5,7 +5,7 @@
 //
 // Automation names: GrownUps (the page), BackButton, LockOn, LockOff, Graphics (Smooth, Light),
 // LevelDown, LevelValue, LevelUp, ResetProgress and its question ResetConfirm (ResetKeep,
-// ResetForget).
+// ResetForget), OneSwitch (the pace list).
 namespace engine {
 class SceneObject;
 }
@@ -18,7 +18,7 @@ class GrownUpsMenu;
 inline constexpr const char* GROWN_UPS_MENU_NAME = "GrownUpsMenu";
 
 /// The page's rows from the top, so each row has one place however many are built.
-enum class GrownUpsRow : int { Lock, Graphics, Level, Reset, TimeLimit, Children };
+enum class GrownUpsRow : int { Lock, Graphics, Level, Reset, TimeLimit, Children, OneSwitch };
 
 /// Builds the page on `canvas`, active and open; hand it to the scene's MenuManager as the
 /// settings popup is (settings_popup.h).

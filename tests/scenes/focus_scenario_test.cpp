@@ -119,4 +119,34 @@ TEST(FocusScenario, EnterPressesTheFocusAndEscapeGoesBack) {
     ASSERT_EQ(game.Finish(), 0) << game.All();
 }
 
+/// Waits, a quarter second at a time, until the scanning ring stands on `path`, and presses the
+/// switch; false when it never got there.
+bool PressWhenRinged(GameProcess& game, const std::string& path, double seconds) {
+    const std::regex line(std::regex_replace(path, std::regex(R"([/.*])"), R"(\$&)") + R"( (\[[^\]]*\]))");
+    for (double waited = 0; waited <= seconds; waited += 0.25) {
+        const std::string tree = game.Send("tree");
+        std::smatch target;
+        if (std::regex_search(tree, target, line) && RingRect(tree) == target[1].str()) {
+            game.Send("key space");
+            return true;
+        }
+        game.Send("wait 0.25");
+    }
+    return false;
+}
+
+TEST(FocusScenario, OneSwitchScanningStartsAMinigameFromTheMainMenu) {
+    TempDir profile("one-switch");
+    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "OneSwitchStep": 10})";
+    GameProcess game("--headless --seed 4 --profile " + profile.path.string() + " --script -");
+    game.Send("frames 2");
+    ASSERT_TRUE(PressWhenRinged(game, "Canvas/MainMenu/PlayButton", 20)) << game.All();
+    game.Send("wait 3");
+    ASSERT_TRUE(PressWhenRinged(game, "Canvas/Menu/PlayButton", 20)) << game.All();
+    game.Send("wait 1");
+    game.Send("quit");
+    ASSERT_EQ(game.Finish(), 0) << game.All();
+    EXPECT_NE(game.All().find("Init minigame PandaMinigame"), NOT_FOUND) << game.All();
+}
+
 }  // namespace

@@ -16,7 +16,7 @@ MinigameCatalogRow BirdRow() {
             .launcherBadge = "launchers/bird_0",
             .launcherHint = "Sing the bird's\nsong back",
             .sounds = BirdSounds,
-            .howTo = {"howto/bird", "Bird song", "Listen to the bird,\nthen tap its notes in the same order"},
+            .howTo = {"howto/bird", "Bird song", "Listen to the bird,\nthen tap its notes in the same order\nOne switch: press at each ringed note"},
             .loadingTip = "Bird song: listen to the bird, then press the notes in the same order."};
 }
 

@@ -5,7 +5,9 @@
 
 #include "minigames/crab/crab_obstacle.h"
 #include "platform/anim/animator.h"
+#include "flow/one_switch_play.h"
 #include "platform/app/application.h"
+#include "platform/input/input_state.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -21,6 +23,7 @@ namespace game {
 void CrabMinigame::Init(uint8_t usedDifficulty) {
     BaseMinigame::Init(usedDifficulty);
     difficulty = RecordAs<CrabMinigameDifficulty>("crab run");
+    oneSwitch = TakeTheSwitch(Owner());
 }
 
 engine::SceneObject* CrabMinigame::ObstacleClone() const { return obstacleClone.Get(); }
@@ -66,6 +69,13 @@ engine::Routine CrabMinigame::Move(float targetY, float signedSpeed) {
 void CrabMinigame::StopMove() { moveRoutine.Stop(); }
 
 void CrabMinigame::Update() {
+    // One-switch play: the switch moves the crab to the next lane, up to the top and back down.
+    const engine::InputState& input = App().Input();
+    if (oneSwitch && SwitchPressed(input)) {
+        if (line >= HIGHEST_LINE) sweepUp = false;
+        if (line <= LOWEST_LINE) sweepUp = true;
+        sweepUp ? GoUp() : GoDown();
+    }
     BaseMinigame::Update();
     HoldObstaclesWhileHelpShows();
     if (spawnTimeObstacle <= 0 && isPlaying) {

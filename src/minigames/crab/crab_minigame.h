@@ -84,6 +84,8 @@ protected:
     void ShowLoseAnimation() override;
 
 private:
+    bool oneSwitch = false;  // the switch is a move of this game's own
+    bool sweepUp = true;     // where the switch sends the crab next
     void ChangeLine(int step);
     engine::Routine Move(float targetY, float signedSpeed);
     void StopMove();

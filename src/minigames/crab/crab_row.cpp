@@ -16,7 +16,7 @@ MinigameCatalogRow CrabRow() {
             .launcherBadge = "launchers/crab_0",
             .launcherHint = "Help the crab\ndodge the rocks",
             .sounds = CrabSounds,
-            .howTo = {"howto/crab", "Crab run", "Move the crab up and down\npast the beach toys"},
+            .howTo = {"howto/crab", "Crab run", "Move the crab up and down\npast the beach toys\nOne switch: each press goes one lane on"},
             .loadingTip = "Crab: move the crab up and down to dodge what comes its way."};
 }
 

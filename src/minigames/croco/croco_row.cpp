@@ -16,7 +16,7 @@ MinigameCatalogRow CrocoRow() {
             .launcherBadge = "launchers/crocodile_0",
             .launcherHint = "Brush the\ncrocodile's teeth",
             .sounds = CrocoSounds,
-            .howTo = {"howto/croco", "Clean teeth", "Brush every sugar bug\noff the crocodile's teeth"},
+            .howTo = {"howto/croco", "Clean teeth", "Brush every sugar bug\noff the crocodile's teeth\nArrows or a stick; not with one switch"},
             .loadingTip = "Crocodile: drag the toothbrush over the spots until the teeth shine."};
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "flow/one_switch_play.h"
 #include "platform/app/application.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
@@ -25,6 +26,7 @@ std::string Whole(float value) { return std::to_string(std::llround(static_cast<
 void EggHatchMinigame::Init(uint8_t usedDifficulty) {
     BaseMinigame::Init(usedDifficulty);
     difficulty = RecordAs<EggHatchMinigameDifficulty>("egg hatch");
+    oneSwitch = TakeTheSwitch(Owner());
     neededDistHalf = difficulty.neededDist * CRACK_FRACTION;
     // The egg's stage is kept here, so an egg without its animator still cracks and hatches.
     if (!sranim)
@@ -78,6 +80,11 @@ void EggHatchMinigame::Update() {
             Rub(KEY_RUB_LENGTH);
             screen.SetDebugText(ProgressLine());
         }
+    // One-switch play: each press of the switch is one rub.
+    if (oneSwitch && SwitchPressed(input)) {
+        Rub(KEY_RUB_LENGTH);
+        screen.SetDebugText(ProgressLine());
+    }
     BaseMinigame::Update();
 }
 

@@ -81,6 +81,7 @@ protected:
     void ShowLoseAnimation() override;
 
 private:
+    bool oneSwitch = false;  // the switch is a move of this game's own
     /// Adds `length` reference pixels of rubbing while the egg plays: cracks it halfway, hatches it at the end.
     void Rub(float length);
     engine::Key lastRubKey = engine::Key::Other;

@@ -16,7 +16,7 @@ MinigameCatalogRow EggHatchRow() {
             .launcherBadge = "launchers/chick_0",
             .launcherHint = "Rub the egg\nuntil it hatches",
             .sounds = EggHatchSounds,
-            .howTo = {"howto/egg", "Hatch the egg", "Rub the egg until it hatches"},
+            .howTo = {"howto/egg", "Hatch the egg", "Rub the egg until it hatches\nOne switch: every press rubs once"},
             .loadingTip = "Egg: rub the egg with your finger until the baby inside hatches."};
 }
 

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "flow/one_switch_play.h"
 #include "platform/app/application.h"
+#include "platform/input/input_state.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
@@ -31,6 +33,7 @@ std::string Whole(float value) { return std::to_string(static_cast<long long>(va
 void OwlMinigame::Init(uint8_t usedDifficulty) {
     BaseMinigame::Init(usedDifficulty);
     difficulty = RecordAs<OwlMinigameDifficulty>("owl");
+    oneSwitch = TakeTheSwitch(Owner());
     engine::Random& random = App().GetRandom();
     isFallLeft = random.Range(0, 2) == 1;
     engine::SceneObject* pivot = (isFallLeft ? leftAhchor : rightAhchor).Get();
@@ -42,6 +45,11 @@ void OwlMinigame::Init(uint8_t usedDifficulty) {
 }
 
 void OwlMinigame::Update() {
+    // One-switch play: the switch pushes on the side the owl leans to, which rights it. Read
+    // before the base hides the help card, so the press that hides it pushes nothing.
+    const engine::InputState& input = App().Input();
+    if (oneSwitch && SwitchPressed(input))
+        currZ > 0 ? OnLeftClick() : OnRightClick();
     BaseMinigame::Update();
     if (!isPlaying) return;
     CheckIsNeedOtherSide();  // a press since the last frame may have carried it past upright

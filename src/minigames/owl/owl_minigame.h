@@ -71,6 +71,7 @@ protected:
     void ShowLoseAnimation() override;
 
 private:
+    bool oneSwitch = false;  // the switch is a move of this game's own
     /// A press: the lean changes by `change`; pushed the way it falls, the fall speeds up a little.
     void Push(float change);
     void SetLegsUpright();

@@ -16,7 +16,7 @@ MinigameCatalogRow OwlRow() {
             .launcherBadge = "launchers/owl_0",
             .launcherHint = "Keep the owl\nupright",
             .sounds = OwlSounds,
-            .howTo = {"howto/owl", "Wobbly owl", "Keep the owl standing\nwith the left and right buttons"},
+            .howTo = {"howto/owl", "Wobbly owl", "Keep the owl standing\nwith the left and right buttons\nOne switch: each press pushes it upright"},
             .loadingTip = "Owl: press left and right to keep the owl standing up."};
 }
 

@@ -16,7 +16,7 @@ MinigameCatalogRow PandaRow() {
             .launcherBadge = "launchers/panda_0",
             .launcherHint = "Find the panda\nthat is different",
             .sounds = PandaSounds,
-            .howTo = {"howto/pandas", "Odd panda out", "Tap the panda that is different"},
+            .howTo = {"howto/pandas", "Odd panda out", "Tap the panda that is different\nOne switch: press when it is ringed"},
             .loadingTip = "Pandas: tap the side panda that is not like the one in the middle."};
 }
 

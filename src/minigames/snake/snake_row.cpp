@@ -16,7 +16,7 @@ MinigameCatalogRow SnakeRow() {
             .launcherBadge = "launchers/snake_0",
             .launcherHint = "Guide the snake\nto its treat",
             .sounds = SnakeSounds,
-            .howTo = {"howto/snake", "Hungry snake", "Drag the snake to the apple"},
+            .howTo = {"howto/snake", "Hungry snake", "Drag the snake to the apple\nArrows or a stick; not with one switch"},
             .loadingTip = "Snake: drag the snake with your finger until it reaches its goal."};
 }
 

@@ -14,7 +14,7 @@ MinigameCatalogRow TurtleFlipperRow() {
             .makeRecord = MakeDifficultyRecord<BaseMinigameDifficulty>,
             .build = BuildTurtleFlipperMinigame,
             .sounds = TurtleFlipperSounds,
-            .howTo = {"howto/flipper", "Turtle flip", "Tap a turtle when the arrow points up\nso it lands on its feet"},
+            .howTo = {"howto/flipper", "Turtle flip", "Tap a turtle when the arrow points up\nso it lands on its feet\nOne switch: press when it is ringed"},
             .loadingTip = "Jumping turtles: tap a turtle when the arrow points straight up."};
 }
 

@@ -16,7 +16,7 @@ MinigameCatalogRow TurtleTapRow() {
             .launcherBadge = "launchers/turtle_0",
             .launcherHint = "Wake every\nturtle",
             .sounds = TurtleTapSounds,
-            .howTo = {"howto/turtletap", "Sleepy turtles", "Tap the sleeping turtles to wake them"},
+            .howTo = {"howto/turtletap", "Sleepy turtles", "Tap the sleeping turtles to wake them\nOne switch: press when one is ringed"},
             .loadingTip = "Turtles: tap every turtle before the time runs out."};
 }
 

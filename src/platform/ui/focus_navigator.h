@@ -26,6 +26,8 @@ class FocusRing;
 
 class FocusNavigator : public Component {
 public:
+    /// The tag of the navigator's object, by which the game finds it.
+    static constexpr const char* TAG = "FocusNavigator";
     /// The scanning step's range in seconds, and the usual step.
     static constexpr float MIN_SCAN_SECONDS = 1;
     static constexpr float MAX_SCAN_SECONDS = 4;
