@@ -1,5 +1,6 @@
 #include "menus/main_menu.h"
 
+#include "platform/app/application.h"
 #include "services/scene_loader.h"
 
 namespace game {

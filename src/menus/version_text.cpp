@@ -1,5 +1,6 @@
 #include "menus/version_text.h"
 
+#include "platform/app/application.h"
 #include "platform/core/world.h"
 #include "platform/ui/text.h"
 #include "services/game_manager.h"
