@@ -13,11 +13,11 @@
 
 #include "platform/core/job_system.h"
 #include "platform/core/log.h"
-#include "platform/render/font_library.h"
-#include "platform/render/image_loader.h"
-#include "platform/render/raster_cache.h"
-#include "platform/render/render_device.h"
-#include "platform/render/text_rasterizer.h"
+#include "platform/render/backend/render_device.h"
+#include "platform/render/pictures/font_library.h"
+#include "platform/render/pictures/image_loader.h"
+#include "platform/render/pictures/raster_cache.h"
+#include "platform/render/pictures/text_rasterizer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/render/graphics.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "fuzz_check.h"
-#include "platform/render/raster_cache.h"
+#include "platform/render/pictures/raster_cache.h"
 
 namespace {
 constexpr int SIDE = 48;

@@ -8,7 +8,7 @@
 #include "platform/app/application.h"
 #include "platform/core/world.h"
 #include "platform/render/graphics.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "presentation/palette.h"

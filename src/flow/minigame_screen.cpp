@@ -12,7 +12,7 @@
 #include "platform/audio/clip_library.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/particle_emitter.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

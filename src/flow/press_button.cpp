@@ -4,7 +4,7 @@
 #include "platform/app/application.h"
 #include "platform/core/scene_object.h"
 #include "platform/input/pointer_events.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "presentation/effects.h"

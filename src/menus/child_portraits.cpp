@@ -4,7 +4,7 @@
 
 #include "platform/app/application.h"
 #include "platform/render/graphics.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

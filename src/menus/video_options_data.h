@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/device_values.h"
+#include "platform/render/backend/device_values.h"
 
 namespace engine {
 class Application;

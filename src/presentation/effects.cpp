@@ -7,7 +7,7 @@
 #include "platform/app/application.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/particle_emitter.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/tween/easing.h"
 #include "platform/tween/tween_system.h"
 #include "presentation/sprite_kit.h"

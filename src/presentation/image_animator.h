@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/render/sprite.h"
+#include "platform/render/pictures/sprite.h"
 #include "platform/ui/image.h"
 #include "presentation/frame_cursor.h"
 

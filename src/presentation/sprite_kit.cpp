@@ -6,7 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/graphics.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/render/sprite_view.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/render/sprite.h"
+#include "platform/render/pictures/sprite.h"
 #include "platform/render/viewport.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/render/sprite.h"
+#include "platform/render/pictures/sprite.h"
 #include "platform/render/sprite_view.h"
 #include "presentation/frame_cursor.h"
 

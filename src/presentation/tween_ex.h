@@ -5,7 +5,7 @@
 // The cross-fade overlay is a child of the faded sprite's object with the same sorting order; it
 // is created later, so it draws just above the original (views of equal order draw in creation
 // order). It moves with the original, copies its flips and drawn size, and is destroyed with it.
-#include "platform/render/sprite.h"
+#include "platform/render/pictures/sprite.h"
 #include "platform/tween/tween_system.h"
 
 namespace engine {

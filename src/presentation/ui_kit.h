@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/core/math.h"
-#include "platform/render/sprite.h"
-#include "platform/render/text_rasterizer.h"
+#include "platform/render/pictures/sprite.h"
+#include "platform/render/pictures/text_rasterizer.h"
 
 namespace engine {
 class Button;

@@ -5,7 +5,7 @@
 
 #include "platform/app/application.h"
 #include "platform/core/world.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/tween/easing.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/canvas.h"

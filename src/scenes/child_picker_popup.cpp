@@ -9,7 +9,7 @@
 #include "menus/menu_manager.h"
 #include "platform/app/application.h"
 #include "platform/render/graphics.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

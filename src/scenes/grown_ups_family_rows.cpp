@@ -7,7 +7,7 @@
 #include "menus/grown_ups_menu.h"
 #include "platform/app/application.h"
 #include "platform/render/graphics.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/button.h"

@@ -12,7 +12,7 @@
 #include "platform/app/application.h"
 #include "platform/core/world.h"
 #include "platform/render/graphics.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/store/settings_store.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"

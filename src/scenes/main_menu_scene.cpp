@@ -20,7 +20,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "presentation/palette.h"

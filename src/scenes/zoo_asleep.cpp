@@ -8,7 +8,7 @@
 #include "platform/anim/animator.h"
 #include "platform/app/application.h"
 #include "platform/render/graphics.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/audio/clip_library.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"

@@ -9,7 +9,7 @@
 #include "platform/app/application.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/graphics.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/ui/image.h"
 #include "presentation/sprite_renderer_animator.h"
 #include "presentation/ui_kit.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/application.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "presentation/sprite_kit.h"
 #include "test_app.h"
 

@@ -3,7 +3,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/render/graphics.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"

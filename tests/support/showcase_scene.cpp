@@ -5,7 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/render/sprite_view.h"
 #include "platform/render/viewport.h"
 #include "platform/ui/button.h"

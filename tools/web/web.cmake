@@ -31,7 +31,7 @@ target_include_directories(zr_web_libraries INTERFACE "${ZR_WEB_PREFIX}/include"
 target_link_libraries(zr_web_libraries INTERFACE
   "${ZR_WEB_PREFIX}/lib/libSDL2_image.a" "${ZR_WEB_PREFIX}/lib/libSDL2_ttf.a" "${ZR_WEB_PREFIX}/lib/libfreetype.a"
   "${ZR_WEB_PREFIX}/lib/libbox2d.a" "${ZR_WEB_PREFIX}/lib/libSDL2.a")
-# SDL2_image's SVG rasteriser, driven a band at a time (src/platform/render/svg_bands.h).
+# SDL2_image's SVG rasteriser, driven a band at a time (src/platform/render/pictures/svg_bands.h).
 target_compile_definitions(zr_web_libraries INTERFACE ZR_HAVE_NANOSVG=1)
 set(ZR_PLATFORM_LIBS zr_web_libraries)
 

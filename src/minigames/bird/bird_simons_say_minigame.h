@@ -23,7 +23,7 @@
 #include "flow/base_base_minigame.h"
 #include "minigames/bird/bird_minigame_difficulty.h"
 #include "platform/core/handle.h"
-#include "platform/render/sprite.h"
+#include "platform/render/pictures/sprite.h"
 #include "platform/tween/tween_system.h"
 
 namespace engine {

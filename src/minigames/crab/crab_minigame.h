@@ -16,7 +16,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/template.h"
-#include "platform/render/sprite.h"
+#include "platform/render/pictures/sprite.h"
 #include "platform/routine/routine.h"
 
 namespace engine {

@@ -15,7 +15,7 @@
 #include "platform/input/pointer_events.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particle_emitter.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

@@ -8,7 +8,7 @@
 #include "platform/app/application.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/particle_emitter.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/focusable.h"
 #include "presentation/effects.h"

@@ -17,7 +17,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/template.h"
-#include "platform/render/sprite.h"
+#include "platform/render/pictures/sprite.h"
 
 namespace engine {
 struct AudioClip;

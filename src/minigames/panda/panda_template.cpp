@@ -11,7 +11,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particle_emitter.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/focusable.h"
 #include "presentation/burst_picture.h"

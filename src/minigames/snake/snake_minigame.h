@@ -8,7 +8,7 @@
 #include "flow/base_minigame.h"
 #include "minigames/snake/snake_minigame_difficulty.h"
 #include "platform/core/handle.h"
-#include "platform/render/sprite.h"
+#include "platform/render/pictures/sprite.h"
 
 namespace engine {
 class AudioSource;

@@ -10,7 +10,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/focusable.h"
 #include "presentation/sprite_kit.h"

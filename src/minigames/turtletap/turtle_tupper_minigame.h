@@ -21,7 +21,7 @@
 #include "minigames/turtletap/turtle_minigame_difficulty.h"
 #include "platform/core/handle.h"
 #include "platform/core/template.h"
-#include "platform/render/sprite.h"
+#include "platform/render/pictures/sprite.h"
 
 namespace engine {
 struct AudioClip;

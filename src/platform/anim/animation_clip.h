@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/render/sprite.h"
+#include "platform/render/pictures/sprite.h"
 #include "platform/tween/easing.h"
 
 namespace engine {

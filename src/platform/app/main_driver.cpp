@@ -18,7 +18,7 @@
 #include "platform/app/leak_check.h"
 #include "platform/app/script_runner.h"
 #include "platform/core/log.h"
-#include "platform/render/gl_probe.h"
+#include "platform/render/backend/gl_probe.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "platform/app/screen.h"
 
 #include "platform/app/application.h"
+#include "platform/render/backend/render_device.h"
+#include "platform/render/backend/render_window.h"
 #include "platform/render/graphics.h"
-#include "platform/render/render_device.h"
-#include "platform/render/render_window.h"
 
 namespace engine {
 

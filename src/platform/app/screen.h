@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/render/device_values.h"
+#include "platform/render/backend/device_values.h"
 #include "platform/store/settings_store.h"
 
 namespace engine {

@@ -4,12 +4,12 @@
 
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/backend/render_device.h"
+#include "platform/render/backend/renderer_memory.h"
 #include "platform/render/camera.h"
-#include "platform/render/font_library.h"
-#include "platform/render/render_device.h"
-#include "platform/render/renderer_memory.h"
-#include "platform/render/sprite_library.h"
-#include "platform/render/text_rasterizer.h"
+#include "platform/render/pictures/font_library.h"
+#include "platform/render/pictures/sprite_library.h"
+#include "platform/render/pictures/text_rasterizer.h"
 
 namespace engine {
 

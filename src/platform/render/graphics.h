@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/backend/renderer_memory.h"
 #include "platform/render/drawable.h"
-#include "platform/render/font_choice.h"
-#include "platform/render/renderer_memory.h"
+#include "platform/render/pictures/font_choice.h"
 #include "platform/render/viewport.h"
 
 namespace engine {

@@ -7,9 +7,9 @@
 #include "platform/core/random.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
+#include "platform/render/backend/render_device.h"
 #include "platform/render/graphics.h"
-#include "platform/render/render_device.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite_library.h"
 
 namespace engine {
 

@@ -24,7 +24,7 @@
 
 #include "platform/core/component.h"
 #include "platform/render/drawable.h"
-#include "platform/render/sprite.h"
+#include "platform/render/pictures/sprite.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // through the parents). The component's switch is the view's on/off.
 #include "platform/core/component.h"
 #include "platform/render/drawable.h"
-#include "platform/render/sprite.h"
+#include "platform/render/pictures/sprite.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include "platform/core/guard.h"
 #include "platform/core/world.h"
 #include "platform/render/graphics.h"
-#include "platform/render/sprite.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/pictures/sprite.h"
+#include "platform/render/pictures/sprite_library.h"
 
 namespace engine {
 

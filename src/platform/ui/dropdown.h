@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/event.h"
-#include "platform/render/sprite.h"
+#include "platform/render/pictures/sprite.h"
 #include "platform/ui/selectable.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 
 #include "platform/app/application.h"
 #include "platform/core/time.h"
-#include "platform/render/render_device.h"
+#include "platform/render/backend/render_device.h"
 
 namespace engine {
 

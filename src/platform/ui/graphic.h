@@ -3,8 +3,8 @@
 // and how it draws itself inside its RectTransform.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/render/backend/device_values.h"
 #include "platform/render/drawable.h"
-#include "platform/render/device_values.h"
 
 namespace engine {
 

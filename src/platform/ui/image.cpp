@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/render/render_device.h"
-#include "platform/render/sprite_library.h"
+#include "platform/render/backend/render_device.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/render/viewport.h"
 #include "platform/ui/rect_transform.h"
 

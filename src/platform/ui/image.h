@@ -1,7 +1,7 @@
 #pragma once
 // A UI picture stretched over its rectangle; without a sprite, a plain colour panel. A horizontal
 // fill amount below 1 shows only the left part (progress bars).
-#include "platform/render/sprite.h"
+#include "platform/render/pictures/sprite.h"
 #include "platform/ui/graphic.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/render/render_device.h"
+#include "platform/render/backend/render_device.h"
 #include "platform/render/viewport.h"
 #include "platform/ui/rect_transform.h"
 

@@ -4,7 +4,7 @@
 // the screen scale changes.
 #include <string>
 
-#include "platform/render/text_rasterizer.h"
+#include "platform/render/pictures/text_rasterizer.h"
 #include "platform/ui/graphic.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "platform/app/screen.h"
+#include "platform/render/backend/render_device.h"
 #include "platform/render/graphics.h"
-#include "platform/render/render_device.h"
 #include "scenario.h"
 #include "test_app.h"
 

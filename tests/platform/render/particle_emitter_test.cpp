@@ -3,10 +3,10 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/render/backend/render_device.h"
 #include "platform/render/graphics.h"
 #include "platform/render/particle_emitter.h"
-#include "platform/render/pixel_image.h"
-#include "platform/render/render_device.h"
+#include "platform/render/pictures/pixel_image.h"
 #include "test_app.h"
 
 using namespace engine;

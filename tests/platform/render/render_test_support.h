@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "platform/render/pixel_image.h"
+#include "platform/render/pictures/pixel_image.h"
 
 namespace engine::test {
 

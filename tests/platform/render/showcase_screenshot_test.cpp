@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/render/graphics.h"
-#include "platform/render/image_loader.h"
+#include "platform/render/pictures/image_loader.h"
 #include "platform/scene/scene_manager.h"
 #include "scenario.h"
 #include "support/showcase_scene.h"

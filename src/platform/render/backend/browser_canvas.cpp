@@ -1,0 +1,69 @@
+#include "platform/render/backend/browser_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+// clang-format off
+EM_JS(int, zr_page_is_fullscreen, (), {
+    return (document.fullscreenElement || document.webkitFullscreenElement) ? 1 : 0;
+});
+// The whole page goes full screen, not the canvas alone, so the page's own layout (the letterbox,
+// the turn-the-device picture) stays as it is. A phone that allows it keeps to landscape there.
+EM_JS(void, zr_page_ask_fullscreen, (int fullscreen), {
+    const page = document.documentElement;
+    if (!fullscreen) {
+        const leave = document.exitFullscreen || document.webkitExitFullscreen;
+        if (document.fullscreenElement || document.webkitFullscreenElement) Promise.resolve(leave.call(document)).catch(() => {});
+        return;
+    }
+    const enter = page.requestFullscreen || page.webkitRequestFullscreen;
+    if (!enter || document.fullscreenElement || document.webkitFullscreenElement) return;
+    const landscape = () => {
+        if (screen.orientation && screen.orientation.lock) screen.orientation.lock("landscape").catch(() => {});
+    };
+    const kinds = ["pointerup", "touchend", "keyup"];
+    const askInNextTap = () => {
+        kinds.forEach((kind) => window.removeEventListener(kind, askInNextTap, true));
+        Promise.resolve(enter.call(page)).then(landscape, () => {});
+    };
+    Promise.resolve(enter.call(page)).then(landscape, () => {
+        kinds.forEach((kind) => window.addEventListener(kind, askInNextTap, true));
+    });
+});
+// clang-format on
+#endif
+
+namespace engine {
+
+PixelSize CanvasPixelSize(double cssWidth, double cssHeight, double pixelRatio) {
+    if (!(cssWidth >= 1 && cssHeight >= 1)) return {};
+    const double ratio = pixelRatio > 0 ? pixelRatio : 1;
+    const double width = cssWidth * ratio, height = cssHeight * ratio;
+    const double fit = std::min({1.0, MAX_CANVAS_WIDTH / width, MAX_CANVAS_HEIGHT / height});
+    return {std::max(1, static_cast<int>(std::lround(width * fit))), std::max(1, static_cast<int>(std::lround(height * fit)))};
+}
+
+#ifdef __EMSCRIPTEN__
+
+PixelSize WantedCanvasSize() {
+    double width = 0, height = 0;
+    if (emscripten_get_element_css_size("#canvas", &width, &height) != EMSCRIPTEN_RESULT_SUCCESS) return {};
+    return CanvasPixelSize(width, height, emscripten_get_device_pixel_ratio());
+}
+
+bool PageIsFullscreen() { return zr_page_is_fullscreen() != 0; }
+void RequestPageFullscreen(bool fullscreen) { zr_page_ask_fullscreen(fullscreen ? 1 : 0); }
+
+#else
+
+PixelSize WantedCanvasSize() { return {}; }
+bool PageIsFullscreen() { return false; }
+void RequestPageFullscreen(bool) {}
+
+#endif
+
+}  // namespace engine

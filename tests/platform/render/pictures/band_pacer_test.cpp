@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/pictures/svg_bands.h"
+
+namespace engine {
+namespace {
+
+constexpr double TARGET = 0.005;
+
+/// Feeds the pacer bands on a machine that rasterises pixelsPerSecond, band after band.
+int SettleOn(BandPacer& pacer, double pixelsPerSecond, int bands = 12) {
+    for (int i = 0; i < bands; ++i) pacer.Took(pacer.NextPixels(), pacer.NextPixels() / pixelsPerSecond);
+    return pacer.NextPixels();
+}
+
+TEST(BandPacer, BandsTakeAboutTheTargetTimeOnFastAndSlowMachines) {
+    for (const double pixelsPerSecond : {4e7, 4e6, 6e5}) {
+        BandPacer pacer(TARGET);
+        const double seconds = SettleOn(pacer, pixelsPerSecond) / pixelsPerSecond;
+        EXPECT_NEAR(seconds, TARGET, TARGET * 0.1) << pixelsPerSecond << " pixels a second";
+    }
+}
+
+TEST(BandPacer, OneSlowBandDoesNotCollapseTheNext) {
+    BandPacer pacer(TARGET);
+    const int settled = SettleOn(pacer, 2e6);
+    pacer.Took(settled, 0.2);  // the page was busy elsewhere for a moment
+    EXPECT_GE(pacer.NextPixels(), settled / 2);
+}
+
+TEST(BandPacer, StaysWithinItsBoundsWhateverItIsTold) {
+    BandPacer pacer(TARGET);
+    SettleOn(pacer, 1e12);  // a band that took no time at all
+    EXPECT_EQ(pacer.NextPixels(), BandPacer::MAX_PIXELS);
+    pacer.Took(pacer.NextPixels(), 0);
+    EXPECT_EQ(pacer.NextPixels(), BandPacer::MAX_PIXELS);
+    SettleOn(pacer, 1);  // a band that took for ever
+    EXPECT_EQ(pacer.NextPixels(), BandPacer::MIN_PIXELS);
+    pacer.Took(0, 1);
+    EXPECT_EQ(pacer.NextPixels(), BandPacer::MIN_PIXELS);
+}
+
+}  // namespace
+}  // namespace engine
