@@ -16,6 +16,7 @@
 #include "scenes/main_menu_scene.h"
 #include "scenes/team_scene.h"
 #include "services/calm_mode.h"
+#include "services/family.h"
 #include "services/grown_up_settings.h"
 #include "support/grown_up_gate_driver.h"
 #include "support/pointer_driver.h"
@@ -196,6 +197,21 @@ TEST(GrownUpsPage, ForgettingTheZooSaysWhatIsLostAndClearsOnlyThisChildsProgress
     EXPECT_EQ(game.app->Settings().GetInt(CALM_MODE_KEY), 1) << "the machine's settings stay";
     EXPECT_TRUE(LockOn(*game.app)) << "and so does the lock";
     EXPECT_EQ(game.Find("Canvas/GrownUps/**/LevelValue")->GetComponent<engine::Text>()->text, "0");
+}
+
+TEST(GrownUpsPage, ForgettingOneChildsZooLeavesTheOtherChildrensProgress) {
+    testing_support::TempDir dir("forget-one-child");
+    LockedGame game(MAIN_MENU_SCENE_NAME, false, dir.path.string());
+    Family& family = Family::Instance();
+    game.app->Settings().SetInt(Player::SAVE_PROGRESS_KEY, 3);
+    ASSERT_EQ(family.AddChild(), 1);
+    game.app->Settings().SetInt(Player::SAVE_PROGRESS_KEY, 4);
+    game.OpenGrownUps();
+    game.Tap("Canvas/GrownUps/**/ResetProgress");
+    game.Tap("Canvas/GrownUps/**/ResetForget");
+    EXPECT_FALSE(game.app->Settings().HasKey(Player::SAVE_PROGRESS_KEY)) << "the child playing now starts again";
+    family.Switch(0);
+    EXPECT_EQ(game.app->Settings().GetInt(Player::SAVE_PROGRESS_KEY), 3) << "the first child keeps its zoo";
 }
 
 }  // namespace
