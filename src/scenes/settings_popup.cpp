@@ -9,6 +9,7 @@
 #include "platform/app/application.h"
 #include "platform/app/screen.h"
 #include "platform/core/world.h"
+#include "platform/locale/text_marker.h"
 #include "platform/render/graphics.h"
 #include "platform/render/pictures/sprite_library.h"
 #include "platform/ui/dropdown.h"
@@ -92,7 +93,7 @@ void GrownUpsButton(engine::SceneObject& panel, SettingsMenu& menu) {
                 if (MenuManager* manager = shown->menuManager.Get()) manager->Show(GROWN_UPS_MENU_NAME);
         });
     });
-    ui::AddText(ui::Fill(o, "Label"), "Grown-ups", GROWN_UPS_FONT, palette::INK);
+    ui::AddText(ui::Fill(o, "Label"), N_("Grown-ups"), GROWN_UPS_FONT, palette::INK);
 }
 
 template <class T>
@@ -104,20 +105,20 @@ engine::Ref<T> RefTo(T* target) {
 
 SettingsMenu& BuildSettingsPopup(engine::SceneObject& canvas) {
     engine::World::Batch batch(canvas.GetWorld());  // the menu is created once its controls are set
-    const Frame frame = PopupFrame(canvas, "SettingsMenu", "Settings");
+    const Frame frame = PopupFrame(canvas, "SettingsMenu", N_("Settings"));
     engine::SceneObject& panel = *frame.panel;
 
-    engine::Slider& master = VolumeSlider(panel, "MasterVolume", 0, MASTER_ICON, "Volume");
-    engine::Slider& music = VolumeSlider(panel, "MusicVolume", 1, MUSIC_ICON, "Music");
-    engine::Slider& sound = VolumeSlider(panel, "SoundVolume", 2, SOUNDS_ICON, "Sounds");
+    engine::Slider& master = VolumeSlider(panel, "MasterVolume", 0, MASTER_ICON, N_("Volume"));
+    engine::Slider& music = VolumeSlider(panel, "MusicVolume", 1, MUSIC_ICON, N_("Music"));
+    engine::Slider& sound = VolumeSlider(panel, "SoundVolume", 2, SOUNDS_ICON, N_("Sounds"));
     const Switch audio =
-        OnOffSwitch(panel, 3, {"Sound", SOUND_SWITCH_ICON, "Sound", SOUND_ON_SPRITE, SOUND_OFF_SPRITE, "", ""});
-    const Switch fullscreen = OnOffSwitch(panel, 4, {"Fullscreen", FULLSCREEN_ICON, "Full screen", FULLSCREEN_ON_SPRITE,
+        OnOffSwitch(panel, 3, {"Sound", SOUND_SWITCH_ICON, N_("Sound"), SOUND_ON_SPRITE, SOUND_OFF_SPRITE, "", ""});
+    const Switch fullscreen = OnOffSwitch(panel, 4, {"Fullscreen", FULLSCREEN_ICON, N_("Full screen"), FULLSCREEN_ON_SPRITE,
                                                      FULLSCREEN_OFF_SPRITE, FULLSCREEN_ON_CAPTION, FULLSCREEN_OFF_CAPTION});
-    const Switch calm = OnOffSwitch(panel, 5, {"Calm", CALM_ICON, "Calm", CALM_ON_SPRITE, CALM_OFF_SPRITE, "", ""});
+    const Switch calm = OnOffSwitch(panel, 5, {"Calm", CALM_ICON, N_("Calm"), CALM_ON_SPRITE, CALM_OFF_SPRITE, "", ""});
     // In a browser the page sizes the canvas: there is no size to pick.
     engine::Dropdown* resolution =
-        engine::Screen::CanChooseSize() ? &ListRow(panel, "Resolution", 6, RESOLUTION_ICON, "Screen size") : nullptr;
+        engine::Screen::CanChooseSize() ? &ListRow(panel, "Resolution", 6, RESOLUTION_ICON, N_("Screen size")) : nullptr;
 
     // A kiosk holds the screen: neither the mode nor the size can be changed away from it.
     if (canvas.App().Options().kiosk) {

@@ -13,6 +13,7 @@
 #include "platform/input/event_pump.h"
 #include "platform/input/input_state.h"
 #include "platform/input/pointer_dispatcher.h"
+#include "platform/locale/translations.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/backend/render_device.h"
 #include "platform/render/graphics.h"
@@ -87,6 +88,7 @@ Application::Application(AppOptions opts, GameInfo gameInfo)
       log(std::make_unique<Log>()),
       time(std::make_unique<Time>()),
       random(std::make_unique<Random>(options.seed ? *options.seed : ClockSeed())),
+      translations(std::make_unique<Translations>(CatalogFolder())),
       profileLock(std::make_unique<ProfileLock>()),
       settings(std::make_unique<SettingsStore>(*log)),
       deviceSettings(std::make_unique<SettingsStore>(*log)),

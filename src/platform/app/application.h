@@ -62,6 +62,7 @@ class SceneObject;
 class Screen;
 class SettingsStore;
 class Time;
+class Translations;
 class TweenSystem;
 class World;
 enum class PauseReason : std::uint8_t;
@@ -87,6 +88,9 @@ public:
     Log& GetLog() { return *log; }
     Time& GetTime() { return *time; }
     Random& GetRandom() { return *random; }
+    /// The language the game's texts are shown in (English until the game or --lang picks one).
+    Translations& GetTranslations() { return *translations; }
+    const Translations& GetTranslations() const { return *translations; }
     World& GetWorld() { return *world; }
     TweenSystem& Tweens() { return *tweens; }
     RoutineScheduler& Routines() { return *routines; }
@@ -110,6 +114,9 @@ public:
     const std::filesystem::path& DataFolder() const { return dataFolder; }
     /// The folder that holds sprites/, data/ and audio/.
     const std::filesystem::path& AssetFolder() const { return assetFolder; }
+    /// The folder of the compiled catalogs (LL.mo), beside the asset folder: the build makes them,
+    /// so they cannot sit in the build tree's assets, which are the source folder itself.
+    std::filesystem::path CatalogFolder() const { return assetFolder.parent_path() / "locale"; }
 
     /// Creates a service (before Start); services initialise in creation order and are reached
     /// through T::Instance().
@@ -210,6 +217,7 @@ private:
     std::unique_ptr<Log> log;
     std::unique_ptr<Time> time;
     std::unique_ptr<Random> random;
+    std::unique_ptr<Translations> translations;  // outlives the world, whose texts ask it
     std::unique_ptr<ProfileLock> profileLock;  // before the store, so the store's last flush still runs under it
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<SettingsStore> deviceSettings;

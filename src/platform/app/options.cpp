@@ -82,6 +82,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (!ParseUnsigned(v, fps) || fps < 1 || fps > 1000)
                 return fail("--fps needs a whole number of frames a second from 1 to 1000, not '" + v + "'");
             o.maxFps = static_cast<int>(fps);
+        } else if (arg == "--lang") {
+            // Whether the language is shipped is known once the catalogs are found (RunMain).
+            if (!value(v) || v.empty()) return fail("--lang needs a language code, e.g. de or pt_BR");
+            o.language = v;
         } else {
             return fail("unknown option '" + arg + "'");
         }
@@ -99,6 +103,7 @@ std::string UsageText(const std::string& program, const std::string& description
            "  --script FILE     run automation commands from FILE, or from standard input with -\n"
            "  --size WxH        window size (headless: picture size), e.g. 1920x1080\n"
            "  --fps N           draw at most N frames a second (weak machines; default: the display's rate)\n"
+           "  --lang LL         show the game in language LL (e.g. de, pt_BR; en is English)\n"
            "  --developer       show the developer controls (for testers; not for players)\n"
            "  --kiosk           for schools: full screen for good, quitting and the settings locked for\n"
            "                    grown-ups (not in a browser); for every user of the machine put\n"

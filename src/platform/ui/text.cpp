@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/app/application.h"
+#include "platform/locale/translations.h"
 #include "platform/render/backend/render_device.h"
 #include "platform/render/viewport.h"
 #include "platform/ui/rect_transform.h"
@@ -18,15 +20,18 @@ void Text::ReleaseTexture() {
     textureDevice = nullptr;
 }
 
+std::string_view Text::Shown() const { return App().GetTranslations().Translate(text); }
+
 void Text::DrawUi(DrawContext& context, const RectTransform& rect, float groupAlpha) {
     const Color tint = color.WithAlpha(color.a * groupAlpha);
     if (text.empty() || tint.a <= 0) return;
+    const std::string_view shown = Shown();
 
     // Text is rendered at the pixel size it appears on screen, so it stays crisp at every scale.
     const Affine2 matrix = rect.CanvasMatrix();
     const float screenScale = context.viewport.scale * std::sqrt(std::fabs(matrix.Determinant()));
     const Rect local = rect.LocalRect();
-    RenderedKey key{text, std::max(1, static_cast<int>(std::lround(fontSize * screenScale))),
+    RenderedKey key{std::string(shown), std::max(1, static_cast<int>(std::lround(fontSize * screenScale))),
                     wrap ? std::max(1, static_cast<int>(local.w * screenScale)) : 0, align, lineSpacing};
     if (textureDevice != &context.device || !context.device.IsTexture(texture)) {
         texture = {};
@@ -34,7 +39,7 @@ void Text::DrawUi(DrawContext& context, const RectTransform& rect, float groupAl
         rendered = {};
     }
     if (!(key == rendered)) {
-        context.text.RenderInto(text, {key.pixelSize, key.wrapWidth, align, lineSpacing}, scratch);
+        context.text.RenderInto(key.text, {key.pixelSize, key.wrapWidth, align, lineSpacing}, scratch);
         if (scratch.Empty()) return;
         if (texture.IsSet())
             context.device.UpdateTexture(texture, scratch);

@@ -8,7 +8,7 @@ namespace {
 
 TEST(Options, ParsesEveryOption) {
     const auto p = ParseOptions({"--headless", "--seed", "42", "--profile", "/tmp/p", "--log", "--script", "-",
-                                 "--size", "1920x1080", "--developer", "--fps", "30"});
+                                 "--size", "1920x1080", "--developer", "--fps", "30", "--lang", "pt_BR"});
     ASSERT_EQ(p.action, ParsedOptions::Action::Run);
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(p.options.seed, 42u);
@@ -19,6 +19,8 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(p.options.height, 1080);
     EXPECT_TRUE(p.options.developer);
     EXPECT_EQ(p.options.maxFps, 30);
+    EXPECT_EQ(p.options.language, "pt_BR");
+    EXPECT_EQ(ParseOptions({}).options.language, "") << "the game's own choice unless asked";
     EXPECT_EQ(ParseOptions({}).options.maxFps, 0) << "the display's rate unless asked";
     EXPECT_FALSE(ParseOptions({}).options.developer) << "players never see the developer controls";
 }
@@ -26,7 +28,7 @@ TEST(Options, ParsesEveryOption) {
 TEST(Options, BadValuesNameTheProblem) {
     const std::vector<std::vector<std::string>> bad = {
         {"--seed", "-1"}, {"--size", "1920"}, {"--size", "0x0"}, {"--profile"}, {"--script"}, {"-x"},
-        {"--profile", "--log"}, {"--fps", "0"}, {"--fps", "fast"}, {"--fps", "100000"}, {"--fps"}};
+        {"--profile", "--log"}, {"--fps", "0"}, {"--fps", "fast"}, {"--fps", "100000"}, {"--fps"}, {"--lang"}, {"--lang", "--log"}};
     for (const auto& args : bad) {
         const auto p = ParseOptions(args);
         EXPECT_EQ(p.action, ParsedOptions::Action::Error) << args[0];
