@@ -74,6 +74,7 @@ struct BrowserLoop {
     int frame = 0;
     bool pageHidden = false;
     bool pageCovers = false;
+    double lastFrameAt = 0;  ///< ms, when the last frame ran
 
     /// What the page says, kept for an application not built yet.
     void SetPaused(PauseReason reason, bool paused) {
@@ -120,9 +121,21 @@ int PendingWork(Application& app) {
     return static_cast<int>(app.Jobs().Pending()) + app.GetGraphics().Sprites().Pending();
 }
 
+/// The page's loop comes at the display's rate; a frame-rate cap (light graphics) skips its calls
+/// until the cap's period has passed. The slack keeps a 60 Hz display at 30, not 20: its calls come
+/// about 16.7 ms apart and never land exactly on the period.
+bool WaitsForTheCap(BrowserLoop& loop, double now) {
+    constexpr double SLACK_MS = 4;
+    const int cap = loop.started ? loop.app->FrameRateCap() : 0;
+    if (cap > 0 && now - loop.lastFrameAt < 1000.0 / cap - SLACK_MS) return true;
+    loop.lastFrameAt = now;
+    return false;
+}
+
 void StepLoop(void* data) {
     auto* loop = static_cast<BrowserLoop*>(data);
     const double begin = emscripten_get_now();
+    if (WaitsForTheCap(*loop, begin)) return;
     const bool goOn = loop->Step();
     if (loop->started) zr_page_frame(loop->frame++, emscripten_get_now() - begin, PendingWork(*loop->app));
     if (!goOn) {
