@@ -61,6 +61,7 @@ Taken TakenKeys(const World& world, const InputState& input) {
 /// the row's first control joins that row.
 void SortInReadingOrder(std::vector<SceneObject*>& order, const Application& app) {
     std::vector<std::pair<Rect, SceneObject*>> items;
+    items.reserve(order.size());
     for (SceneObject* o : order) items.emplace_back(app.ScreenRectOf(*o), o);
     std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.first.Center().y < b.first.Center().y; });
     for (size_t rowStart = 0; rowStart < items.size();) {
