@@ -106,6 +106,8 @@ std::optional<TranslationCatalog> TranslationCatalog::FromMo(std::span<const std
 }
 
 const std::vector<std::string>* TranslationCatalog::Find(std::string_view original, std::string_view context) const {
+    // Every text field asks each frame; in English (no catalog) that must cost nothing, not a key built.
+    if (translations.empty()) return nullptr;
     auto found = translations.find(Key(original, context));
     return found == translations.end() || found->second.front().empty() ? nullptr : &found->second;
 }
