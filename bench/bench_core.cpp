@@ -39,8 +39,7 @@ void FrameWithTenThousandTweens(benchmark::State& state) {
     engine::SceneObject& owner = app->GetWorld().CreateObject("owner");
     app->Tweens().Reserve(10000);
     float sink = 0;
-    for (int i = 0; i < 10000; ++i)
-        app->Tweens().Value(&owner, 0, 1, 1e9f, [&sink](float v) { sink += v; });
+    for (int i = 0; i < 10000; ++i) app->Tweens().Value(&owner, 0, 1, 1e9f, [&sink](float v) { sink += v; });
     for (auto _ : state) app->RunFrame();
     benchmark::DoNotOptimize(sink);
 }

@@ -53,8 +53,8 @@ void BM_Physics60StepsFallingPile(benchmark::State& state) {
         world.reset();
         state.ResumeTiming();
     }
-    state.counters["steps"] = benchmark::Counter(static_cast<double>(state.iterations()) * STEPS_PER_RUN,
-                                                 benchmark::Counter::kIsRate);
+    state.counters["steps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * STEPS_PER_RUN, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Physics60StepsFallingPile)->Unit(benchmark::kMicrosecond);
 
@@ -75,8 +75,8 @@ void BM_Physics60StepsStirredPile(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(world->TriggerStays().data());
     }
-    state.counters["steps"] = benchmark::Counter(static_cast<double>(state.iterations()) * STEPS_PER_RUN,
-                                                 benchmark::Counter::kIsRate);
+    state.counters["steps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * STEPS_PER_RUN, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Physics60StepsStirredPile)->Unit(benchmark::kMicrosecond);
 

@@ -43,24 +43,28 @@ Log& QuietLog() {
 /// A drawing in the game's style (outlined round shapes, a gradient, highlights), about as busy
 /// as an animal character.
 std::string CharacterSvg(int variant) {
-    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">)"
-                      R"(<defs><linearGradient id="body" x1="0%" y1="0%" x2="0%" y2="100%">)"
-                      R"(<stop offset="0%" stop-color="#FFD23F"/><stop offset="100%" stop-color="#B5793E"/></linearGradient></defs>)";
+    std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">)"
+        R"(<defs><linearGradient id="body" x1="0%" y1="0%" x2="0%" y2="100%">)"
+        R"(<stop offset="0%" stop-color="#FFD23F"/><stop offset="100%" stop-color="#B5793E"/></linearGradient></defs>)";
     svg += R"svg(<ellipse cx="128" cy="160" rx="90" ry="80" fill="url(#body)" stroke="#2B2D42" stroke-width="6"/>)svg";
     svg += R"(<circle cx="128" cy="90" r="62" fill="#F6D186" stroke="#2B2D42" stroke-width="6"/>)";
     for (int side : {-1, 1}) {
         const int x = 128 + side * 24;
-        svg += "<circle cx=\"" + std::to_string(x) + "\" cy=\"82\" r=\"14\" fill=\"#FFFFFF\" stroke=\"#2B2D42\" stroke-width=\"4\"/>";
+        svg += "<circle cx=\"" + std::to_string(x) +
+               "\" cy=\"82\" r=\"14\" fill=\"#FFFFFF\" stroke=\"#2B2D42\" stroke-width=\"4\"/>";
         svg += "<circle cx=\"" + std::to_string(x + 3) + "\" cy=\"85\" r=\"7\" fill=\"#2B2D42\"/>";
         svg += "<circle cx=\"" + std::to_string(x + 6) + "\" cy=\"80\" r=\"2.5\" fill=\"#FFFFFF\"/>";
-        svg += "<path d=\"M" + std::to_string(128 + side * 40) + " 40 q" + std::to_string(side * 30) +
-               " -30 " + std::to_string(side * 20) + " 30 z\" fill=\"#B5793E\" stroke=\"#2B2D42\" stroke-width=\"6\" stroke-linejoin=\"round\"/>";
+        svg += "<path d=\"M" + std::to_string(128 + side * 40) + " 40 q" + std::to_string(side * 30) + " -30 " +
+               std::to_string(side * 20) +
+               " 30 z\" fill=\"#B5793E\" stroke=\"#2B2D42\" stroke-width=\"6\" stroke-linejoin=\"round\"/>";
     }
     svg += R"(<path d="M108 112 q20 22 40 0" fill="none" stroke="#2B2D42" stroke-width="6" stroke-linecap="round"/>)";
     for (int i = 0; i < 24; ++i) {
         const double angle = (i + variant) * 0.7;
         svg += "<circle cx=\"" + std::to_string(128 + static_cast<int>(60 * std::cos(angle))) + "\" cy=\"" +
-               std::to_string(170 + static_cast<int>(40 * std::sin(angle))) + "\" r=\"6\" fill=\"#3FA34D\" fill-opacity=\"0.7\"/>";
+               std::to_string(170 + static_cast<int>(40 * std::sin(angle))) +
+               "\" r=\"6\" fill=\"#3FA34D\" fill-opacity=\"0.7\"/>";
     }
     svg += R"(<ellipse cx="100" cy="140" rx="24" ry="10" fill="#FFFFFF" fill-opacity="0.35"/></svg>)";
     return svg;
@@ -85,7 +89,8 @@ struct BusyFrame {
         }
         TextRasterizer text(fonts);
         for (int i = 0; i < TEXT_QUADS; ++i)
-            texts.push_back(device.CreateTexture(text.Render("Level " + std::to_string(i + 1) + ": help the panda!", {.pixelSize = 40})));
+            texts.push_back(device.CreateTexture(
+                text.Render("Level " + std::to_string(i + 1) + ": help the panda!", {.pixelSize = 40})));
         return true;
     }
 
@@ -143,7 +148,8 @@ void BM_BusyFrameHardware(benchmark::State& state) {
 BENCHMARK(BM_BusyFrameHardware)->Unit(benchmark::kMillisecond);
 
 void BM_TextLineChangingEveryFrame(benchmark::State& state) {
-    std::unique_ptr<RenderDevice> device = RenderDevice::Create({.headless = true, .width = 640, .height = 360}, QuietLog());
+    std::unique_ptr<RenderDevice> device =
+        RenderDevice::Create({.headless = true, .width = 640, .height = 360}, QuietLog());
     FontLibrary fonts(QuietLog());
     if (!device || !fonts.Available()) {
         state.SkipWithError("no renderer or no font");
@@ -196,7 +202,8 @@ void BM_SvgCacheHit512(benchmark::State& state) {
     // Every later start: hash the SVG, read and decode the PNG.
     ScratchCache scratch;
     const std::vector<std::uint8_t> svg = Bytes(CharacterSvg(0));
-    if (!scratch.cache.Rasterize(svg, SPRITE_SIDE, SPRITE_SIDE, "character").ok) state.SkipWithError("cannot rasterise");
+    if (!scratch.cache.Rasterize(svg, SPRITE_SIDE, SPRITE_SIDE, "character").ok)
+        state.SkipWithError("cannot rasterise");
     for (auto _ : state) {
         LoadedImage image = scratch.cache.Rasterize(svg, SPRITE_SIDE, SPRITE_SIDE, "character");
         if (!image.fromCache) state.SkipWithError("the cache missed");
@@ -215,7 +222,8 @@ const bool LARGEST_ASSET_REGISTERED = [] {
     std::error_code ec;
     std::filesystem::path largest;
     std::uintmax_t largestSize = 0;
-    for (auto it = std::filesystem::recursive_directory_iterator(sprites, ec); !ec && it != std::filesystem::end(it); it.increment(ec)) {
+    for (auto it = std::filesystem::recursive_directory_iterator(sprites, ec); !ec && it != std::filesystem::end(it);
+         it.increment(ec)) {
         if (it->path().extension() != ".svg") continue;
         const std::uintmax_t size = it->file_size(ec);
         if (!ec && size > largestSize) {
@@ -244,7 +252,8 @@ void BM_RasterizeSixteenSprites(benchmark::State& state) {
     std::vector<std::vector<std::uint8_t>> svgs;
     for (int i = 0; i < 16; ++i) svgs.push_back(Bytes(CharacterSvg(i)));
     for (auto _ : state) {
-        for (const auto& svg : svgs) jobs.Submit([&svg] { benchmark::DoNotOptimize(RasterizeSvg(svg, 256, 256, "character")); });
+        for (const auto& svg : svgs)
+            jobs.Submit([&svg] { benchmark::DoNotOptimize(RasterizeSvg(svg, 256, 256, "character")); });
         jobs.WaitIdle();
     }
 }

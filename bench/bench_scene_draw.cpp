@@ -42,7 +42,8 @@ void DrawBusyFrame(benchmark::State& state) {
     canvas.AddComponent<engine::Canvas>();
     for (int i = 0; i < 20; ++i) {
         engine::SceneObject& o = canvas.CreateChild("Text");
-        o.AddComponent<engine::RectTransform>().Place({0, 0}, {200.0f + (i % 4) * 450, 100.0f + (i / 4) * 200}, {420, 80});
+        o.AddComponent<engine::RectTransform>().Place({0, 0}, {200.0f + (i % 4) * 450, 100.0f + (i / 4) * 200},
+                                                      {420, 80});
         auto& text = o.AddComponent<engine::Text>();
         text.text = "Score " + std::to_string(i * 37);
         text.fontSize = 40;

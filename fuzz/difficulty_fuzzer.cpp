@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_check.h"
 #include "flow/difficulty_loader.h"
+#include "fuzz_check.h"
 #include "minigames/minigame_catalog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -13,10 +13,19 @@
 
 namespace {
 
-// The keys the game keeps (settings.json and window.json), and a short one the fuzzer finds easily; each is read as every kind.
-constexpr const char* KEYS[] = {"Difficulty", "GameMenu.isCinematicShowed", "AudioManager.Enabled",
-                                "AudioManager.MasterVolume", "AudioManager.MusicVolume", "AudioManager.SoundVolume",
-                                "VideoOptionsData", "Window.Width", "Window.Height", "Window.Fullscreen", "k"};
+// The keys the game keeps (settings.json and window.json), and a short one the fuzzer finds easily; each is read as
+// every kind.
+constexpr const char* KEYS[] = {"Difficulty",
+                                "GameMenu.isCinematicShowed",
+                                "AudioManager.Enabled",
+                                "AudioManager.MasterVolume",
+                                "AudioManager.MusicVolume",
+                                "AudioManager.SoundVolume",
+                                "VideoOptionsData",
+                                "Window.Width",
+                                "Window.Height",
+                                "Window.Fullscreen",
+                                "k"};
 
 /// The store's text must read back to itself.
 void CheckRoundTrip(const engine::SettingsStore& store, engine::Log& log) {

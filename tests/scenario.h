@@ -217,8 +217,8 @@ inline RunResult RunCommand(const std::string& command, int seconds = RUN_SECOND
 
 /// Runs the game with `args`, feeding `stdinText` to standard input.
 inline RunResult RunGame(const std::string& args, const std::string& stdinText = "") {
-    const std::filesystem::path input = std::filesystem::temp_directory_path() /
-                                        ("zr-stdin-" + std::to_string(::getpid()) + ".txt");
+    const std::filesystem::path input =
+        std::filesystem::temp_directory_path() / ("zr-stdin-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(input) << stdinText;
     RunResult result = RunCommand(std::string(ZR_GAME_BINARY) + " " + args + " < " + input.string() + " 2>/dev/null");
     std::filesystem::remove(input);
@@ -275,7 +275,8 @@ public:
         if (got != PipeReader::Got::Line) out += line;
         if (got == PipeReader::Got::Late) {
             ADD_FAILURE() << "the game did not answer `" << command << "` within " << commandSeconds
-                          << " s; killed it. It printed:\n" << out;
+                          << " s; killed it. It printed:\n"
+                          << out;
             Kill();
         }
         all += out;
@@ -299,7 +300,8 @@ public:
         input = nullptr;
         const auto deadline = SecondsFromNow(commandSeconds);
         if (output && !output->ReadToEnd(all, deadline)) {
-            ADD_FAILURE() << "the game did not end within " << commandSeconds << " s of the end of its script; killed it";
+            ADD_FAILURE() << "the game did not end within " << commandSeconds
+                          << " s of the end of its script; killed it";
             Kill();
         }
         output.reset();

@@ -10,7 +10,9 @@ namespace game {
 
 using namespace engine;
 
-std::vector<float> Silence(float seconds) { return std::vector<float>(static_cast<size_t>(SecondsToFrames(seconds)), 0.0f); }
+std::vector<float> Silence(float seconds) {
+    return std::vector<float>(static_cast<size_t>(SecondsToFrames(seconds)), 0.0f);
+}
 
 void AddChirp(std::vector<float>& out, float startSeconds, float seconds, const PitchGlide& pitch, float level) {
     std::vector<float> chirp = Silence(seconds);

@@ -23,7 +23,7 @@ constexpr int BARS = 16;
 constexpr int LOOP_FRAMES = FRAMES_PER_EIGHTH * EIGHTHS_PER_BAR * BARS;
 
 // One chord per bar. The last bar sits on G so the loop leans back into its first C.
-constexpr std::array<std::string_view, BARS> CHORDS = {"C", "G", "Am", "F", "C", "F", "G",  "C",
+constexpr std::array<std::string_view, BARS> CHORDS = {"C", "G", "Am", "F",  "C", "F", "G", "C",
                                                        "F", "G", "Em", "Am", "F", "G", "C", "G"};
 
 // The tune, a bar a line, as NOTE:EIGHTHS ("r" rests).
@@ -144,13 +144,17 @@ AudioClip SynthMainTheme() {
     const std::vector<float> kick = SoftKick();
     const std::vector<float> block = WoodBlock();
     std::array<std::vector<float>, 4> shakers;
-    for (unsigned i = 0; i < shakers.size(); ++i) shakers[i] = ShakerTick(101 + i, 0.9f + 0.05f * static_cast<float>(i));
+    for (unsigned i = 0; i < shakers.size(); ++i)
+        shakers[i] = ShakerTick(101 + i, 0.9f + 0.05f * static_cast<float>(i));
     std::map<int, std::vector<float>> bassNotes;
     const auto bass = [&](int midi, int eighths) -> const std::vector<float>& {
         const int key = midi * 16 + eighths;
         auto it = bassNotes.find(key);
         if (it == bassNotes.end())
-            it = bassNotes.emplace(key, BassNote(MidiToHz(static_cast<float>(midi)), 0.7f * eighths * FRAMES_PER_EIGHTH / SYNTH_RATE)).first;
+            it = bassNotes
+                     .emplace(key, BassNote(MidiToHz(static_cast<float>(midi)),
+                                            0.7f * eighths * FRAMES_PER_EIGHTH / SYNTH_RATE))
+                     .first;
         return it->second;
     };
 

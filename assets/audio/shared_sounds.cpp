@@ -87,7 +87,7 @@ AudioClip SynthWhoosh() {
     const int frames = static_cast<int>(out.size());
     for (int i = 0; i < frames; ++i) {
         const float t = static_cast<float>(i) / frames;
-        const float swell = SineOfCycles(0.5 * t);  // 0 → 1 → 0
+        const float swell = SineOfCycles(0.5 * t);                          // 0 → 1 → 0
         if (i % 32 == 0) band.Set(400.0f + 2200.0f * swell * swell, 1.1f);  // retuning every sample is wasted work
         out[static_cast<size_t>(i)] = band.Process(noise.Next()).band * swell * swell;
     }
@@ -97,7 +97,8 @@ AudioClip SynthWhoosh() {
 AudioClip SynthPadlock() {
     // A small padlock shaken on its hasp: two quick metal clinks over a dull knock.
     std::vector<float> out = Silence(0.32f);
-    const std::array<Partial, 4> metal = {{{1.0f, 1.0f, 0.07f}, {2.76f, 0.6f, 0.05f}, {5.4f, 0.4f, 0.03f}, {8.9f, 0.2f, 0.02f}}};
+    const std::array<Partial, 4> metal = {
+        {{1.0f, 1.0f, 0.07f}, {2.76f, 0.6f, 0.05f}, {5.4f, 0.4f, 0.03f}, {8.9f, 0.2f, 0.02f}}};
     for (int i = 0; i < 2; ++i) {
         std::vector<float> clink = Silence(0.1f);
         AddStruck(clink, i == 0 ? 1850.0f : 1640.0f, metal, 0.8f, 0.0005f);
@@ -128,14 +129,9 @@ AudioClip SynthUnlock() {
 
 std::span<const SoundRecipe> SharedSounds() {
     static constexpr SoundRecipe RECIPES[] = {
-        {"Click", SynthClick},
-        {"WinJingle", SynthWinJingle},
-        {"LoseJingle", SynthLoseJingle},
-        {"Whoosh", SynthWhoosh},
-        {"Padlock", SynthPadlock},
-        {"Unlock", SynthUnlock},
-        {"MainTheme", SynthMainTheme},
-        {"Lullaby", SynthLullaby},
+        {"Click", SynthClick},         {"WinJingle", SynthWinJingle}, {"LoseJingle", SynthLoseJingle},
+        {"Whoosh", SynthWhoosh},       {"Padlock", SynthPadlock},     {"Unlock", SynthUnlock},
+        {"MainTheme", SynthMainTheme}, {"Lullaby", SynthLullaby},
     };
     return RECIPES;
 }

@@ -18,8 +18,10 @@ SDL_Texture* MakeGradient(SDL_Renderer* renderer) {
     std::vector<Uint32> pixels(static_cast<size_t>(WIDTH) * HEIGHT);
     for (int y = 0; y < HEIGHT; ++y)
         for (int x = 0; x < WIDTH; ++x)
-            pixels[static_cast<size_t>(y) * WIDTH + x] = 0xE0000000u | (Uint32(x * 255 / WIDTH) << 16) | (Uint32(y * 255 / HEIGHT) << 8) | 0x80u;
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, WIDTH, HEIGHT);
+            pixels[static_cast<size_t>(y) * WIDTH + x] =
+                0xE0000000u | (Uint32(x * 255 / WIDTH) << 16) | (Uint32(y * 255 / HEIGHT) << 8) | 0x80u;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, WIDTH, HEIGHT);
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, pixels.data(), WIDTH * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -38,8 +40,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot start SDL video: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, 0);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    SDL_Window* window =
+        SDL_CreateWindow("bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, 0);
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         return 1;

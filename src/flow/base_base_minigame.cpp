@@ -86,7 +86,7 @@ void BaseBaseMinigame::LogForeignRecord(const char* kind) const {
 }
 
 engine::TweenHandle BaseBaseMinigame::ScheduleLater(float seconds, engine::SceneObject* owner,
-                                                     engine::TweenSystem::Callback call) {
+                                                    engine::TweenSystem::Callback call) {
     return App().Tweens().DelayedCall(owner ? owner : &Owner(), seconds, std::move(call));
 }
 

@@ -119,9 +119,10 @@ protected:
     /// another object should be owned by that one, so cancelling that object's tweens cancels it.
     template <class Step>
     engine::TweenHandle Later(float seconds, Step step, engine::SceneObject* owner = nullptr) {
-        return ScheduleLater(seconds, owner, [self = engine::Ref<BaseBaseMinigame>(this), step = std::move(step)]() mutable {
-            if (BaseBaseMinigame* m = self.Get(); m && !m->isUninitialized) step();
-        });
+        return ScheduleLater(seconds, owner,
+                             [self = engine::Ref<BaseBaseMinigame>(this), step = std::move(step)]() mutable {
+                                 if (BaseBaseMinigame* m = self.Get(); m && !m->isUninitialized) step();
+                             });
     }
 
 private:

@@ -11,7 +11,7 @@
 namespace engine {
 class Application;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 

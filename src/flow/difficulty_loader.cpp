@@ -65,7 +65,8 @@ std::string WholeNumberProblem(const json& value, int64_t lo, int64_t hi) {
 /// Why `value` is no float a record can use (1e99 would become infinity), or empty.
 std::string FloatProblem(const json& value) {
     if (!value.is_number()) return "expected a number, " + Found(value);
-    if (std::fabs(value.get<double>()) > std::numeric_limits<float>::max()) return "the number " + value.dump() + " is too large";
+    if (std::fabs(value.get<double>()) > std::numeric_limits<float>::max())
+        return "the number " + value.dump() + " is too large";
     return {};
 }
 }  // namespace
@@ -81,15 +82,19 @@ void DifficultyReader::Field(std::string_view name, int& value) {
     const json* v = Find(name);
     if (!v) return;
     constexpr int64_t LO = std::numeric_limits<int>::min(), HI = std::numeric_limits<int>::max();
-    if (auto n = WholeNumber(*v, LO, HI)) value = static_cast<int>(*n);
-    else Fail(name, WholeNumberProblem(*v, LO, HI));
+    if (auto n = WholeNumber(*v, LO, HI))
+        value = static_cast<int>(*n);
+    else
+        Fail(name, WholeNumberProblem(*v, LO, HI));
 }
 
 void DifficultyReader::Field(std::string_view name, uint8_t& value) {
     const json* v = Find(name);
     if (!v) return;
-    if (auto n = WholeNumber(*v, 0, 255)) value = static_cast<uint8_t>(*n);
-    else Fail(name, WholeNumberProblem(*v, 0, 255));
+    if (auto n = WholeNumber(*v, 0, 255))
+        value = static_cast<uint8_t>(*n);
+    else
+        Fail(name, WholeNumberProblem(*v, 0, 255));
 }
 
 void DifficultyReader::Field(std::string_view name, bool& value) {
@@ -141,7 +146,8 @@ void DifficultyReader::Check(bool ok, std::string_view field, std::string_view p
 void DifficultyReader::InRange(std::string_view field, float value, float lo, float hi) {
     if (value >= lo && value <= hi) return;
     Check(false, field,
-          "must be from " + engine::NumberText(lo) + " to " + engine::NumberText(hi) + ", found " + engine::NumberText(value));
+          "must be from " + engine::NumberText(lo) + " to " + engine::NumberText(hi) + ", found " +
+              engine::NumberText(value));
 }
 
 void DifficultyReader::ReportUnknownFields() {

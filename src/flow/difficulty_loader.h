@@ -97,7 +97,8 @@ using DifficultyFactory = std::shared_ptr<BaseMinigameDifficulty> (*)();
 
 template <class T>
 std::shared_ptr<BaseMinigameDifficulty> MakeDifficultyRecord() {
-    static_assert(std::is_base_of_v<BaseMinigameDifficulty, T>, "a difficulty record derives from BaseMinigameDifficulty");
+    static_assert(std::is_base_of_v<BaseMinigameDifficulty, T>,
+                  "a difficulty record derives from BaseMinigameDifficulty");
     return std::make_shared<T>();
 }
 

@@ -76,7 +76,8 @@ void GameMenu::OnLogoFinished() {
 }
 
 void GameMenu::ShowSoundIcon() {
-    if (engine::Image* icon = SoundImage.Get()) icon->sprite = SoundImageState[AudioManager::Instance().IsEnabled() ? 1 : 0];
+    if (engine::Image* icon = SoundImage.Get())
+        icon->sprite = SoundImageState[AudioManager::Instance().IsEnabled() ? 1 : 0];
 }
 
 void GameMenu::ShowMainMenu() {

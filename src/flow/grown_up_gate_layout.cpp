@@ -46,7 +46,8 @@ engine::Sprite Picture(engine::SceneObject& o, const char* name) { return o.App(
 
 void Key(engine::SceneObject& panel, const std::string& name, const std::string& label, int column, int row,
          engine::Color face, float font, std::function<void()> onClick) {
-    const Vec2 centre{KEY_PITCH * static_cast<float>(column - 1), FIRST_KEY_ROW_Y - KEY_PITCH * static_cast<float>(row)};
+    const Vec2 centre{KEY_PITCH * static_cast<float>(column - 1),
+                      FIRST_KEY_ROW_Y - KEY_PITCH * static_cast<float>(row)};
     engine::SceneObject& key = ui::Element(panel, name, {0.5f, 1}, centre, {KEY_SIZE, KEY_SIZE});
     AddClickButton(key, ui::AddImage(key, Picture(key, "ui/panel"), face), std::move(onClick));
     ui::AddText(ui::Fill(key, "Label"), label, font, palette::INK);
@@ -86,12 +87,14 @@ GrownUpGate& BuildGrownUpGate(engine::World& world) {
     engine::SceneObject& question = ui::Element(panel, "GateQuestion", {0.5f, 1}, QUESTION_CENTRE, QUESTION_SIZE);
     gate.questionText = engine::Ref<engine::Text>(&ui::AddText(question, "", QUESTION_FONT, palette::INK));
     engine::SceneObject& retry = ui::Element(panel, "GateRetry", {0.5f, 1}, RETRY_CENTRE, RETRY_SIZE);
-    engine::Text& retryText = ui::AddText(retry, "Not quite. Here is a new one.", RETRY_FONT, palette::INK.WithAlpha(0.7f));
+    engine::Text& retryText =
+        ui::AddText(retry, "Not quite. Here is a new one.", RETRY_FONT, palette::INK.WithAlpha(0.7f));
     retryText.SetEnabled(false);
     gate.retryText = engine::Ref<engine::Text>(&retryText);
     engine::SceneObject& answer = ui::Element(panel, "GateAnswer", {0.5f, 1}, ANSWER_CENTRE, ANSWER_SIZE);
     ui::AddImage(answer, Picture(root, "ui/panel"), palette::WHITE).raycastTarget = false;
-    gate.answerText = engine::Ref<engine::Text>(&ui::AddText(ui::Fill(answer, "Digits"), "", ANSWER_FONT, palette::INK));
+    gate.answerText =
+        engine::Ref<engine::Text>(&ui::AddText(ui::Fill(answer, "Digits"), "", ANSWER_FONT, palette::INK));
     Keypad(panel, self);
 
     engine::SceneObject& close = ui::Element(panel, "GateClose", {0.5f, 1}, CLOSE_CENTRE, {CLOSE_SIZE, CLOSE_SIZE});

@@ -9,7 +9,9 @@ namespace game {
 
 void HelpCardKeys::Update() {
     const engine::InputDevice device = App().Input().LastDevice();
-    const std::string& shown = device == engine::InputDevice::Pad ? pad : device == engine::InputDevice::Keys ? keys : "";
+    const std::string& shown = device == engine::InputDevice::Pad    ? pad
+                               : device == engine::InputDevice::Keys ? keys
+                                                                     : "";
     engine::Text* text = keysText.Get();
     if (!text) return;
     const bool showKeys = !shown.empty();

@@ -61,8 +61,8 @@ engine::UiGroup& BuildHelp(engine::SceneObject& canvas, const HelpCard& card) {
     engine::UiGroup& group = ui::AddGroup(help, 1, false);
     ui::AddImage(help, sprites.Get("minigame/help_panel")).raycastTarget = false;
 
-    engine::SceneObject& gesture = ui::Element(help, "Gesture", {0.5f, 1}, {0, -GESTURE_SIZE * 0.5f - 30},
-                                               {GESTURE_SIZE, GESTURE_SIZE});
+    engine::SceneObject& gesture =
+        ui::Element(help, "Gesture", {0.5f, 1}, {0, -GESTURE_SIZE * 0.5f - 30}, {GESTURE_SIZE, GESTURE_SIZE});
     const std::vector<engine::Sprite> frames = sprites.Sequence(card.gesture);
     engine::Image& image = ui::AddImage(gesture, frames.empty() ? engine::Sprite() : frames[0]);
     image.raycastTarget = false;
@@ -72,7 +72,8 @@ engine::UiGroup& BuildHelp(engine::SceneObject& canvas, const HelpCard& card) {
     animator.startWithRandom = false;
     animator.secondsForOneSprite = GESTURE_FRAME_SECONDS;
 
-    engine::SceneObject& keys = ui::Element(help, "Keys", {0.5f, 1}, {0, -GESTURE_SIZE * 0.5f - 30}, {640, GESTURE_SIZE});
+    engine::SceneObject& keys =
+        ui::Element(help, "Keys", {0.5f, 1}, {0, -GESTURE_SIZE * 0.5f - 30}, {640, GESTURE_SIZE});
     auto& keysText = ui::AddText(keys, card.keys, KEYS_FONT_SIZE, palette::INK);
     keys.SetActive(false);
     auto& byHand = help.AddComponent<HelpCardKeys>();
@@ -90,7 +91,8 @@ engine::UiGroup& BuildHelp(engine::SceneObject& canvas, const HelpCard& card) {
 
 /// A round icon button in the corner row; the minigame binds its click.
 engine::Button& BuildCornerButton(engine::SceneObject& canvas, const char* name, Vec2 centre, const char* sprite) {
-    engine::SceneObject& button = ui::At(canvas, name, centre, {MinigameScreen::CORNER_BUTTON_SIZE, MinigameScreen::CORNER_BUTTON_SIZE});
+    engine::SceneObject& button =
+        ui::At(canvas, name, centre, {MinigameScreen::CORNER_BUTTON_SIZE, MinigameScreen::CORNER_BUTTON_SIZE});
     return AddClickButton(button, ui::AddImage(button, Sprites(canvas.App()).Get(sprite)), nullptr);
 }
 
@@ -138,10 +140,12 @@ engine::SceneObject& BuildEndPicture(engine::SceneObject& canvas, const char* na
                                      const EndAnimal& animal) {
     engine::Application& app = canvas.App();
     engine::SceneObject& picture = ui::Fill(canvas, name);
-    ui::AddImage(ui::Fill(picture, "Shade"), {}, (win ? palette::SUN : palette::LILAC).WithAlpha(END_SHADE_ALPHA)).raycastTarget = false;
+    ui::AddImage(ui::Fill(picture, "Shade"), {}, (win ? palette::SUN : palette::LILAC).WithAlpha(END_SHADE_ALPHA))
+        .raycastTarget = false;
     if (!animalFrames.empty()) BuildEndAnimal(picture, animalFrames, animal);
     const Vec2 offset = animal.badgeAbove ? Vec2{0, animal.size / 2 + BADGE_SIZE / 2} : BADGE_FROM_ANIMAL;
-    const Vec2 badgeCentre{std::min(animal.at.x + offset.x, BADGE_MAX_X), std::min(animal.at.y + offset.y, BADGE_MAX_Y)};
+    const Vec2 badgeCentre{std::min(animal.at.x + offset.x, BADGE_MAX_X),
+                           std::min(animal.at.y + offset.y, BADGE_MAX_Y)};
     const float badgeSize = BADGE_SIZE;
     engine::SceneObject& badge = ui::At(picture, "Badge", badgeCentre, {badgeSize, badgeSize});
     ui::AddImage(badge, Sprites(canvas.App()).Get(sprite)).raycastTarget = false;
@@ -239,8 +243,8 @@ MinigameScreen BuildMinigameScreen(engine::SceneObject& root, const HelpCard& he
     engine::Text& debugText = ui::AddText(debug, "", 24, palette::INK, engine::TextAlign::Left);
     debugText.SetEnabled(false);  // filled for testers, never shown to players
     screen.debugTextField = engine::Ref<engine::Text>(debugText);
-    screen.winAnimation =
-        engine::Ref<engine::SceneObject>(BuildEndPicture(canvas, "WinAnimation", "minigame/win_badge", animal.winJingle, true, animal.win, animal));
+    screen.winAnimation = engine::Ref<engine::SceneObject>(
+        BuildEndPicture(canvas, "WinAnimation", "minigame/win_badge", animal.winJingle, true, animal.win, animal));
     screen.loseAnimation = engine::Ref<engine::SceneObject>(
         BuildEndPicture(canvas, "LoseAnimation", "minigame/lose_cloud", "LoseJingle", false, animal.lose, animal));
     return screen;

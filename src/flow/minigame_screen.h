@@ -58,8 +58,10 @@ struct MinigameScreen {
     /// The home and help buttons: their size and their row along the top edge, right of the
     /// countdown (reference pixels from the bottom-left).
     static constexpr float CORNER_BUTTON_SIZE = 128;
-    static constexpr engine::Vec2 HOME_BUTTON_CENTRE{1920 - 30 - CORNER_BUTTON_SIZE / 2, 1080 - 24 - CORNER_BUTTON_SIZE / 2};
-    static constexpr engine::Vec2 HELP_BUTTON_CENTRE{HOME_BUTTON_CENTRE.x - CORNER_BUTTON_SIZE - 32, HOME_BUTTON_CENTRE.y};
+    static constexpr engine::Vec2 HOME_BUTTON_CENTRE{1920 - 30 - CORNER_BUTTON_SIZE / 2,
+                                                     1080 - 24 - CORNER_BUTTON_SIZE / 2};
+    static constexpr engine::Vec2 HELP_BUTTON_CENTRE{HOME_BUTTON_CENTRE.x - CORNER_BUTTON_SIZE - 32,
+                                                     HOME_BUTTON_CENTRE.y};
 
     /// The canvas everything below lives on (a child "Canvas" of the minigame's root).
     engine::Ref<engine::SceneObject> canvas;

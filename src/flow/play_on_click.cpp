@@ -10,9 +10,7 @@
 
 namespace game {
 
-void PlayOnClick::PlayNoise() {
-    AudioManager::Instance().PlaySound(noise);
-}
+void PlayOnClick::PlayNoise() { AudioManager::Instance().PlaySound(noise); }
 
 engine::Button& AddClickButton(engine::SceneObject& o, engine::Image& image, std::function<void()> onClick) {
     engine::Button& button = ui::AddButton(o, image, std::move(onClick));

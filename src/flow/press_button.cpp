@@ -29,7 +29,8 @@ engine::SceneObject& BuildPressButton(engine::SceneObject& canvas, const std::st
     auto* events = o.GetComponent<engine::PointerEvents>();
     const engine::Sprite rest = image.sprite;
     events->onDown = [click = events->onDown, imageRef = engine::Ref<engine::Image>(&image),
-                      pressed = sprites.Get(pressedSprite), onPress = std::move(onPress)](const engine::PointerEvent& e) {
+                      pressed = sprites.Get(pressedSprite),
+                      onPress = std::move(onPress)](const engine::PointerEvent& e) {
         if (click) click(e);
         if (engine::Image* picture = imageRef.Get()) {
             picture->sprite = pressed;

@@ -51,7 +51,7 @@ private:
     void CelebrateWhenSeen();
     void Celebrate(engine::SceneObject& mended, float delay);
 
-    std::vector<bool> shown;      // what each pen shows; empty until the first frame
+    std::vector<bool> shown;        // what each pen shows; empty until the first frame
     std::vector<bool> toCelebrate;  // mended, not yet celebrated
 };
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/graphics.h"
 #include "platform/render/pictures/sprite_library.h"
-#include "platform/core/scene_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/palette.h"
@@ -28,7 +28,8 @@ engine::Color ChildPortraits::Colour(int colour) { return COLOURS[std::clamp(col
 
 void ChildPortraits::Draw(const View& view, const ChildPortrait& portrait, bool playing) {
     if (engine::Image* ring = view.ring.Get()) ring->color = Colour(portrait.colour);
-    if (engine::Image* animal = view.animal.Get()) animal->sprite = App().GetGraphics().Sprites().Get(ChildAnimalSprite(portrait.animal));
+    if (engine::Image* animal = view.animal.Get())
+        animal->sprite = App().GetGraphics().Sprites().Get(ChildAnimalSprite(portrait.animal));
     SetShown(view.halo, playing);
 }
 

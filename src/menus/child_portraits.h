@@ -31,9 +31,9 @@ public:
         engine::Ref<engine::Image> halo;
     };
 
-    View current;                       ///< ChildButton
-    std::vector<View> children;         ///< Child0 ... in the picker, Family::MAX_CHILDREN of them
-    std::vector<engine::Vec2> places;   ///< where each of the picker's portraits stands
+    View current;                      ///< ChildButton
+    std::vector<View> children;        ///< Child0 ... in the picker, Family::MAX_CHILDREN of them
+    std::vector<engine::Vec2> places;  ///< where each of the picker's portraits stands
     engine::Ref<engine::RectTransform> addChild;
 
     /// The colour of a portrait's ring.

@@ -25,7 +25,8 @@ void PopupMenuBase::Awake() {
 }
 
 void PopupMenuBase::OnDestroy() {
-    EventManager::Unsubscribe(BusEvent::OnScreenResolutionChange, MethodContainer::Of<&PopupMenuBase::RecalcPos>(*this));
+    EventManager::Unsubscribe(BusEvent::OnScreenResolutionChange,
+                              MethodContainer::Of<&PopupMenuBase::RecalcPos>(*this));
 }
 
 void PopupMenuBase::Show(bool isForce, Callback before, Callback after) {
@@ -94,7 +95,8 @@ void PopupMenuBase::SlideTo(const engine::RectTransform* anchor, engine::Ease ea
     // The target is fixed when the slide starts; a re-anchoring meanwhile only snaps the panel.
     const engine::Vec2 from = panel->AnchoredPosition();
     const engine::Vec2 to = panel->AnchoredPositionFor(anchor->CanvasPivot());
-    slide = App().Tweens()
+    slide = App()
+                .Tweens()
                 .Value(&Owner(), 0, 1, animTime,
                        [rect = engine::Ref<engine::RectTransform>(panel), from, to](float t) {
                            if (engine::RectTransform* r = rect.Get())

@@ -94,9 +94,15 @@ void SettingsMenu::Hide(bool isForce) {
 }
 
 void SettingsMenu::OnToggleOnAudio(bool value) { AudioManager::Instance().SetEnabled(value); }
-void SettingsMenu::OnMainVolumeSliderChange(float value) { AudioManager::Instance().SetVolume(AudioChannel::Master, value); }
-void SettingsMenu::OnMusicVolumeSliderChange(float value) { AudioManager::Instance().SetVolume(AudioChannel::Music, value); }
-void SettingsMenu::OnSoundVolumeSliderChange(float value) { AudioManager::Instance().SetVolume(AudioChannel::Sound, value); }
+void SettingsMenu::OnMainVolumeSliderChange(float value) {
+    AudioManager::Instance().SetVolume(AudioChannel::Master, value);
+}
+void SettingsMenu::OnMusicVolumeSliderChange(float value) {
+    AudioManager::Instance().SetVolume(AudioChannel::Music, value);
+}
+void SettingsMenu::OnSoundVolumeSliderChange(float value) {
+    AudioManager::Instance().SetVolume(AudioChannel::Sound, value);
+}
 
 void SettingsMenu::OnToggleOnCalm(bool value) { SetCalmMode(App(), value); }
 

@@ -63,8 +63,7 @@ void ShowTextPopupOnMouseHover::UpdatePos() {
     engine::RectTransform* rect = rc.Get();
     if (!popup || !rect) return;
     // Canvas space stands in for world space: x is the pointer's offset from the element's pivot.
-    const engine::Vec2 pointer =
-        App().GetGraphics().GetViewport().ScreenToCanvas(App().Input().PointerPosition());
+    const engine::Vec2 pointer = App().GetGraphics().GetViewport().ScreenToCanvas(App().Input().PointerPosition());
     const float x = pointer.x - rect->CanvasMatrix().Apply({0, 0}).x;
     const float y = isUp ? rect->Size().y : 0;
     popup->Show(text, {x, y, 0});

@@ -26,8 +26,7 @@ void TabControlButton::Init(ClickHandler handler, uint8_t pageId) {
     if (isDisabledByDefault) return;
     onClick = std::move(handler);
     id = pageId;
-    if (listener == 0)
-        listener = b->onClick.AddListener(engine::BindRef(*this, &TabControlButton::OnClick));
+    if (listener == 0) listener = b->onClick.AddListener(engine::BindRef(*this, &TabControlButton::OnClick));
 }
 
 void TabControlButton::SetSelection(bool isSelected) {
@@ -56,7 +55,8 @@ void TabControl::Awake() {
                 },
                 static_cast<uint8_t>(page));
         } else {
-            App().GetLog().Error("TabControl on " + Owner().Name() + ": page " + std::to_string(page) + " has no button");
+            App().GetLog().Error("TabControl on " + Owner().Name() + ": page " + std::to_string(page) +
+                                 " has no button");
         }
         Select(page, page == currTab);
     }

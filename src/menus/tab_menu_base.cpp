@@ -57,7 +57,8 @@ void TabMenuBase::SetPageAlpha(size_t page, float alpha) {
 void TabMenuBase::FadePage(size_t page, float alpha) {
     if (fades.size() < Tabs.size()) fades.resize(Tabs.size());
     fades[page].Cancel();
-    if (engine::UiGroup* group = Tabs[page].Get()) fades[page] = TweenEx::ChangeCanvasGroupAlpha(*group, alpha, alphaChangeSpeed);
+    if (engine::UiGroup* group = Tabs[page].Get())
+        fades[page] = TweenEx::ChangeCanvasGroupAlpha(*group, alpha, alphaChangeSpeed);
 }
 
 void TabMenuBase::UpdateArrows() {

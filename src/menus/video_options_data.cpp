@@ -58,7 +58,9 @@ void VideoOptionsData::Load(engine::Application& app) {
     app.GetLog().Warning(NO_SAVED_DATA_WARNING);
 }
 
-void VideoOptionsData::Save(engine::Application& app) const { app.Settings().SetString(VIDEO_OPTIONS_SAVE_KEY, ToJson()); }
+void VideoOptionsData::Save(engine::Application& app) const {
+    app.Settings().SetString(VIDEO_OPTIONS_SAVE_KEY, ToJson());
+}
 
 void VideoOptionsData::ApplyResolutionSettings(engine::Application& app) const {
     app.GetScreen().SetResolution(resolution.width, resolution.height, isFullscreen);
@@ -108,7 +110,8 @@ std::optional<VideoOptionsData> VideoOptionsData::FromJson(const std::string& te
         record.isFullscreen = it->get<bool>();
     }
     if (auto it = parsed.find(RESOLUTIONS_MEMBER); it != parsed.end()) {
-        const bool strings = it->is_array() && std::all_of(it->begin(), it->end(), [](const auto& e) { return e.is_string(); });
+        const bool strings =
+            it->is_array() && std::all_of(it->begin(), it->end(), [](const auto& e) { return e.is_string(); });
         if (!strings) {
             error = std::string("\"") + RESOLUTIONS_MEMBER + "\" is not a list of texts";
             return std::nullopt;

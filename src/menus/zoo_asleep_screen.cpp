@@ -1,10 +1,10 @@
 #include "menus/zoo_asleep_screen.h"
 
 #include "platform/app/application.h"
-#include "platform/core/log.h"
-#include "platform/core/time.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/time.h"
 #include "platform/ui/rect_transform.h"
 #include "services/audio_manager.h"
 #include "services/play_time_limit.h"

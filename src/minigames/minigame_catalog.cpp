@@ -16,15 +16,8 @@ namespace game {
 
 std::span<const MinigameCatalogRow> MinigameCatalog() {
     static const MinigameCatalogRow rows[] = {
-        PandaRow(),
-        BirdRow(),
-        EggHatchRow(),
-        SnakeRow(),
-        TurtleTapRow(),
-        OwlRow(),
-        CrabRow(),
-        CrocoRow(),
-        TurtleFlipperRow(),
+        PandaRow(), BirdRow(), EggHatchRow(), SnakeRow(),         TurtleTapRow(),
+        OwlRow(),   CrabRow(), CrocoRow(),    TurtleFlipperRow(),
     };
     return rows;
 }

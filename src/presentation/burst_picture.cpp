@@ -40,13 +40,15 @@ void BurstPicture::Update() {
         return;
     }
     const float t = std::min(1.0f, age / POP_SECONDS);
-    const float pop = App().CalmMotion() ? engine::EaseOutCubic(t) : engine::EaseOutBack(t);  // calm: never past full size
+    const float pop =
+        App().CalmMotion() ? engine::EaseOutCubic(t) : engine::EaseOutBack(t);  // calm: never past full size
     const float scale = POP_FROM + (1 - POP_FROM) * pop;
     Owner().GetTransform().SetLocalScale({scale, scale, 1});
     const float fadeStart = lifetime * (1 - FADE_PART);
     v->color.a = age <= fadeStart ? 1 : 1 - (age - fadeStart) / (lifetime - fadeStart);
     if (!frames.empty()) {
-        const size_t index = std::min(frames.size() - 1, static_cast<size_t>(age / lifetime * static_cast<float>(frames.size())));
+        const size_t index =
+            std::min(frames.size() - 1, static_cast<size_t>(age / lifetime * static_cast<float>(frames.size())));
         v->sprite = frames[index];
     }
 }

@@ -56,14 +56,16 @@ void Wiggle(engine::SceneObject& o, float degrees, float seconds) {
     o.GetTransform().SetLocalRotation(0);
     tweens.Value(&o, 0, 1, seconds, [target = engine::Ref<engine::SceneObject>(o), degrees](float t) {
         if (engine::SceneObject* p = target.Get())
-            p->GetTransform().SetLocalRotation(degrees * (1 - t) * std::sin(2 * std::numbers::pi_v<float> * SWINGS * t));
+            p->GetTransform().SetLocalRotation(degrees * (1 - t) *
+                                               std::sin(2 * std::numbers::pi_v<float> * SWINGS * t));
     });
 }
 
 void AddPulse(engine::SceneObject& o, float seconds, float scale, float dimAlpha) {
     const float half = seconds * 0.5f;
     auto pulse = engine::AnimationClip::Looping(seconds);
-    pulse.UniformScale("", {{0, 1}, {half, scale}, {seconds, 1}}).SpriteAlpha("", {{0, dimAlpha}, {half, 1}, {seconds, dimAlpha}});
+    pulse.UniformScale("", {{0, 1}, {half, scale}, {seconds, 1}})
+        .SpriteAlpha("", {{0, dimAlpha}, {half, 1}, {seconds, dimAlpha}});
     o.AddComponent<engine::Animator>().AddState("Pulse", std::move(pulse));
 }
 

@@ -18,9 +18,9 @@ struct FrameCursor {
     float time = 0;          ///< seconds spent on the current frame
 
     enum class Step : unsigned char {
-        None,      ///< the current frame stays
-        Advanced,  ///< currSprite moved on to the next frame
-        PassEnded, ///< currSprite moved past the last frame (equals or exceeds the frame count)
+        None,       ///< the current frame stays
+        Advanced,   ///< currSprite moved on to the next frame
+        PassEnded,  ///< currSprite moved past the last frame (equals or exceeds the frame count)
     };
 
     /// A random frame of `frameCount` and a random phase in [0, secondsForOneSprite - deltaTime],

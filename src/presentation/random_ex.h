@@ -25,10 +25,14 @@ public:
     }
     /// Shuffles a list with the shared generator of the running application.
     template <class T>
-    static void Shuffle(std::vector<T>& list) { Shuffle(std::span<T>(list), SharedRandom()); }
+    static void Shuffle(std::vector<T>& list) {
+        Shuffle(std::span<T>(list), SharedRandom());
+    }
     /// Shuffles an array with the shared generator of the running application.
     template <class T, size_t N>
-    static void Shuffle(std::array<T, N>& array) { Shuffle(std::span<T>(array), SharedRandom()); }
+    static void Shuffle(std::array<T, N>& array) {
+        Shuffle(std::span<T>(array), SharedRandom());
+    }
 
     /// A uniformly picked element, or nullptr (and an error logged) when the list is empty.
     /// The pointer is valid while the list is unchanged.
@@ -41,13 +45,21 @@ public:
         return &items[static_cast<size_t>(random.Range(0, static_cast<int>(items.size())))];
     }
     template <class T>
-    static T* Random(std::vector<T>& list) { return Random(std::span<T>(list), SharedRandom()); }
+    static T* Random(std::vector<T>& list) {
+        return Random(std::span<T>(list), SharedRandom());
+    }
     template <class T>
-    static const T* Random(const std::vector<T>& list) { return Random(std::span<const T>(list), SharedRandom()); }
+    static const T* Random(const std::vector<T>& list) {
+        return Random(std::span<const T>(list), SharedRandom());
+    }
     template <class T, size_t N>
-    static T* Random(std::array<T, N>& array) { return Random(std::span<T>(array), SharedRandom()); }
+    static T* Random(std::array<T, N>& array) {
+        return Random(std::span<T>(array), SharedRandom());
+    }
     template <class T, size_t N>
-    static const T* Random(const std::array<T, N>& array) { return Random(std::span<const T>(array), SharedRandom()); }
+    static const T* Random(const std::array<T, N>& array) {
+        return Random(std::span<const T>(array), SharedRandom());
+    }
 
 private:
     static engine::Random& SharedRandom();

@@ -31,8 +31,8 @@ void BurstUiSparkles(engine::SceneObject& element, engine::Color tint, int count
         engine::Image& image = ui::AddImage(o, sparkle, tint);
         image.raycastTarget = false;
         element.App().Tweens().Value(&o, 0, 1, seconds,
-                                     [target = engine::Ref<engine::SceneObject>(o), img = engine::Ref<engine::Image>(image),
-                                      reach, tint](float t) {
+                                     [target = engine::Ref<engine::SceneObject>(o),
+                                      img = engine::Ref<engine::Image>(image), reach, tint](float t) {
                                          engine::SceneObject* s = target.Get();
                                          engine::Image* picture = img.Get();
                                          if (!s || !picture) return;

@@ -8,9 +8,9 @@
 #include "menus/child_portraits.h"
 #include "menus/menu_manager.h"
 #include "platform/app/application.h"
+#include "platform/core/world.h"
 #include "platform/render/graphics.h"
 #include "platform/render/pictures/sprite_library.h"
-#include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/ui_kit.h"
@@ -47,10 +47,13 @@ ChildPortraits::View Portrait(engine::SceneObject& o, float size, std::function<
     engine::Image& target = Picture(o, TARGET_SPRITE);
     AddClickButton(o, target, std::move(onClick));
     engine::SceneObject& ring = ui::Element(o, "Ring", {0.5f, 0.5f}, {0, 0}, {size, size});
-    engine::SceneObject& animal = ui::Element(o, "Animal", {0.5f, 0.5f}, {0, 0}, {size * ANIMAL_SHARE, size * ANIMAL_SHARE});
+    engine::SceneObject& animal =
+        ui::Element(o, "Animal", {0.5f, 0.5f}, {0, 0}, {size * ANIMAL_SHARE, size * ANIMAL_SHARE});
     engine::SceneObject& halo = ui::Element(o, "Halo", {0.5f, 0.5f}, {0, 0}, {size * HALO_SHARE, size * HALO_SHARE});
-    ChildPortraits::View view{engine::Ref<engine::Image>(&target), engine::Ref<engine::Image>(&Picture(ring, TARGET_SPRITE)),
-                              engine::Ref<engine::Image>(&Picture(animal, ADD_SPRITE)), engine::Ref<engine::Image>(&Picture(halo, HALO_SPRITE))};
+    ChildPortraits::View view{engine::Ref<engine::Image>(&target),
+                              engine::Ref<engine::Image>(&Picture(ring, TARGET_SPRITE)),
+                              engine::Ref<engine::Image>(&Picture(animal, ADD_SPRITE)),
+                              engine::Ref<engine::Image>(&Picture(halo, HALO_SPRITE))};
     for (engine::Image* image : {view.ring.Get(), view.animal.Get(), view.halo.Get()}) {
         image->raycastTarget = false;
         image->preserveAspect = true;
@@ -62,7 +65,8 @@ ChildPortraits::View Portrait(engine::SceneObject& o, float size, std::function<
 Vec2 Place(int index) {
     const int column = index % COLUMNS;
     const int row = index / COLUMNS;
-    return {(static_cast<float>(column) - (COLUMNS - 1) * 0.5f) * PORTRAIT_PITCH_X, FIRST_ROW_Y - ROW_PITCH * static_cast<float>(row)};
+    return {(static_cast<float>(column) - (COLUMNS - 1) * 0.5f) * PORTRAIT_PITCH_X,
+            FIRST_ROW_Y - ROW_PITCH * static_cast<float>(row)};
 }
 
 void ClosePicker(const engine::Ref<ChildPickerMenu>& picker) {
@@ -82,7 +86,8 @@ ChildPickerMenu& BuildChildPicker(engine::SceneObject& canvas, engine::SceneObje
     const engine::Ref<ChildPickerMenu> picker(&menu);
 
     for (int i = 0; i < Family::MAX_CHILDREN; ++i) {
-        engine::SceneObject& o = ui::Element(*frame.panel, "Child" + std::to_string(i), {0.5f, 0.5f}, Place(i), {PORTRAIT_SIZE, PORTRAIT_SIZE});
+        engine::SceneObject& o = ui::Element(*frame.panel, "Child" + std::to_string(i), {0.5f, 0.5f}, Place(i),
+                                             {PORTRAIT_SIZE, PORTRAIT_SIZE});
         portraits.children.push_back(Portrait(o, PORTRAIT_SIZE, [picker, i] {
             Family::Instance().Switch(i);
             ClosePicker(picker);
@@ -90,12 +95,15 @@ ChildPickerMenu& BuildChildPicker(engine::SceneObject& canvas, engine::SceneObje
         portraits.places.push_back(Place(i));
         o.SetActive(false);
     }
-    engine::SceneObject& add = ui::Element(*frame.panel, "AddChild", {0.5f, 0.5f}, Place(1), {PORTRAIT_SIZE, PORTRAIT_SIZE});
-    AddClickButton(add, Picture(add, ADD_SPRITE), [&world] { GrownUpGate::Ask(world, [] { Family::Instance().AddChild(); }); });
+    engine::SceneObject& add =
+        ui::Element(*frame.panel, "AddChild", {0.5f, 0.5f}, Place(1), {PORTRAIT_SIZE, PORTRAIT_SIZE});
+    AddClickButton(add, Picture(add, ADD_SPRITE),
+                   [&world] { GrownUpGate::Ask(world, [] { Family::Instance().AddChild(); }); });
     portraits.addChild = engine::Ref<engine::RectTransform>(add.GetComponent<engine::RectTransform>());
 
     const engine::Ref<MenuManager> managerRef(&manager);
-    engine::SceneObject& button = ui::At(mainMenu, "ChildButton", CHILD_BUTTON_CENTRE, {CHILD_BUTTON_SIZE, CHILD_BUTTON_SIZE});
+    engine::SceneObject& button =
+        ui::At(mainMenu, "ChildButton", CHILD_BUTTON_CENTRE, {CHILD_BUTTON_SIZE, CHILD_BUTTON_SIZE});
     portraits.current = Portrait(button, CHILD_BUTTON_SIZE, [managerRef] {
         if (managerRef) managerRef->Show(CHILD_PICKER_MENU_NAME);
     });

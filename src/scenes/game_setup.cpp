@@ -12,11 +12,11 @@
 #include "services/audio_manager.h"
 #include "services/calm_mode.h"
 #include "services/family.h"
-#include "services/play_time_limit.h"
 #include "services/game_manager.h"
 #include "services/grown_up_settings.h"
-#include "services/scene_loader.h"
 #include "services/one_switch.h"
+#include "services/play_time_limit.h"
+#include "services/scene_loader.h"
 
 namespace game {
 
@@ -25,8 +25,8 @@ void RegisterGame(engine::Application& app) {
     app.AddService<GameManager>();
     // The children share one speaker and one screen: these settings are the machine's, not a child's.
     app.AddService<Family>(std::vector<std::string>{AudioManager::SAVE_KEY_MASTER, AudioManager::SAVE_KEY_MUSIC,
-                                                    AudioManager::SAVE_KEY_SOUND, AudioManager::SAVE_KEY_ENABLED, CALM_MODE_KEY,
-                                                    VideoOptionsData::VIDEO_OPTIONS_SAVE_KEY});
+                                                    AudioManager::SAVE_KEY_SOUND, AudioManager::SAVE_KEY_ENABLED,
+                                                    CALM_MODE_KEY, VideoOptionsData::VIDEO_OPTIONS_SAVE_KEY});
     app.AddService<PlayTimeLimit>();
     app.AddService<AudioManager>();
     app.AddService<SceneLoader>();
@@ -46,7 +46,8 @@ void RegisterGame(engine::Application& app) {
     // shows; the minigames' come as each one starts.
     app.Scenes().Register(STARTUP_SCENE_NAME, BuildStartupScene);
     app.Scenes().Register(MAIN_MENU_SCENE_NAME, BuildMainMenuScene);
-    app.Scenes().Register(TEAM_SCENE_NAME, BuildTeamScene, {.spriteFolders = {"menu", "launchers", "logo", "story", "ui"}, .clips = {}});
+    app.Scenes().Register(TEAM_SCENE_NAME, BuildTeamScene,
+                          {.spriteFolders = {"menu", "launchers", "logo", "story", "ui"}, .clips = {}});
 }
 
 }  // namespace game

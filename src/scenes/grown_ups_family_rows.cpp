@@ -6,11 +6,11 @@
 #include "flow/play_on_click.h"
 #include "menus/grown_ups_menu.h"
 #include "platform/app/application.h"
+#include "platform/core/scene_object.h"
 #include "platform/render/graphics.h"
 #include "platform/render/pictures/sprite_library.h"
-#include "platform/core/scene_object.h"
-#include "platform/ui/dropdown.h"
 #include "platform/ui/button.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/palette.h"
@@ -40,7 +40,8 @@ engine::Sprite Sprite(engine::SceneObject& o, const char* name) { return o.App()
 engine::SceneObject& RoundButton(engine::SceneObject& panel, const char* name, const char* sprite, float x, int row,
                                  std::function<void()> onClick) {
     engine::SceneObject& o = rows::RowElement(panel, name, x, row, {BUTTON_SIZE, BUTTON_SIZE});
-    AddClickButton(o, ui::AddImage(o, Sprite(o, sprite)), onClick ? std::move(onClick) : [] {});
+    AddClickButton(
+        o, ui::AddImage(o, Sprite(o, sprite)), onClick ? std::move(onClick) : [] {});
     return o;
 }
 
@@ -73,33 +74,41 @@ void ChildrenRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
     rows::RowLabel(panel, "Children", row, ADD_SPRITE, "Children");
     engine::SceneObject& add = RoundButton(panel, "AddChild", ADD_SPRITE, rows::CONTROL_X - BUTTON_GAP * 0.5f, row,
                                            [] { Family::Instance().AddChild(); });
-    engine::SceneObject& remove = RoundButton(panel, "RemoveChild", REMOVE_SPRITE, rows::CONTROL_X + BUTTON_GAP * 0.5f, row, nullptr);
+    engine::SceneObject& remove =
+        RoundButton(panel, "RemoveChild", REMOVE_SPRITE, rows::CONTROL_X + BUTTON_GAP * 0.5f, row, nullptr);
 
     // Removing loses a child's whole zoo: the page asks once more, saying so, on the row below.
-    engine::SceneObject& confirm = rows::RowElement(panel, "RemoveChildConfirm", rows::CONTROL_X - CONFIRM_WIDTH * 0.5f + rows::WIDE_CONTROL_SIZE.x * 0.5f,
-                                                    row + 1, {CONFIRM_WIDTH, rows::WIDE_CONTROL_SIZE.y});
+    engine::SceneObject& confirm = rows::RowElement(
+        panel, "RemoveChildConfirm", rows::CONTROL_X - CONFIRM_WIDTH * 0.5f + rows::WIDE_CONTROL_SIZE.x * 0.5f, row + 1,
+        {CONFIRM_WIDTH, rows::WIDE_CONTROL_SIZE.y});
     // The child it is about, by portrait: the page shows no names.
-    engine::SceneObject& who = ui::Element(confirm, "Who", {0, 0.5f}, {ANSWER_SIZE * 0.5f, 0}, {ANSWER_SIZE, ANSWER_SIZE});
+    engine::SceneObject& who =
+        ui::Element(confirm, "Who", {0, 0.5f}, {ANSWER_SIZE * 0.5f, 0}, {ANSWER_SIZE, ANSWER_SIZE});
     const engine::Ref<engine::Image> whoRef(&ui::AddImage(who, Sprite(who, ChildAnimalSprite(0))));
-    ui::AddText(ui::Element(confirm, "Question", {0, 0.5f}, {ANSWER_SIZE * 1.2f + QUESTION_WIDTH * 0.5f, 0}, {QUESTION_WIDTH, rows::WIDE_CONTROL_SIZE.y}),
-                "Remove this child? Their level and story are lost.", rows::CAPTION_FONT * 0.75f, palette::INK, engine::TextAlign::Left);
+    ui::AddText(ui::Element(confirm, "Question", {0, 0.5f}, {ANSWER_SIZE * 1.2f + QUESTION_WIDTH * 0.5f, 0},
+                            {QUESTION_WIDTH, rows::WIDE_CONTROL_SIZE.y}),
+                "Remove this child? Their level and story are lost.", rows::CAPTION_FONT * 0.75f, palette::INK,
+                engine::TextAlign::Left);
     const engine::Ref<engine::RectTransform> confirmRef(confirm.GetComponent<engine::RectTransform>());
     auto hideConfirm = [confirmRef] {
         if (confirmRef) confirmRef->Owner().SetActive(false);
     };
-    engine::SceneObject& yes = ui::Element(confirm, "RemoveChildYes", {1, 0.5f}, {-ANSWER_SIZE * 1.6f, 0}, {ANSWER_SIZE, ANSWER_SIZE});
+    engine::SceneObject& yes =
+        ui::Element(confirm, "RemoveChildYes", {1, 0.5f}, {-ANSWER_SIZE * 1.6f, 0}, {ANSWER_SIZE, ANSWER_SIZE});
     AddClickButton(yes, ui::AddImage(yes, Sprite(yes, YES_SPRITE)), [hideConfirm] {
         Family& family = Family::Instance();
         family.RemoveChild(family.Current());
         hideConfirm();
     });
-    engine::SceneObject& no = ui::Element(confirm, "RemoveChildNo", {1, 0.5f}, {-ANSWER_SIZE * 0.5f, 0}, {ANSWER_SIZE, ANSWER_SIZE});
+    engine::SceneObject& no =
+        ui::Element(confirm, "RemoveChildNo", {1, 0.5f}, {-ANSWER_SIZE * 0.5f, 0}, {ANSWER_SIZE, ANSWER_SIZE});
     AddClickButton(no, ui::AddImage(no, Sprite(no, NO_SPRITE)), hideConfirm);
     confirm.SetActive(false);
     remove.GetComponent<engine::Button>()->onClick.AddListener([confirmRef, whoRef] {
         const Family& family = Family::Instance();
         if (engine::Image* image = whoRef.Get())
-            image->sprite = image->App().GetGraphics().Sprites().Get(ChildAnimalSprite(family.Portrait(family.Current()).animal));
+            image->sprite =
+                image->App().GetGraphics().Sprites().Get(ChildAnimalSprite(family.Portrait(family.Current()).animal));
         if (confirmRef) confirmRef->Owner().SetActive(true);
     });
 

@@ -18,13 +18,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
-#include "scenes/grown_ups_family_rows.h"
 #include "presentation/palette.h"
 #include "presentation/ui_kit.h"
+#include "scenes/grown_ups_family_rows.h"
 #include "scenes/popup_rows.h"
 #include "services/grown_up_settings.h"
 #include "services/one_switch.h"
-#include "platform/store/settings_store.h"
 
 namespace game {
 
@@ -79,9 +78,8 @@ void LockRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
     // A school's kiosk keeps its lock: the switch shows it and cannot change it.
     lock.on->interactable = lock.off->interactable = !app.Options().kiosk;
     lock.on->onValueChanged.AddListener([&app](bool on) { SetLock(app, on); });
-    menu.onShown.AddListener([&app, on = engine::Ref<engine::Toggle>(lock.on), off = engine::Ref<engine::Toggle>(lock.off)] {
-        ShowSwitch(on, off, LockOn(app));
-    });
+    menu.onShown.AddListener([&app, on = engine::Ref<engine::Toggle>(lock.on),
+                              off = engine::Ref<engine::Toggle>(lock.off)] { ShowSwitch(on, off, LockOn(app)); });
 }
 
 /// Smooth or Light: Graphics.
@@ -174,18 +172,21 @@ void ForgetQuestion(engine::SceneObject& panel, GrownUpsMenu& menu) {
 
 /// One-switch play and its pace (OneSwitch): off, or a step every 1 to 4 s.
 void OneSwitchRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
-    engine::Dropdown& list = rows::ListRow(panel, "OneSwitch", RowOf(GrownUpsRow::OneSwitch), ONE_SWITCH_ICON, "One switch");
+    engine::Dropdown& list =
+        rows::ListRow(panel, "OneSwitch", RowOf(GrownUpsRow::OneSwitch), ONE_SWITCH_ICON, "One switch");
     list.options = {"Off", "1 s", "1.5 s", "2 s", "3 s", "4 s"};
     static_assert(std::size(ONE_SWITCH_CHOICES) == 6, "one caption per pace");
     engine::Application& app = panel.App();
     list.onValueChanged.AddListener([&app](int chosen) {
-        if (chosen >= 0 && chosen < static_cast<int>(std::size(ONE_SWITCH_CHOICES))) SetOneSwitch(app, ONE_SWITCH_CHOICES[chosen]);
+        if (chosen >= 0 && chosen < static_cast<int>(std::size(ONE_SWITCH_CHOICES)))
+            SetOneSwitch(app, ONE_SWITCH_CHOICES[chosen]);
     });
     menu.onShown.AddListener([&app, ref = engine::Ref<engine::Dropdown>(&list)] {
         const int stored = StoredOneSwitchTenths(app.Settings());
         const int* at = std::find(std::begin(ONE_SWITCH_CHOICES), std::end(ONE_SWITCH_CHOICES), stored);
         if (engine::Dropdown* shown = ref.Get())
-            shown->SetValueWithoutNotify(at == std::end(ONE_SWITCH_CHOICES) ? 0 : static_cast<int>(at - std::begin(ONE_SWITCH_CHOICES)));
+            shown->SetValueWithoutNotify(
+                at == std::end(ONE_SWITCH_CHOICES) ? 0 : static_cast<int>(at - std::begin(ONE_SWITCH_CHOICES)));
     });
 }
 

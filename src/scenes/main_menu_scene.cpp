@@ -26,8 +26,8 @@
 #include "presentation/palette.h"
 #include "presentation/sprite_kit.h"
 #include "presentation/ui_kit.h"
-#include "scenes/grown_ups_popup.h"
 #include "scenes/child_picker_popup.h"
+#include "scenes/grown_ups_popup.h"
 #include "scenes/how_to_play_pages.h"
 #include "scenes/loading_screen.h"
 #include "scenes/settings_popup.h"
@@ -74,7 +74,8 @@ MainMenu& BuildMainMenu(engine::SceneObject& canvas, engine::Ref<MenuManager> ma
 
     engine::SceneObject& board = ui::At(root, "TitleBoard", TITLE_BOARD_CENTRE, TITLE_BOARD_SIZE);
     ui::AddImage(board, sprites.Get("mainmenu/title_board")).raycastTarget = false;
-    ui::AddText(ui::Element(board, "Title", {0.5f, 0.5f}, TITLE_OFFSET, TITLE_SIZE), "Zoo Rescue", TITLE_FONT, palette::INK);
+    ui::AddText(ui::Element(board, "Title", {0.5f, 0.5f}, TITLE_OFFSET, TITLE_SIZE), "Zoo Rescue", TITLE_FONT,
+                palette::INK);
 
     engine::Ref<MainMenu> self(&menu);
     RoundButton(root, "PlayButton", "menu/play_button", PLAY_CENTRE, PLAY_SIZE, engine::BindRef(self, &MainMenu::Play));
@@ -104,7 +105,8 @@ MainMenu& BuildMainMenu(engine::SceneObject& canvas, engine::Ref<MenuManager> ma
     }
     // A page cannot close itself, and the installed app is closed like any other app: no exit door.
     if (!root.App().Options().inBrowser)
-        RoundButton(root, "ExitButton", "menu/icon_exit", EXIT_CENTRE, EXIT_SIZE, [&world] { QuitGame::QuitWhenAllowed(world); });
+        RoundButton(root, "ExitButton", "menu/icon_exit", EXIT_CENTRE, EXIT_SIZE,
+                    [&world] { QuitGame::QuitWhenAllowed(world); });
 
     engine::SceneObject& version = ui::Element(root, "VersionText", {1, 0}, {-170, 30}, {320, 40});
     auto& versionText = ui::AddText(version, "", 24, palette::INK.WithAlpha(0.6f), engine::TextAlign::Right);
@@ -142,7 +144,7 @@ void BuildMainMenuScene(engine::World& world) {
     CreditsMenu& credits = BuildCreditsPopup(canvas);
     GrownUpsMenu& grownUps = BuildGrownUpsPopup(canvas);
     ChildPickerMenu& picker = BuildChildPicker(canvas, main.Owner(), manager);
-    manager.Menus = {engine::Ref<MenuBase>(&main), engine::Ref<MenuBase>(&settings), engine::Ref<MenuBase>(&howTo),
+    manager.Menus = {engine::Ref<MenuBase>(&main),    engine::Ref<MenuBase>(&settings), engine::Ref<MenuBase>(&howTo),
                      engine::Ref<MenuBase>(&credits), engine::Ref<MenuBase>(&grownUps), engine::Ref<MenuBase>(&picker)};
     manager.FirstMenuId = 0;
     BuildZooAsleep(world);

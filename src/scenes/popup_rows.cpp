@@ -54,14 +54,17 @@ engine::Ref<T> RefTo(T* target) {
     return engine::Ref<T>(target);
 }
 
-engine::Ref<engine::RectTransform> RectOf(engine::SceneObject& o) { return RefTo(o.GetComponent<engine::RectTransform>()); }
+engine::Ref<engine::RectTransform> RectOf(engine::SceneObject& o) {
+    return RefTo(o.GetComponent<engine::RectTransform>());
+}
 
 /// One toggle of a switch, at `x` from the switch's centre: its face, lit from behind while chosen.
 engine::Toggle& SwitchToggle(engine::SceneObject& holder, const std::string& name, float x, const char* sprite,
                              const char* caption, engine::ToggleGroup& group) {
     engine::SceneObject& o = ui::Element(holder, name, {0.5f, 0.5f}, {x, 0}, {TOGGLE_SIZE, TOGGLE_SIZE});
     engine::SceneObject& chosen = o.CreateChild("Chosen");
-    chosen.AddComponent<engine::RectTransform>().Stretch(-CHOSEN_MARGIN, -CHOSEN_MARGIN, -CHOSEN_MARGIN, -CHOSEN_MARGIN);
+    chosen.AddComponent<engine::RectTransform>().Stretch(-CHOSEN_MARGIN, -CHOSEN_MARGIN, -CHOSEN_MARGIN,
+                                                         -CHOSEN_MARGIN);
     ui::AddImage(chosen, Picture(o, TOGGLE_CHOSEN_SPRITE), palette::SUN).raycastTarget = false;
     engine::SceneObject& face = ui::Fill(o, "Face");
     engine::Image& faceImage = ui::AddImage(face, Picture(o, sprite));

@@ -85,14 +85,15 @@ engine::Slider& VolumeSlider(engine::SceneObject& panel, const char* name, int r
 /// The button to the grown-ups page, which opens behind the grown-up gate.
 void GrownUpsButton(engine::SceneObject& panel, SettingsMenu& menu) {
     engine::SceneObject& o = ui::Element(panel, "GrownUpsButton", {0, 1}, GROWN_UPS_CENTRE, GROWN_UPS_SIZE);
-    AddClickButton(o, ui::AddImage(o, Picture(o, GROWN_UPS_SPRITE), palette::CREAM), [self = engine::Ref<SettingsMenu>(&menu)] {
-        SettingsMenu* m = self.Get();
-        if (!m) return;
-        GrownUpGate::Ask(m->GetWorld(), [self] {
-            if (SettingsMenu* shown = self.Get())
-                if (MenuManager* manager = shown->menuManager.Get()) manager->Show(GROWN_UPS_MENU_NAME);
-        });
-    });
+    AddClickButton(o, ui::AddImage(o, Picture(o, GROWN_UPS_SPRITE), palette::CREAM),
+                   [self = engine::Ref<SettingsMenu>(&menu)] {
+                       SettingsMenu* m = self.Get();
+                       if (!m) return;
+                       GrownUpGate::Ask(m->GetWorld(), [self] {
+                           if (SettingsMenu* shown = self.Get())
+                               if (MenuManager* manager = shown->menuManager.Get()) manager->Show(GROWN_UPS_MENU_NAME);
+                       });
+                   });
     ui::AddText(ui::Fill(o, "Label"), N_("Grown-ups"), GROWN_UPS_FONT, palette::INK);
 }
 
@@ -113,12 +114,14 @@ SettingsMenu& BuildSettingsPopup(engine::SceneObject& canvas) {
     engine::Slider& sound = VolumeSlider(panel, "SoundVolume", 2, SOUNDS_ICON, N_("Sounds"));
     const Switch audio =
         OnOffSwitch(panel, 3, {"Sound", SOUND_SWITCH_ICON, N_("Sound"), SOUND_ON_SPRITE, SOUND_OFF_SPRITE, "", ""});
-    const Switch fullscreen = OnOffSwitch(panel, 4, {"Fullscreen", FULLSCREEN_ICON, N_("Full screen"), FULLSCREEN_ON_SPRITE,
-                                                     FULLSCREEN_OFF_SPRITE, FULLSCREEN_ON_CAPTION, FULLSCREEN_OFF_CAPTION});
+    const Switch fullscreen = OnOffSwitch(panel, 4,
+                                          {"Fullscreen", FULLSCREEN_ICON, N_("Full screen"), FULLSCREEN_ON_SPRITE,
+                                           FULLSCREEN_OFF_SPRITE, FULLSCREEN_ON_CAPTION, FULLSCREEN_OFF_CAPTION});
     const Switch calm = OnOffSwitch(panel, 5, {"Calm", CALM_ICON, N_("Calm"), CALM_ON_SPRITE, CALM_OFF_SPRITE, "", ""});
     // In a browser the page sizes the canvas: there is no size to pick.
-    engine::Dropdown* resolution =
-        engine::Screen::CanChooseSize() ? &ListRow(panel, "Resolution", 6, RESOLUTION_ICON, N_("Screen size")) : nullptr;
+    engine::Dropdown* resolution = engine::Screen::CanChooseSize()
+                                       ? &ListRow(panel, "Resolution", 6, RESOLUTION_ICON, N_("Screen size"))
+                                       : nullptr;
 
     // A kiosk holds the screen: neither the mode nor the size can be changed away from it.
     if (canvas.App().Options().kiosk) {

@@ -37,12 +37,14 @@ struct TabPage {
 };
 
 constexpr TabPage CREDITS_PAGES[] = {
-    {.picture = "logo/lion_0_9", .title = "Zoo Rescue",
+    {.picture = "logo/lion_0_9",
+     .title = "Zoo Rescue",
      .text = "A little game about looking after a zoo,\nfor children and their families."},
     {.title = "Who made it",
      .text = "Made by the Zoo Rescue team.\n\nPictures, music and sounds\nwere made for this game."},
     {.title = "Thank you!",
-     .text = "Text in Andika, a font by SIL International,\nunder the SIL Open Font License.\n\nThank you for playing!"},
+     .text =
+         "Text in Andika, a font by SIL International,\nunder the SIL Open Font License.\n\nThank you for playing!"},
 };
 
 // Layout of the 1920 x 1080 reference screen (y up); the panel's parts from its edges.
@@ -50,15 +52,15 @@ constexpr Vec2 OPEN_CENTRE{960, 540};
 constexpr Vec2 CLOSED_CENTRE{960, -520};  // just below the screen
 constexpr Vec2 ANCHOR_SIZE{10, 10};
 constexpr Vec2 PANEL_SIZE{1240, 960};
-constexpr float ARROW_SIZE = 170;         // on the panel's side edges, half outside
-constexpr float ARROW_Y = -40;            // from the panel's middle, level with the picture and title
+constexpr float ARROW_SIZE = 170;  // on the panel's side edges, half outside
+constexpr float ARROW_Y = -40;     // from the panel's middle, level with the picture and title
 constexpr float BACK_SIZE = 150;
-constexpr Vec2 BACK_CENTRE{105, -105};    // from the panel's top-left corner
-constexpr Vec2 PICTURE_CENTRE{0, -320};   // from the panel's top
-constexpr Vec2 PICTURE_SIZE{600, 450};  // the how-to cards are 4:3; square pictures keep their shape
+constexpr Vec2 BACK_CENTRE{105, -105};   // from the panel's top-left corner
+constexpr Vec2 PICTURE_CENTRE{0, -320};  // from the panel's top
+constexpr Vec2 PICTURE_SIZE{600, 450};   // the how-to cards are 4:3; square pictures keep their shape
 constexpr Vec2 TITLE_CENTRE{0, -630};
 constexpr Vec2 TITLE_SIZE{900, 110};
-constexpr Vec2 TEXT_CENTRE{0, 190};       // from the panel's bottom
+constexpr Vec2 TEXT_CENTRE{0, 190};  // from the panel's bottom
 constexpr Vec2 TEXT_SIZE{960, 220};
 constexpr Vec2 BARE_TITLE_CENTRE{0, -210};  // a page without a picture
 constexpr Vec2 BARE_TEXT_CENTRE{0, -60};    // from the panel's middle
@@ -83,10 +85,10 @@ engine::UiGroup& AddPage(engine::SceneObject& pages, size_t index, const TabPage
         image.raycastTarget = false;
     }
     engine::SceneObject& title = hasPicture ? ui::Element(o, "Title", {0.5f, 1}, TITLE_CENTRE, TITLE_SIZE)
-                                           : ui::Element(o, "Title", {0.5f, 1}, BARE_TITLE_CENTRE, TITLE_SIZE);
+                                            : ui::Element(o, "Title", {0.5f, 1}, BARE_TITLE_CENTRE, TITLE_SIZE);
     ui::AddText(title, page.title, TITLE_FONT, palette::LEAF);
     engine::SceneObject& text = hasPicture ? ui::Element(o, "Text", {0.5f, 0}, TEXT_CENTRE, TEXT_SIZE)
-                                          : ui::Element(o, "Text", {0.5f, 0.5f}, BARE_TEXT_CENTRE, BARE_TEXT_SIZE);
+                                           : ui::Element(o, "Text", {0.5f, 0.5f}, BARE_TEXT_CENTRE, BARE_TEXT_SIZE);
     ui::AddText(text, page.text, TEXT_FONT, palette::INK);
     return group;
 }
@@ -111,10 +113,10 @@ void BuildTabPopupParts(TabMenuBase& menu, std::span<const TabPage> pages) {
     for (size_t i = 0; i < pages.size(); ++i) menu.Tabs.emplace_back(&AddPage(pageRoot, i, pages[i]));
 
     const engine::Ref<TabMenuBase> m(&menu);
-    menu.ArrowLeft =
-        engine::Ref<engine::Button>(&AddArrow(panel, "ArrowLeft", 0, ARROW_LEFT_SPRITE, engine::BindRef(m, &TabMenuBase::TabLeft)));
-    menu.ArrowRight =
-        engine::Ref<engine::Button>(&AddArrow(panel, "ArrowRight", 1, ARROW_RIGHT_SPRITE, engine::BindRef(m, &TabMenuBase::TabRight)));
+    menu.ArrowLeft = engine::Ref<engine::Button>(
+        &AddArrow(panel, "ArrowLeft", 0, ARROW_LEFT_SPRITE, engine::BindRef(m, &TabMenuBase::TabLeft)));
+    menu.ArrowRight = engine::Ref<engine::Button>(
+        &AddArrow(panel, "ArrowRight", 1, ARROW_RIGHT_SPRITE, engine::BindRef(m, &TabMenuBase::TabRight)));
 
     engine::SceneObject& back = ui::Element(panel, "BackButton", {0, 1}, BACK_CENTRE, {BACK_SIZE, BACK_SIZE});
     AddClickButton(back, ui::AddImage(back, Sprites(root).Get("menu/icon_back")), [m] {

@@ -41,7 +41,7 @@ namespace {
 using engine::Vec2;
 
 // Layout of the 1920 x 1080 reference screen (y up).
-constexpr Vec2 TITLE_CENTRE{960, 909};        // on the blank board of the gate's arch
+constexpr Vec2 TITLE_CENTRE{960, 909};  // on the blank board of the gate's arch
 constexpr Vec2 TITLE_SIZE{600, 150};
 constexpr Vec2 PLAY_CENTRE{960, 560};
 constexpr float PLAY_SIZE = 300;
@@ -54,7 +54,7 @@ constexpr float LAUNCHER_SPACING = 210;
 constexpr float LAUNCHER_ROW_Y = 190;
 constexpr Vec2 BUBBLE_SIZE{520, 240};
 constexpr float BUBBLE_ARROW_HEIGHT = 40;
-constexpr Vec2 LOGO_LION_CENTRE{960, 624};   // where the lion layer sits on the logo's sky
+constexpr Vec2 LOGO_LION_CENTRE{960, 624};  // where the lion layer sits on the logo's sky
 constexpr Vec2 LOGO_LION_SIZE{836, 780};
 constexpr Vec2 LOGO_RIBBON_CENTRE{960, 232};
 constexpr Vec2 LOGO_RIBBON_SIZE{1370, 246};
@@ -89,8 +89,8 @@ engine::Template BubbleTemplate() {
                 rect.sizeDelta = BUBBLE_SIZE;
                 root.AddComponent<engine::Canvas>().sortingOrder = 50;  // above the neighbouring launchers
                 auto& group = ui::AddGroup(root, 0, false);
-                engine::SceneObject& arrow = ui::Element(root, "Arrow", {0.5f, 0}, {0, BUBBLE_ARROW_HEIGHT * 0.5f},
-                                                         {64, BUBBLE_ARROW_HEIGHT});
+                engine::SceneObject& arrow =
+                    ui::Element(root, "Arrow", {0.5f, 0}, {0, BUBBLE_ARROW_HEIGHT * 0.5f}, {64, BUBBLE_ARROW_HEIGHT});
                 ui::AddImage(arrow, sprites.Get("ui/bubble_arrow")).raycastTarget = false;
                 engine::SceneObject& body = root.CreateChild("Bubble");
                 body.AddComponent<engine::RectTransform>().Stretch(0, BUBBLE_ARROW_HEIGHT - 8, 0, 0);
@@ -161,10 +161,13 @@ engine::UiGroup& BuildMenu(engine::SceneObject& canvas, GameMenu& menu, Player& 
 
     engine::Ref<GameMenu> m(&menu);
     engine::SceneObject& play = ui::At(root, "PlayButton", PLAY_CENTRE, {PLAY_SIZE, PLAY_SIZE});
-    AddClickButton(play, ui::AddImage(play, sprites.Get("menu/play_button")), engine::BindRef(m, &GameMenu::OnPlayClick));
-    IconButton(root, "CreditsButton", "menu/icon_credits", CREDITS_CENTRE, engine::BindRef(m, &GameMenu::OnCreditsClick));
+    AddClickButton(play, ui::AddImage(play, sprites.Get("menu/play_button")),
+                   engine::BindRef(m, &GameMenu::OnPlayClick));
+    IconButton(root, "CreditsButton", "menu/icon_credits", CREDITS_CENTRE,
+               engine::BindRef(m, &GameMenu::OnCreditsClick));
     engine::Image* soundImage = nullptr;
-    IconButton(root, "SoundButton", "menu/icon_sound_on", SOUND_CENTRE, engine::BindRef(m, &GameMenu::OnSoundClick), &soundImage);
+    IconButton(root, "SoundButton", "menu/icon_sound_on", SOUND_CENTRE, engine::BindRef(m, &GameMenu::OnSoundClick),
+               &soundImage);
     menu.SoundImage = engine::Ref<engine::Image>(soundImage);
     menu.SoundImageState = {sprites.Get("menu/icon_sound_off"), sprites.Get("menu/icon_sound_on")};
     // The zoo's door ends the game, which a page cannot do (main_menu_scene.cpp has the same door).
@@ -201,7 +204,8 @@ engine::UiGroup& BuildCredits(engine::SceneObject& canvas, GameMenu& menu) {
     ui::AddText(body, CREDITS_TEXT, 40, palette::INK);
     engine::Ref<GameMenu> m(&menu);
     engine::SceneObject& back = ui::Element(panel, "CreditsBackButton", {0, 0}, {130, 130}, {ICON_SIZE, ICON_SIZE});
-    AddClickButton(back, ui::AddImage(back, sprites.Get("menu/icon_back")), engine::BindRef(m, &GameMenu::OnCreditsBackClick));
+    AddClickButton(back, ui::AddImage(back, sprites.Get("menu/icon_back")),
+                   engine::BindRef(m, &GameMenu::OnCreditsBackClick));
     return group;
 }
 
@@ -212,8 +216,8 @@ DialogPlayer& BuildStory(engine::SceneObject& canvas, GameMenu& menu) {
     ui::AddGroup(root, 0, true);
     for (const char* picture : {"Rundown", "Restored"}) {
         engine::SceneObject& o = ui::Fill(root, picture);
-        const std::vector<engine::Sprite> frames =
-            sprites.Sequence(std::string("story/") + (picture[0] == 'R' && picture[1] == 'u' ? "zoo_rundown_0" : "zoo_restored_0"));
+        const std::vector<engine::Sprite> frames = sprites.Sequence(
+            std::string("story/") + (picture[0] == 'R' && picture[1] == 'u' ? "zoo_rundown_0" : "zoo_restored_0"));
         engine::Image& image = ui::AddImage(o, frames.empty() ? engine::Sprite() : frames[0]);
         auto& loop = o.AddComponent<SpriteRendererAnimator>();
         loop.sprites = frames;
@@ -270,8 +274,13 @@ void BuildDeveloperControls(engine::SceneObject& menu, Player& player, engine::T
         const char* name;
         const char* label;
         std::function<void()> onClick;
-    } buttons[] = {{"ClearDifficultyButton", "Level 0", [p] { if (p) p->OnClearDifficultyClick(); }},
-                   {"AddDifficultyButton", "Level +1", [p] { if (p) p->OnAddDifficultyClick(); }}};
+    } buttons[] = {{"ClearDifficultyButton", "Level 0",
+                    [p] {
+                        if (p) p->OnClearDifficultyClick();
+                    }},
+                   {"AddDifficultyButton", "Level +1", [p] {
+                        if (p) p->OnAddDifficultyClick();
+                    }}};
     Vec2 at = DEVELOPER_FIRST_BUTTON;
     for (const auto& b : buttons) {
         engine::SceneObject& o = ui::At(root, b.name, at, DEVELOPER_BUTTON_SIZE);
@@ -295,14 +304,13 @@ void BuildMenuAnimations(engine::Animator& animator, DialogPlayer& dialog, GameM
             d->ShowDialog();
         };
     };
-    auto next = [d] {
-        return engine::BindRef(d, &DialogPlayer::ShowDialog);
-    };
+    auto next = [d] { return engine::BindRef(d, &DialogPlayer::ShowDialog); };
 
     // Idle: the story is put away and the play button breathes.
     auto idle = engine::AnimationClip::Looping(2.4f);
     idle.Active("Story", {{0, false}})
-        .UniformScale("Menu/PlayButton", {{0, 1}, {1.2f, 1.06f, engine::Ease::OutCubic}, {2.4f, 1, engine::Ease::InCubic}});
+        .UniformScale("Menu/PlayButton",
+                      {{0, 1}, {1.2f, 1.06f, engine::Ease::OutCubic}, {2.4f, 1, engine::Ease::InCubic}});
     animator.AddState("MainMenuIdle", std::move(idle));
 
     // Intro: the run-down zoo while the first four texts are typed; pauses are long enough to read

@@ -7,10 +7,10 @@
 #include "menus/zoo_asleep_screen.h"
 #include "platform/anim/animator.h"
 #include "platform/app/application.h"
-#include "platform/render/graphics.h"
-#include "platform/render/pictures/sprite_library.h"
 #include "platform/audio/clip_library.h"
 #include "platform/core/world.h"
+#include "platform/render/graphics.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/ui_kit.h"
@@ -54,7 +54,8 @@ void BuildZooAsleep(engine::World& world) {
 
     engine::SceneObject& root = ui::Fill(canvas, "ZooAsleep");
     ui::AddGroup(root, 1, true);  // takes every press: nothing under the night is played
-    engine::Image& sky = ui::AddImage(ui::Fill(root, "NightSky"), world.App().GetGraphics().Sprites().Get("sleep/night_sky"));
+    engine::Image& sky =
+        ui::AddImage(ui::Fill(root, "NightSky"), world.App().GetGraphics().Sprites().Get("sleep/night_sky"));
     sky.raycastTarget = true;
     auto breath = engine::AnimationClip::Looping(BREATH_SECONDS);
     for (size_t i = 0; i < std::size(ANIMAL_PLACES); ++i) {

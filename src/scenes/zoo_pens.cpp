@@ -26,7 +26,7 @@ constexpr const char* FESTIVE_GROUNDS = "menu/zoo_grounds_festive";
 
 // Pen centres on the 1920 x 1080 reference screen (y up), in unlock order: a column over each pair
 // of launchers, the lower pen first; all clear of the Play button and the launcher row.
-constexpr Vec2 PEN_CENTRES[] = {{330, 430}, {330, 660}, {640, 430}, {640, 660},
+constexpr Vec2 PEN_CENTRES[] = {{330, 430},  {330, 660},  {640, 430},  {640, 660},
                                 {1280, 430}, {1280, 660}, {1590, 430}, {1590, 660}};
 constexpr Vec2 PEN_SIZE{300, 230};
 constexpr Vec2 ANIMAL_OFFSET{0, -5};  // standing on the pen's ground, in front of its habitat
@@ -40,10 +40,14 @@ struct PenLook {
     const char* animal;  // the first frame of its idle sequence
 };
 constexpr PenLook PEN_LOOKS[] = {
-    {MinigameType::Pandas, "bamboo", "panda/panda0_0"},     {MinigameType::Bird, "perch", "bird/bird_0"},
-    {MinigameType::EggHatch, "nest", "egg/chick_win_0"},    {MinigameType::Snake, "rock", "snake/snake_0"},
-    {MinigameType::TurtleTap, "pond", "turtletap/turtle_happy_0"}, {MinigameType::Owl, "stump", "owl/owl_0"},
-    {MinigameType::CrabRun, "beach", "crab/crab_idle_0"},   {MinigameType::Aligator, "swamp", "croco/croco_happy_0"},
+    {MinigameType::Pandas, "bamboo", "panda/panda0_0"},
+    {MinigameType::Bird, "perch", "bird/bird_0"},
+    {MinigameType::EggHatch, "nest", "egg/chick_win_0"},
+    {MinigameType::Snake, "rock", "snake/snake_0"},
+    {MinigameType::TurtleTap, "pond", "turtletap/turtle_happy_0"},
+    {MinigameType::Owl, "stump", "owl/owl_0"},
+    {MinigameType::CrabRun, "beach", "crab/crab_idle_0"},
+    {MinigameType::Aligator, "swamp", "croco/croco_happy_0"},
 };
 
 const PenLook* LookOf(MinigameType type) {
@@ -93,7 +97,8 @@ ZooMending& AddZooPens(engine::SceneObject& grounds, const std::vector<MinigameL
     for (size_t i = 0; i < launchers.size() && i < slots; ++i) {
         const PenLook* look = LookOf(launchers[i]->type);
         if (!look) continue;
-        engine::SceneObject& pen = ui::At(grounds, std::string("Pen") + MinigameTypeName(look->type), PEN_CENTRES[i], PEN_SIZE);
+        engine::SceneObject& pen =
+            ui::At(grounds, std::string("Pen") + MinigameTypeName(look->type), PEN_CENTRES[i], PEN_SIZE);
         const std::string picture = std::string("menu/pen_") + look->habitat;
         engine::SceneObject& broken = ui::Fill(pen, "Broken");
         Picture(broken, picture + "_broken");
@@ -102,7 +107,7 @@ ZooMending& AddZooPens(engine::SceneObject& grounds, const std::vector<MinigameL
         AddAnimal(mended, look->animal);
         mended.SetActive(false);
         mending.pens.push_back({engine::Ref<MinigameLauncher>(launchers[i]), engine::Ref<engine::SceneObject>(&broken),
-                                 engine::Ref<engine::SceneObject>(&mended)});
+                                engine::Ref<engine::SceneObject>(&mended)});
     }
     return mending;
 }

@@ -53,8 +53,9 @@ void AudioManager::ApplyStoredSettings() {
                                ", neither 0 nor 1; using " + (defaultEnabled ? "1" : "0"));
     SetEnabled(StoredSwitch());
     // Written back as read, clamped into range: a stored 1e99 is a full volume, not a broken file.
-    for (auto [channel, key] : {std::pair{AudioChannel::Master, SAVE_KEY_MASTER}, std::pair{AudioChannel::Music, SAVE_KEY_MUSIC},
-                                std::pair{AudioChannel::Sound, SAVE_KEY_SOUND}}) {
+    for (auto [channel, key] :
+         {std::pair{AudioChannel::Master, SAVE_KEY_MASTER}, std::pair{AudioChannel::Music, SAVE_KEY_MUSIC},
+          std::pair{AudioChannel::Sound, SAVE_KEY_SOUND}}) {
         const float stored = settings.GetFloat(key, GetVolume(channel));
         if (stored != GetVolume(channel))
             App().GetLog().Warning(std::string("Setting \"") + key + "\" holds " + engine::NumberText(stored) +
@@ -117,7 +118,8 @@ void AudioManager::EndMusicSilence() {
 float AudioManager::GetVolume(AudioChannel channel) const {
     const auto& settings = App().Settings();
     switch (channel) {
-        case AudioChannel::Master: return std::clamp(settings.GetFloat(SAVE_KEY_MASTER, defaultMasterVolume), 0.0f, 1.0f);
+        case AudioChannel::Master:
+            return std::clamp(settings.GetFloat(SAVE_KEY_MASTER, defaultMasterVolume), 0.0f, 1.0f);
         case AudioChannel::Music: return std::clamp(settings.GetFloat(SAVE_KEY_MUSIC, defaultMusicVolume), 0.0f, 1.0f);
         case AudioChannel::Sound: return std::clamp(settings.GetFloat(SAVE_KEY_SOUND, defaultSoundVolume), 0.0f, 1.0f);
         default: return 0;
@@ -208,8 +210,8 @@ engine::Ref<engine::AudioSource> AudioManager::PlayLoop(const engine::AudioClip*
     return StartLoop(CreatePlaySource(clip, &emitter, {}, volume, pitch, channel));
 }
 
-engine::Ref<engine::AudioSource> AudioManager::PlayLoop(const engine::AudioClip* clip, engine::Vec3 point,
-                                                        float volume, float pitch, AudioChannel channel) {
+engine::Ref<engine::AudioSource> AudioManager::PlayLoop(const engine::AudioClip* clip, engine::Vec3 point, float volume,
+                                                        float pitch, AudioChannel channel) {
     return StartLoop(CreatePlaySource(clip, nullptr, point, volume, pitch, channel));
 }
 

@@ -108,7 +108,7 @@ private:
                                         float pitch, AudioChannel channel);
     void SetMixerLevel(const char* parameter, float volume);
 
-    bool isEnabled = false;     // what the mixer was last given
+    bool isEnabled = false;      // what the mixer was last given
     bool switchApplied = false;  // isEnabled has been set (by the start-up or the player)
     int musicSilences = 0;
     int loadListener = 0;  // scene-loaded subscription until the first load, 0 afterwards

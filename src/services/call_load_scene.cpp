@@ -5,7 +5,9 @@
 
 namespace game {
 
-void CallLoadScene::CallSceneLoadWithUI(const std::string& name) { SceneLoader::Instance().LoadScene(name, true, true); }
+void CallLoadScene::CallSceneLoadWithUI(const std::string& name) {
+    SceneLoader::Instance().LoadScene(name, true, true);
+}
 
 void CallLoadScene::CallSceneLoad(const std::string& name) { SceneLoader::Instance().LoadScene(name, false, false); }
 

@@ -5,9 +5,9 @@
 #include <charconv>
 
 #include "platform/app/application.h"
-#include "platform/store/settings_store.h"
 #include "platform/core/log.h"
 #include "platform/store/profile_folders.h"
+#include "platform/store/settings_store.h"
 #include "services/calm_mode.h"
 
 namespace game {
@@ -16,8 +16,9 @@ namespace {
 
 constexpr int MAX_FOLDER_ID = 99;  // folder numbers stay short; removed children's numbers are reused
 constexpr const char* ANIMAL_SPRITES[Family::ANIMAL_COUNT] = {
-    "launchers/panda_0_0", "launchers/owl_0_0",   "launchers/crab_0_0",   "launchers/bird_0_0", "launchers/turtle_0_0",
-    "launchers/snake_0_0", "launchers/chick_0_0", "launchers/crocodile_0_0", "logo/lion_0_9"};
+    "launchers/panda_0_0", "launchers/owl_0_0",       "launchers/crab_0_0",
+    "launchers/bird_0_0",  "launchers/turtle_0_0",    "launchers/snake_0_0",
+    "launchers/chick_0_0", "launchers/crocodile_0_0", "logo/lion_0_9"};
 
 std::string ChildKey(int id, const char* field) { return "Child." + std::to_string(id) + "." + field; }
 
@@ -63,8 +64,9 @@ void Family::ReadList() {
     engine::Log& log = App().GetLog();
     std::vector<int> ids = FolderIds();
     if (static_cast<int>(ids.size()) > MAX_CHILDREN) {
-        log.Warning("The data folder holds " + std::to_string(ids.size()) + " children's folders; the game shows the first " +
-                    std::to_string(MAX_CHILDREN) + " and leaves the others as they are");
+        log.Warning("The data folder holds " + std::to_string(ids.size()) +
+                    " children's folders; the game shows the first " + std::to_string(MAX_CHILDREN) +
+                    " and leaves the others as they are");
         ids.resize(MAX_CHILDREN);
     }
     children.clear();
@@ -88,15 +90,17 @@ void Family::ReadList() {
     if (!rebuilt.empty()) {
         std::string folders;
         for (const int id : rebuilt) folders += (folders.empty() ? "" : ", ") + FolderOf(id).string();
-        log.Warning("The children's list in " + store->File().string() + " did not name every child; rebuilt from the profile folders (" +
-                    folders + " given new portraits), and every child's progress is kept");
+        log.Warning("The children's list in " + store->File().string() +
+                    " did not name every child; rebuilt from the profile folders (" + folders +
+                    " given new portraits), and every child's progress is kept");
     }
     const int currentId = store->GetIntInRange(CURRENT_KEY, 0, 0, MAX_FOLDER_ID);
     current = 0;
     for (int i = 0; i < Count(); ++i)
         if (children[i].id == currentId) current = i;
     if (children[current].id != currentId) {
-        log.Warning("The child who played last (" + std::to_string(currentId) + ") has no profile folder; the first child plays");
+        log.Warning("The child who played last (" + std::to_string(currentId) +
+                    ") has no profile folder; the first child plays");
         store->SetInt(CURRENT_KEY, 0);
     }
     store->Flush();
@@ -115,7 +119,8 @@ int Family::IdOf(int index) const {
 ChildPortrait Family::FreePortrait() const {
     // A new animal for each child; the colours turn round with them, so no two children ever look alike.
     for (int animal = 0; animal < ANIMAL_COUNT; ++animal) {
-        const bool taken = std::any_of(children.begin(), children.end(), [&](const Child& c) { return c.portrait.animal == animal; });
+        const bool taken =
+            std::any_of(children.begin(), children.end(), [&](const Child& c) { return c.portrait.animal == animal; });
         if (!taken) return {animal, animal % COLOUR_COUNT};
     }
     return {0, 0};
@@ -142,8 +147,9 @@ bool Family::CanAdd() const { return Count() < MAX_CHILDREN && !App().DataFolder
 int Family::AddChild() {
     engine::Log& log = App().GetLog();
     if (!CanAdd()) {
-        log.Warning(Count() >= MAX_CHILDREN ? "There are " + std::to_string(MAX_CHILDREN) + " children already; no more can be added"
-                                            : std::string("This run saves nothing, so no child can be added"));
+        log.Warning(Count() >= MAX_CHILDREN
+                        ? "There are " + std::to_string(MAX_CHILDREN) + " children already; no more can be added"
+                        : std::string("This run saves nothing, so no child can be added"));
         return -1;
     }
     int id = 1;

@@ -15,7 +15,9 @@ GraphicsChoice StoredGraphics(engine::Application& app) {
     return static_cast<GraphicsChoice>(app.DeviceSettings().GetIntInRange(GRAPHICS_KEY, 0, 0, 1));
 }
 
-void ApplyStoredGraphics(engine::Application& app) { app.SetLightGraphics(StoredGraphics(app) == GraphicsChoice::Light); }
+void ApplyStoredGraphics(engine::Application& app) {
+    app.SetLightGraphics(StoredGraphics(app) == GraphicsChoice::Light);
+}
 
 void SetGraphics(engine::Application& app, GraphicsChoice choice) {
     app.DeviceSettings().SetInt(GRAPHICS_KEY, static_cast<int>(choice));

@@ -35,7 +35,8 @@ void ApplyStoredOneSwitch(engine::Application& app) {
 }
 
 void SetOneSwitch(engine::Application& app, int tenths) {
-    const bool offered = std::find(std::begin(ONE_SWITCH_CHOICES), std::end(ONE_SWITCH_CHOICES), tenths) != std::end(ONE_SWITCH_CHOICES);
+    const bool offered =
+        std::find(std::begin(ONE_SWITCH_CHOICES), std::end(ONE_SWITCH_CHOICES), tenths) != std::end(ONE_SWITCH_CHOICES);
     app.Settings().SetInt(ONE_SWITCH_KEY, offered ? tenths : 0);
     ApplyStoredOneSwitch(app);
 }

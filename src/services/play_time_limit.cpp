@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/app/application.h"
-#include "platform/core/log.h"
 #include "platform/core/local_date.h"
+#include "platform/core/log.h"
 #include "services/family.h"
 
 namespace game {
@@ -16,11 +16,15 @@ constexpr double MAX_STORED_SECONDS = 24 * 60 * 60;
 
 std::string ChildKey(int id, const char* field) { return "Child." + std::to_string(id) + "." + field; }
 
-bool IsChoice(int minutes) { return std::find(std::begin(PlayTimeLimit::CHOICES), std::end(PlayTimeLimit::CHOICES), minutes) != std::end(PlayTimeLimit::CHOICES); }
+bool IsChoice(int minutes) {
+    return std::find(std::begin(PlayTimeLimit::CHOICES), std::end(PlayTimeLimit::CHOICES), minutes) !=
+           std::end(PlayTimeLimit::CHOICES);
+}
 
 }  // namespace
 
-PlayTimeLimit::PlayTimeLimit(Calendar calendar) : today(calendar ? std::move(calendar) : Calendar(engine::LocalDateText)) {}
+PlayTimeLimit::PlayTimeLimit(Calendar calendar)
+    : today(calendar ? std::move(calendar) : Calendar(engine::LocalDateText)) {}
 
 void PlayTimeLimit::Deinitialize() { Save(); }
 
@@ -38,7 +42,8 @@ void PlayTimeLimit::SetLimitMinutes(int minutes) {
     } else {
         store.SetInt(LIMIT_KEY, minutes);
     }
-    App().GetLog().Info("Play-time limit: " + (minutes ? std::to_string(minutes) + " minutes a day" : std::string("off")));
+    App().GetLog().Info("Play-time limit: " +
+                        (minutes ? std::to_string(minutes) + " minutes a day" : std::string("off")));
 }
 
 void PlayTimeLimit::Follow() {
@@ -51,7 +56,9 @@ void PlayTimeLimit::Follow() {
     childId = id;
     day = date;
     const bool counted = store.GetString(ChildKey(id, "PlayDay")) == date;
-    seconds = counted ? std::clamp(static_cast<double>(store.GetFloat(ChildKey(id, "PlaySeconds"))), 0.0, MAX_STORED_SECONDS) : 0;
+    seconds =
+        counted ? std::clamp(static_cast<double>(store.GetFloat(ChildKey(id, "PlaySeconds"))), 0.0, MAX_STORED_SECONDS)
+                : 0;
     savedSeconds = counted ? seconds : -1;
 }
 

@@ -58,7 +58,7 @@ private:
     void Save();
 
     Calendar today;
-    std::string day;  // the date the count is for
+    std::string day;   // the date the count is for
     int childId = -1;  // the child the count is for
     double seconds = 0;
     double savedSeconds = 0;

@@ -102,7 +102,8 @@ TEST(StoryAnimation, EndAnimationTypesBothTextsThenOpensTheCredits) {
     testing_support::GameSceneFixture game;
     game.Frames(1);
     game.Menu().PlayEndAnimation();
-    auto* line = engine::FindObjectByPath(game.App(), "Canvas/Story/DialogBox/DialogText")->GetComponent<engine::Text>();
+    auto* line =
+        engine::FindObjectByPath(game.App(), "Canvas/Story/DialogBox/DialogText")->GetComponent<engine::Text>();
     game.For(3.0);
     EXPECT_EQ(line->text, DialogPlayer::Dialog(4));
     game.For(7.0);

@@ -65,32 +65,42 @@ TEST(DifficultyLoader, RecordsComeInFileOrderWithDefaultsForAbsentFields) {
 
 TEST(DifficultyLoader, BadDataNamesTheFileTheRecordAndTheField) {
     // Each refused with the whole message.
-    ExpectRejected<SampleDifficulty>({
-        {R"([{}, {"timer": "ten"}])", R"(Difficulty file bad.json, record 1, field "timer": expected a number, found string)"},
-        {R"([{"isWinIfTimerEnds": 1}])",
-         R"(Difficulty file bad.json, record 0, field "isWinIfTimerEnds": expected true or false, found number)"},
-        {R"([{"matches": 2.5}])", R"(Difficulty file bad.json, record 0, field "matches": expected a whole number, found 2.5)"},
-        {R"([{"turtles": 300}])",
-         R"(Difficulty file bad.json, record 0, field "turtles": expected a whole number from 0 to 255, found 300)"},
-        {R"([{"theme": null}])", R"(Difficulty file bad.json, record 0, field "theme": expected a text, found null)"},
-        {R"([{"notes": [1, "two"]}])",
-         R"(Difficulty file bad.json, record 0, field "notes": element 1: expected a whole number, found string)"},
-        {R"([{}, {}, {"timmer": 5}])", R"(Difficulty file bad.json, record 2, field "timmer": is not a field of this record)"},
-        {R"([{"timer": 0}])", R"(Difficulty file bad.json, record 0, field "timer": must be greater than 0)"},
-        {R"([{"timer": 1e99}])", R"(Difficulty file bad.json, record 0, field "timer": the number 1e+99 is too large)"},
-        {R"([{"timer": -1e400}])",
-         "Difficulty file bad.json: holds a number too large to read ([json.exception.out_of_range.406] number overflow "
-         "parsing '-1e400')"},
-        {R"([{"delayBeforePlay": -1}])", R"(Difficulty file bad.json, record 0, field "delayBeforePlay": must not be negative)"},
-        // A round that never ends, or a help card that never goes, is a typo too.
-        {R"([{"timer": 1e30}])", R"(Difficulty file bad.json, record 0, field "timer": must be from 0 to 600, found 1e+30)"},
-        {R"([{"delayBeforePlay": 61}])",
-         R"(Difficulty file bad.json, record 0, field "delayBeforePlay": must be from 0 to 60, found 61)"},
-        {R"([{"matches": 0}])", R"(Difficulty file bad.json, record 0, field "matches": must be greater than 0)"},
-        {R"([{}, 7])", R"(Difficulty file bad.json, record 1: expected an object, found number)"},
-        {R"([])", R"(Difficulty file bad.json: holds no records; at least one is needed)"},
-        {R"({"timer": 5})", R"(Difficulty file bad.json: expected an array of records, found object)"},
-    }, "bad.json");
+    ExpectRejected<SampleDifficulty>(
+        {
+            {R"([{}, {"timer": "ten"}])",
+             R"(Difficulty file bad.json, record 1, field "timer": expected a number, found string)"},
+            {R"([{"isWinIfTimerEnds": 1}])",
+             R"(Difficulty file bad.json, record 0, field "isWinIfTimerEnds": expected true or false, found number)"},
+            {R"([{"matches": 2.5}])",
+             R"(Difficulty file bad.json, record 0, field "matches": expected a whole number, found 2.5)"},
+            {R"([{"turtles": 300}])",
+             R"(Difficulty file bad.json, record 0, field "turtles": expected a whole number from 0 to 255, found 300)"},
+            {R"([{"theme": null}])",
+             R"(Difficulty file bad.json, record 0, field "theme": expected a text, found null)"},
+            {R"([{"notes": [1, "two"]}])",
+             R"(Difficulty file bad.json, record 0, field "notes": element 1: expected a whole number, found string)"},
+            {R"([{}, {}, {"timmer": 5}])",
+             R"(Difficulty file bad.json, record 2, field "timmer": is not a field of this record)"},
+            {R"([{"timer": 0}])", R"(Difficulty file bad.json, record 0, field "timer": must be greater than 0)"},
+            {R"([{"timer": 1e99}])",
+             R"(Difficulty file bad.json, record 0, field "timer": the number 1e+99 is too large)"},
+            {R"([{"timer": -1e400}])",
+             "Difficulty file bad.json: holds a number too large to read ([json.exception.out_of_range.406] number "
+             "overflow "
+             "parsing '-1e400')"},
+            {R"([{"delayBeforePlay": -1}])",
+             R"(Difficulty file bad.json, record 0, field "delayBeforePlay": must not be negative)"},
+            // A round that never ends, or a help card that never goes, is a typo too.
+            {R"([{"timer": 1e30}])",
+             R"(Difficulty file bad.json, record 0, field "timer": must be from 0 to 600, found 1e+30)"},
+            {R"([{"delayBeforePlay": 61}])",
+             R"(Difficulty file bad.json, record 0, field "delayBeforePlay": must be from 0 to 60, found 61)"},
+            {R"([{"matches": 0}])", R"(Difficulty file bad.json, record 0, field "matches": must be greater than 0)"},
+            {R"([{}, 7])", R"(Difficulty file bad.json, record 1: expected an object, found number)"},
+            {R"([])", R"(Difficulty file bad.json: holds no records; at least one is needed)"},
+            {R"({"timer": 5})", R"(Difficulty file bad.json: expected an array of records, found object)"},
+        },
+        "bad.json");
 }
 
 TEST(DifficultyLoader, AFileOfMoreRecordsThanLevelsIsRefusedWithoutReadingThemAll) {
@@ -103,10 +113,12 @@ TEST(DifficultyLoader, AFileOfMoreRecordsThanLevelsIsRefusedWithoutReadingThemAl
               MAX_DIFFICULTY_RECORDS);
     // The records past the cap, even broken ones (any kind of element counts), are never read.
     for (const char* tail : {", {}]", ", 7]", ", [1, 2]]", ", {} not json at all"}) {
-        const DifficultyLoad load = ParseDifficulties<SampleDifficulty>(records(MAX_DIFFICULTY_RECORDS, tail), "huge.json");
+        const DifficultyLoad load =
+            ParseDifficulties<SampleDifficulty>(records(MAX_DIFFICULTY_RECORDS, tail), "huge.json");
         ASSERT_EQ(load.errors.size(), 1u) << tail;
         EXPECT_EQ(load.errors[0].Text(),
-                  "Difficulty file huge.json: holds more than 256 records, one for each level a player can reach; it is not read")
+                  "Difficulty file huge.json: holds more than 256 records, one for each level a player can reach; it "
+                  "is not read")
             << tail;
         EXPECT_TRUE(load.records.empty());
     }
@@ -139,8 +151,9 @@ TEST(DifficultyLoader, FilesThatAreMissingOrNotJson) {
 
     const DifficultyLoad broken = ReadDifficultyFile<SampleDifficulty>(dir / "broken.json");
     ASSERT_EQ(broken.errors.size(), 1u);
-    EXPECT_EQ(broken.errors[0].Text().rfind("Difficulty file " + (dir / "broken.json").string() + ": is not valid JSON", 0),
-              0u)
+    EXPECT_EQ(
+        broken.errors[0].Text().rfind("Difficulty file " + (dir / "broken.json").string() + ": is not valid JSON", 0),
+        0u)
         << broken.errors[0].Text();
 
     const DifficultyLoad good = ReadDifficultyFile<SampleDifficulty>(dir / "good.json");

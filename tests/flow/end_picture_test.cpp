@@ -21,7 +21,8 @@ TEST(EndPicture, TheWinBadgeSpringsPastItsSizeOnlyOutsideCalmMotion) {
         app->Clips().AddRecipes(GameSounds());  // the jingle
         app->SetCalmMotion(calm);
         engine::SceneObject& root = app->GetWorld().CreateObject("Minigame");
-        const MinigameScreen screen = BuildMinigameScreen(root, {"minigame/gesture_tap_0", "TAP!", "", "", ""}, false, EndAnimal{});
+        const MinigameScreen screen =
+            BuildMinigameScreen(root, {"minigame/gesture_tap_0", "TAP!", "", "", ""}, false, EndAnimal{});
         RunFrames(*app, 1);
         screen.ShowEndPicture(true);
         const engine::SceneObject* badge = screen.winAnimation->FindChild("Badge");

@@ -5,8 +5,8 @@
 
 #include "scenario.h"
 
-using testing_support::RunGame;
 using testing_support::ProfileAtLevel;
+using testing_support::RunGame;
 using testing_support::TempDir;
 
 using testing_support::ENTER_GAME;
@@ -21,16 +21,16 @@ TEST(GameFlowScenario, FirstRunShowsLogoAndIntroLaterRunsGoStraightToTheMenu) {
 
     // First run: the logo blocks the menu, then the intro types, any key skips to the menu.
     const auto first = RunGame(args, std::string(ENTER_GAME) +
-                               "click **/PlayButton\n"
-                               "wait 4\n"
-                               "tree\n"
-                               "key space\n"
-                               "frames 20\n"
-                               "click **/PlayButton\n"
-                               "frames 3\n"
-                               "key escape\n"
-                               "frames 3\n"
-                               "quit\n");
+                                         "click **/PlayButton\n"
+                                         "wait 4\n"
+                                         "tree\n"
+                                         "key space\n"
+                                         "frames 20\n"
+                                         "click **/PlayButton\n"
+                                         "frames 3\n"
+                                         "key escape\n"
+                                         "frames 3\n"
+                                         "quit\n");
     ASSERT_EQ(first.status, 0) << first.out;
     const size_t blockedClick = Find(first.out, "done: click **/PlayButton", Find(first.out, "done: wait 2.5"));
     const size_t skip = Find(first.out, "done: key space");
@@ -65,8 +65,9 @@ TEST(GameFlowScenario, DeveloperControlsShowOnlyWithTheirOptionAndChangeTheStore
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
         ProfileAtLevel profile("developer", 3);
-        const auto run = RunGame("--headless --profile " + profile.path.string() + c.options + " --script -",
-                                 std::string(ENTER_GAME) + "click **/ClearDifficultyButton\nclick **/AddDifficultyButton\nframes 2\nquit\n");
+        const auto run = RunGame(
+            "--headless --profile " + profile.path.string() + c.options + " --script -",
+            std::string(ENTER_GAME) + "click **/ClearDifficultyButton\nclick **/AddDifficultyButton\nframes 2\nquit\n");
         EXPECT_EQ(run.status, c.status) << run.out;  // 2: a player has no such button to click
         std::stringstream settings;
         settings << std::ifstream(profile.path / "settings.json").rdbuf();

@@ -16,9 +16,9 @@ using namespace engine;
 using namespace game;
 using testing_support::Logged;
 using testing_support::LogTexts;
+using testing_support::Record;
 using testing_support::RunFor;
 using testing_support::RunFrames;
-using testing_support::Record;
 
 namespace {
 
@@ -53,7 +53,6 @@ protected:
 struct OtherDifficulty : BaseMinigameDifficulty {
     int matches = 3;
 };
-
 
 class MinigameContractTest : public ::testing::Test {
 protected:

@@ -29,7 +29,8 @@ TEST(PlayerProgress, StoredLevelOpensThatManyLaunchers) {
         int stored;
         int open;
         const char* debug;
-    } cases[] = {{-1, 0, "Difficulty: 0"}, {3, 3, "Difficulty: 3"}, {20, 8, "Difficulty: 20"}, {300, 8, "Difficulty: 255"}};
+    } cases[] = {
+        {-1, 0, "Difficulty: 0"}, {3, 3, "Difficulty: 3"}, {20, 8, "Difficulty: 20"}, {300, 8, "Difficulty: 255"}};
     for (const auto& c : cases) {
         GameSceneFixture game(c.stored);
         game.Frames(1);
@@ -89,7 +90,8 @@ TEST(PlayerProgress, AfterTheEndingAndItsCreditsTheMenuWorksAsBefore) {
     game.Click("Canvas/Credits/Panel/CreditsBackButton");
     game.For(1);
     EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
-    EXPECT_FALSE(engine::FindObjectByPath(game.App(), "Canvas")->FindPath("Story")->ActiveInHierarchy()) << "nothing lies over the menu";
+    EXPECT_FALSE(engine::FindObjectByPath(game.App(), "Canvas")->FindPath("Story")->ActiveInHierarchy())
+        << "nothing lies over the menu";
 
     const bool soundWas = AudioManager::Instance().IsEnabled();
     game.Click("Canvas/Menu/SoundButton");

@@ -34,8 +34,7 @@ void ExpectPensFollowTheLaunchers(GameSceneFixture& game, size_t open) {
     }
     EXPECT_EQ(mending.MendedCount(), open);
     EXPECT_EQ(mending.festive->ActiveSelf(), open == mending.pens.size()) << "bunting only for the whole zoo";
-    EXPECT_FLOAT_EQ(mending.mendedGrounds->color.a,
-                    static_cast<float>(open) / static_cast<float>(mending.pens.size()));
+    EXPECT_FLOAT_EQ(mending.mendedGrounds->color.a, static_cast<float>(open) / static_cast<float>(mending.pens.size()));
 }
 
 TEST(ZooMending, TheStoredLevelMendsOnePenForEveryOpenLauncher) {
@@ -84,7 +83,8 @@ TEST(ZooMending, TheLastPenMendsUnderTheEndingAndPopsOnceThePlayerIsBackOnTheMen
     game.Frames(1);
     ASSERT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
     game.For(MinigameLauncher::CELEBRATION_DELAY_SECONDS + 0.1);
-    EXPECT_GT(MendingOf(game).pens[0].mended->GetTransform().LocalScale().x, 1.0f) << "the whole zoo joins in, first pen first";
+    EXPECT_GT(MendingOf(game).pens[0].mended->GetTransform().LocalScale().x, 1.0f)
+        << "the whole zoo joins in, first pen first";
     game.For(1.5);
     EXPECT_GT(pen.GetTransform().LocalScale().x, 1.0f) << "the last pen pops in turn";
 }

@@ -201,15 +201,30 @@ TEST_F(LoadingBarTest, AStartWithoutAUsableIdOrOperationIsLoggedAndShowsNothing)
         int sceneId;
     };
     const Case cases[] = {
-        {"no operation", [](EventData& d) { d.Add("id", NEXT); d.Add("loader", EventValue{}); }, false, NEXT},
+        {"no operation",
+         [](EventData& d) {
+             d.Add("id", NEXT);
+             d.Add("loader", EventValue{});
+         },
+         false, NEXT},
         {"an operation of another type",
          [&notAnOperation](EventData& d) {
              d.Add("id", NEXT);
              d.Add("loader", EventObject(&notAnOperation));
          },
          false, NEXT},
-        {"a null id", [op](EventData& d) { d.Add("id", EventValue{}); d.Add("loader", EventObject(op)); }, true, -1},
-        {"a text id", [op](EventData& d) { d.Add("id", "Next"); d.Add("loader", EventObject(op)); }, true, -1},
+        {"a null id",
+         [op](EventData& d) {
+             d.Add("id", EventValue{});
+             d.Add("loader", EventObject(op));
+         },
+         true, -1},
+        {"a text id",
+         [op](EventData& d) {
+             d.Add("id", "Next");
+             d.Add("loader", EventObject(op));
+         },
+         true, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,7 +255,11 @@ TEST_F(LoadingBarTest, StartPayloadsTheScreenCannotReadFail) {
     };
     const Case cases[] = {
         {"no needUI", [](EventData& d) { d.Add("id", NEXT); }},
-        {"no id", [](EventData& d) { d.Add("needUI", true); d.Add("loader", EventValue{}); }},
+        {"no id",
+         [](EventData& d) {
+             d.Add("needUI", true);
+             d.Add("loader", EventValue{});
+         }},
         {"needUI not a bool", [](EventData& d) { d.Add("needUI", 1); }},
     };
     for (const Case& c : cases) {

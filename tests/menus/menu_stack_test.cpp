@@ -67,9 +67,12 @@ protected:
     T& Popup(engine::SceneObject& canvas, const std::string& name) {
         T& popup = Menu<T>(canvas, name);
         engine::SceneObject& o = popup.Owner();
-        popup.popupTransform = engine::Ref<engine::RectTransform>(ui::At(o, "Panel", OPEN_AT, {800, 600}).GetComponent<engine::RectTransform>());
-        popup.openPos = engine::Ref<engine::RectTransform>(ui::At(o, "OpenPos", OPEN_AT, {10, 10}).GetComponent<engine::RectTransform>());
-        popup.closePos = engine::Ref<engine::RectTransform>(ui::At(o, "ClosePos", CLOSED_AT, {10, 10}).GetComponent<engine::RectTransform>());
+        popup.popupTransform = engine::Ref<engine::RectTransform>(
+            ui::At(o, "Panel", OPEN_AT, {800, 600}).GetComponent<engine::RectTransform>());
+        popup.openPos = engine::Ref<engine::RectTransform>(
+            ui::At(o, "OpenPos", OPEN_AT, {10, 10}).GetComponent<engine::RectTransform>());
+        popup.closePos = engine::Ref<engine::RectTransform>(
+            ui::At(o, "ClosePos", CLOSED_AT, {10, 10}).GetComponent<engine::RectTransform>());
         return popup;
     }
 
@@ -96,7 +99,8 @@ TEST_F(MenuStackTest, AtStartOnlyTheFirstMenuShowsAndEveryMenuKnowsItsManager) {
         EXPECT_FALSE(popup->isShowed);
         ExpectAt(PanelAt(*popup), CLOSED_AT);
     }
-    for (MenuBase* menu : {static_cast<MenuBase*>(main), static_cast<MenuBase*>(settings), static_cast<MenuBase*>(credits)})
+    for (MenuBase* menu :
+         {static_cast<MenuBase*>(main), static_cast<MenuBase*>(settings), static_cast<MenuBase*>(credits)})
         EXPECT_EQ(menu->menuManager.Get(), manager);
     EXPECT_EQ(manager->GetNeededMenu<PopupMenuBase>(), settings);
     EXPECT_EQ(manager->GetNeededMenu<CreditsPopup>(), credits);
@@ -186,11 +190,13 @@ TEST_F(MenuStackTest, AnUnknownNameChangesNothingAndAnEmptyStackOnlyWarns) {
 
 TEST_F(MenuStackTest, AForcedShowRunsItsCallbacksInTheCallAndAShownPopupIgnoresAShow) {
     std::vector<std::string> calls;
-    settings->Show(true, [&] { calls.push_back("before"); }, [&] { calls.push_back("after"); });
+    settings->Show(
+        true, [&] { calls.push_back("before"); }, [&] { calls.push_back("after"); });
     EXPECT_EQ(calls, (std::vector<std::string>{"before", "after"}));
     ExpectAt(PanelAt(*settings), OPEN_AT);
 
-    settings->Show(false, [&] { calls.push_back("again"); }, [&] { calls.push_back("again"); });
+    settings->Show(
+        false, [&] { calls.push_back("again"); }, [&] { calls.push_back("again"); });
     manager->Show("SettingsPopup", false);
     Settle();
     EXPECT_EQ(calls.size(), 2u) << "an open popup runs no callback";

@@ -44,8 +44,7 @@ namespace {
 
 const char* KEY = VideoOptionsData::VIDEO_OPTIONS_SAVE_KEY;
 const std::vector<DisplayMode> MODES = {{800, 600, 60}, {1280, 720, 60}, {1920, 1080, 60}};
-constexpr const char* ALL_MODES_STORED =
-    R"js(["800 X 600 (60 Hz)","1280 X 720 (60 Hz)","1920 X 1080 (60 Hz)"])js";
+constexpr const char* ALL_MODES_STORED = R"js(["800 X 600 (60 Hz)","1280 X 720 (60 Hz)","1920 X 1080 (60 Hz)"])js";
 
 class MainMenuStub : public MenuBase {};
 
@@ -305,7 +304,8 @@ TEST_F(SettingsMenuTest, VideoChangesApplyAtOnceAndAreStoredWhenThePopupIsHidden
     RunFor(*app, 0.4);
     EXPECT_FALSE(settings->Owner().ActiveSelf());
     EXPECT_EQ(manager->Stack().size(), 1u);
-    EXPECT_EQ(Stored(), std::string(R"js({"isFullscreen":false,"avaliableResolutionsStr":)js") + ALL_MODES_STORED + "}");
+    EXPECT_EQ(Stored(),
+              std::string(R"js({"isFullscreen":false,"avaliableResolutionsStr":)js") + ALL_MODES_STORED + "}");
 }
 
 TEST_F(SettingsMenuTest, TheVideoControlsShowTheScreenAsItIsNotAsStored) {
@@ -385,7 +385,8 @@ TEST_F(SettingsMenuTest, TheOpenResolutionListStaysOnScreenAtEveryWindowSize) {
             const float bottom = view.CanvasToScreen({0, 60}).y;
             for (size_t i = 0; i < modes.size(); ++i) {
                 const engine::Rect r = app->ScreenRectOf(Find("DropdownList/Options/Item" + std::to_string(i)));
-                ASSERT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.w <= size.width + 0.5f && r.y + r.h <= bottom + 0.5f)
+                ASSERT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.w <= size.width + 0.5f &&
+                            r.y + r.h <= bottom + 0.5f)
                     << "option " << i << " at [" << r.x << " " << r.y << " " << r.w << " " << r.h << "]";
             }
             Tap("DropdownList/Options/Item0");

@@ -58,7 +58,8 @@ protected:
             credits = &BuildCreditsPopup(*canvas);
             howTo = &BuildHowToPlayPopup(*canvas, HowToPlayPages());
             manager = &canvas->AddComponent<MenuManager>();
-            manager->Menus = {engine::Ref<MenuBase>(&plain), engine::Ref<MenuBase>(credits), engine::Ref<MenuBase>(howTo)};
+            manager->Menus = {engine::Ref<MenuBase>(&plain), engine::Ref<MenuBase>(credits),
+                              engine::Ref<MenuBase>(howTo)};
         }
         RunFrames(*app, 1);
     }
@@ -232,7 +233,8 @@ TEST_F(TabMenuTest, ThePopupsHaveEveryNamedControl) {
         Open(popup);
         menu->TabRight();  // the left arrow shows from the second page on
         Settle();
-        for (const char* name : {"Panel", "OpenPos", "ClosePos", "ArrowLeft", "ArrowRight", "BackButton", "Pages/Page0", "Pages/Page1"}) {
+        for (const char* name :
+             {"Panel", "OpenPos", "ClosePos", "ArrowLeft", "ArrowRight", "BackButton", "Pages/Page0", "Pages/Page1"}) {
             const std::string path = "**/" + popup + "/**/" + name;
             EXPECT_NE(engine::FindObjectByPath(*app, path), nullptr) << path;
         }
@@ -278,8 +280,7 @@ TEST(HowToPlayPagesTest, EveryMinigameHasItsPageInCatalogOrderAndEveryPictureExi
         BuildHowToPlayPopup(canvas, pages);
     }
     RunFrames(*app, 1);
-    for (const auto& entry : app->GetLog().Captured())
-        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+    for (const auto& entry : app->GetLog().Captured()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
 }
 
 }  // namespace

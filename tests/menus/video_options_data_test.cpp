@@ -95,8 +95,12 @@ TEST_F(VideoOptionsTest, NothingStoredMeansFullScreenAtTheLargestModeOrAtTheWind
         {"empty text", "", TWO_MODES, true, {1920, 1080, 50}, {VideoOptionsData::NO_SAVED_DATA_WARNING}},
         {"no mode listed", std::nullopt, {}, true, {1280, 720, 0}, {VideoOptionsData::NO_SAVED_DATA_WARNING}},
         // A stored record never holds a resolution: the menu takes the screen's when it opens.
-        {"stored", R"js({"isFullscreen":true,"avaliableResolutionsStr":["1 X 1 (1 Hz)"],"later":[1]})js", TWO_MODES, true,
-         {0, 0, 0}, {}},
+        {"stored",
+         R"js({"isFullscreen":true,"avaliableResolutionsStr":["1 X 1 (1 Hz)"],"later":[1]})js",
+         TWO_MODES,
+         true,
+         {0, 0, 0},
+         {}},
         {"members missing", "{}", TWO_MODES, false, {0, 0, 0}, {}},
     };
     for (const Case& c : cases) {
@@ -110,7 +114,8 @@ TEST_F(VideoOptionsTest, NothingStoredMeansFullScreenAtTheLargestModeOrAtTheWind
         EXPECT_EQ(data.isFullscreen, c.fullscreen);
         ExpectMode(data.resolution, c.resolution);
         EXPECT_EQ(data.avaliableResolutions, c.modes);
-        EXPECT_EQ(data.avaliableResolutionsStr.size(), c.modes.size()) << "the list is the screen's, not the stored one";
+        EXPECT_EQ(data.avaliableResolutionsStr.size(), c.modes.size())
+            << "the list is the screen's, not the stored one";
         EXPECT_EQ(LogTexts(*app), c.log);
     }
 }
@@ -127,7 +132,8 @@ TEST_F(VideoOptionsTest, UnreadableStoredTextIsNamedAndCountsAsNothingStoredLosi
         {R"js({"isFullscreen":"yes"})js", R"js("isFullscreen" is not true or false)js"},
         {R"js({"isFullscreen":1})js", R"js("isFullscreen" is not true or false)js"},
         {R"js({"isFullscreen":null})js", R"js("isFullscreen" is not true or false)js"},
-        {R"js({"avaliableResolutionsStr":"800 X 600 (60 Hz)"})js", R"js("avaliableResolutionsStr" is not a list of texts)js"},
+        {R"js({"avaliableResolutionsStr":"800 X 600 (60 Hz)"})js",
+         R"js("avaliableResolutionsStr" is not a list of texts)js"},
         {R"js({"avaliableResolutionsStr":[800]})js", R"js("avaliableResolutionsStr" is not a list of texts)js"},
     };
     app->Settings().SetFloat(AudioManager::SAVE_KEY_MUSIC, 0.25f);

@@ -144,7 +144,8 @@ TEST_P(CatalogContract, ReportsTheFirstOutcomeOnceAndGoes) {
     EXPECT_EQ(game.screen.DebugText(), BaseBaseMinigame::WIN_TEXT);
     // Some minigames show their win picture a moment later; the lose picture never shows.
     bool winShown = false, loseShown = false;
-    const engine::Ref<engine::SceneObject> winPicture = game.screen.winAnimation, losePicture = game.screen.loseAnimation;
+    const engine::Ref<engine::SceneObject> winPicture = game.screen.winAnimation,
+                                           losePicture = game.screen.loseAnimation;
     for (double t = 0; t < LONGEST_END_SECONDS && ref; t += 1.0 / 64) {
         winShown = winShown || winPicture->ActiveSelf();
         loseShown = loseShown || losePicture->ActiveSelf();
@@ -256,7 +257,9 @@ TEST_P(CatalogContract, EndPicturesShadeEveryControlAndShowTheAnimal) {
         const engine::SceneObject* shade = picture->FindChild("Shade");
         ASSERT_NE(shade, nullptr);
         const std::vector<const engine::SceneObject*> order = drawOrder(*game.screen.canvas);
-        const auto at = [&](const engine::SceneObject* o) { return std::find(order.begin(), order.end(), o) - order.begin(); };
+        const auto at = [&](const engine::SceneObject* o) {
+            return std::find(order.begin(), order.end(), o) - order.begin();
+        };
         std::vector<engine::Selectable*> controls;
         game.screen.canvas->GetComponentsInChildren(controls, true);
         EXPECT_FALSE(controls.empty());
@@ -308,8 +311,10 @@ TEST(Catalog, NamesEveryMinigameOnceAndGivesEachTypeOneLauncher) {
     for (const MinigameCatalogRow& row : MinigameCatalog()) {
         names.emplace_back(row.templateName);
         if (row.launcherBadge) launched.push_back(row.type);
-        EXPECT_TRUE(!row.launcherBadge || row.type != MinigameType::None) << row.templateName << ": a launcher needs a type";
-        EXPECT_TRUE(!row.build || (row.makeRecord && row.sounds)) << row.templateName << ": a playable row reads records and has sounds";
+        EXPECT_TRUE(!row.launcherBadge || row.type != MinigameType::None)
+            << row.templateName << ": a launcher needs a type";
+        EXPECT_TRUE(!row.build || (row.makeRecord && row.sounds))
+            << row.templateName << ": a playable row reads records and has sounds";
         EXPECT_TRUE(*row.howTo.picture && *row.howTo.title && *row.howTo.text) << row.templateName << ": a how-to page";
         EXPECT_TRUE(row.loadingTip && *row.loadingTip) << row.templateName << ": a loading tip";
         if (row.launcherBadge) launcherNames.emplace_back(row.typeName);
@@ -326,7 +331,8 @@ TEST(Catalog, NamesEveryMinigameOnceAndGivesEachTypeOneLauncher) {
 
 /// Opens every launcher in turn on a zoo with all of them open; `visit` finds the row's minigame
 /// running and leaves it.
-void OpenEveryLauncher(const std::function<void(testing_support::GameSceneFixture&, const MinigameCatalogRow&)>& visit) {
+void OpenEveryLauncher(
+    const std::function<void(testing_support::GameSceneFixture&, const MinigameCatalogRow&)>& visit) {
     testing_support::GameSceneFixture scene(8);
     scene.Player().minigames = MinigameSequence(scene.App());
     scene.Frames(2);

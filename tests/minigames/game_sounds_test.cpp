@@ -34,7 +34,8 @@ AudioClip Slice(const AudioClip& clip, float fromSeconds, float seconds) {
     AudioClip part = clip;
     const size_t from = static_cast<size_t>(fromSeconds * clip.sampleRate) * static_cast<size_t>(clip.channels);
     const size_t count = static_cast<size_t>(seconds * clip.sampleRate) * static_cast<size_t>(clip.channels);
-    part.samples.assign(clip.samples.begin() + static_cast<long>(from), clip.samples.begin() + static_cast<long>(std::min(from + count, clip.samples.size())));
+    part.samples.assign(clip.samples.begin() + static_cast<long>(from),
+                        clip.samples.begin() + static_cast<long>(std::min(from + count, clip.samples.size())));
     return part;
 }
 
@@ -51,8 +52,9 @@ TEST_F(SoundBankFixture, EveryClipIsNamedLevelledAndClickFree) {
     for (const engine::SoundRecipe& recipe : GameSounds()) names.insert(recipe.name);
     EXPECT_EQ(names.size(), GameSounds().size()) << "two recipes share a name";
     EXPECT_EQ(Bank().size(), names.size());
-    for (const char* expected : {"Click", "WinJingle", "LoseJingle", "BirdNote0", "BirdNote1", "BirdNote2", "BirdNote3",
-                                 "BirdNote4", "EggCrack", "EggHatch", "PandaRight", "PandaWrong", "Whoosh", "Padlock", "Unlock", "MainTheme"})
+    for (const char* expected :
+         {"Click", "WinJingle", "LoseJingle", "BirdNote0", "BirdNote1", "BirdNote2", "BirdNote3", "BirdNote4",
+          "EggCrack", "EggHatch", "PandaRight", "PandaWrong", "Whoosh", "Padlock", "Unlock", "MainTheme"})
         EXPECT_TRUE(names.count(expected)) << expected;
 
     for (const auto& [name, clip] : Bank()) {
@@ -80,10 +82,10 @@ TEST_F(SoundBankFixture, LengthsFitTheirUse) {
         const char* name;
         float minSeconds, maxSeconds;
     };
-    const Case cases[] = {{"Click", 0.02f, 0.15f},     {"WinJingle", 1.3f, 1.7f},   {"LoseJingle", 1.3f, 1.7f},
-                          {"EggCrack", 0.05f, 0.4f},   {"EggHatch", 0.4f, 1.2f},    {"PandaRight", 0.3f, 1.2f},
-                          {"PandaWrong", 0.15f, 0.6f}, {"Whoosh", 0.2f, 0.8f},      {"MainTheme", 30.0f, 60.0f},
-                          {"Padlock", 0.15f, 0.5f},    {"Unlock", 0.5f, 1.3f},      {"Lullaby", 12.0f, 40.0f}};
+    const Case cases[] = {{"Click", 0.02f, 0.15f},     {"WinJingle", 1.3f, 1.7f}, {"LoseJingle", 1.3f, 1.7f},
+                          {"EggCrack", 0.05f, 0.4f},   {"EggHatch", 0.4f, 1.2f},  {"PandaRight", 0.3f, 1.2f},
+                          {"PandaWrong", 0.15f, 0.6f}, {"Whoosh", 0.2f, 0.8f},    {"MainTheme", 30.0f, 60.0f},
+                          {"Padlock", 0.15f, 0.5f},    {"Unlock", 0.5f, 1.3f},    {"Lullaby", 12.0f, 40.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const float seconds = Bank().at(c.name).Length();
@@ -138,7 +140,8 @@ TEST_F(SoundBankFixture, LullabyLoopsWithoutSeamAndStaysSoft) {
     const int frames = lullaby.Frames();
     for (int f = 1; f < frames; ++f)
         if (f <= 480 || f >= frames - 480)
-            localStep = std::max(localStep, std::fabs(lullaby.samples[static_cast<size_t>(f)] - lullaby.samples[static_cast<size_t>(f - 1)]));
+            localStep = std::max(localStep, std::fabs(lullaby.samples[static_cast<size_t>(f)] -
+                                                      lullaby.samples[static_cast<size_t>(f - 1)]));
     EXPECT_LE(stats.seamJump, localStep);
     EXPECT_LE(stats.peakDbfs, SOFT_PEAK_DB + 0.1f) << "a lullaby never startles";
 }

@@ -19,7 +19,8 @@ TEST(KeysScenario, LeftAndRightInTurnHatchTheEggFromTheKeysAndFromThePad) {
     for (const std::string device : {"key", "pad"}) {
         ProfileAtLevel profile("egg-keys-" + device, 3);
         // Level 3 needs 5400 reference px: 22 rubs of 250. The first press only hides the card.
-        std::string script = std::string(ENTER_GAME) + "click **/LauncherEggHatch\nwait 0.3\n" + device + " left\nwait 0.3\n";
+        std::string script =
+            std::string(ENTER_GAME) + "click **/LauncherEggHatch\nwait 0.3\n" + device + " left\nwait 0.3\n";
         for (int i = 0; i < 12; ++i) script += device + " right\nframes 2\n" + device + " left\nframes 2\n";
         script += "wait 5\nquit\n";
         const auto run = RunGame("--headless --seed 3 --profile " + profile.path.string() + " --script -", script);

@@ -41,7 +41,8 @@ TEST(SequenceScenario, FirstSequencePlaysEveryMinigameOnceAndRaisesTheLevel) {
     game.Send("click **/Note" + std::to_string(note == 0 ? 1 : 0));
     // The last minigame of the sequence goes once its timer has run out and its end picture shown.
     const std::string lastGone = "Uninit minigame " + sequence.back();
-    for (double waited = 0; waited < 120 && game.All().find(lastGone) == NOT_FOUND; waited += 0.5) game.Send("wait 0.5");
+    for (double waited = 0; waited < 120 && game.All().find(lastGone) == NOT_FOUND; waited += 0.5)
+        game.Send("wait 0.5");
     game.Send("quit");
     ASSERT_EQ(game.Finish(), 0) << game.All();
 

@@ -43,7 +43,8 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
 std::vector<std::uint64_t> Seeds() {
     const std::uint64_t walks = EnvNumber("ZR_MONKEY_WALKS", 0);
     if (walks == 0 && !std::getenv("ZR_MONKEY_SEED")) return {std::begin(FIXED_SEEDS), std::end(FIXED_SEEDS)};
-    const auto clock = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count() % 1'000'000);
+    const auto clock =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count() % 1'000'000);
     const std::uint64_t first = EnvNumber("ZR_MONKEY_SEED", clock);
     std::vector<std::uint64_t> seeds;
     for (std::uint64_t i = 0; i < std::max<std::uint64_t>(walks, 1); ++i) seeds.push_back(first + i);
@@ -65,9 +66,10 @@ TEST_P(Monkey, RandomPlayNeverCrashesLosesTheMenuOrTheLevel) {
         std::fflush(stdout);
         MonkeyWalk walk(seed, profile.path);
         const std::string failure = walk.Run(bursts);
-        EXPECT_TRUE(failure.empty()) << "monkey walk from " << start.name << " with seed " << seed << " failed: " << failure
-                                     << "\nreplay: ZR_MONKEY_SEED=" << seed << " ZR_MONKEY_BURSTS=" << bursts
-                                     << " ctest --preset test -R Monkey." << "\ncommands sent (tree reads left out):\n"
+        EXPECT_TRUE(failure.empty()) << "monkey walk from " << start.name << " with seed " << seed
+                                     << " failed: " << failure << "\nreplay: ZR_MONKEY_SEED=" << seed
+                                     << " ZR_MONKEY_BURSTS=" << bursts << " ctest --preset test -R Monkey."
+                                     << "\ncommands sent (tree reads left out):\n"
                                      << walk.CommandList();
         if (!failure.empty()) continue;
         std::string screens;

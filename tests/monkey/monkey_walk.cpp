@@ -38,7 +38,8 @@ bool Usable(const std::vector<ListedObject>& screen, const std::string& path) {
 bool InGameScene(const std::vector<ListedObject>& screen) { return FindListed(screen, "Player") != nullptr; }
 
 bool MinigameRunning(const std::vector<ListedObject>& screen) {
-    return std::any_of(screen.begin(), screen.end(), [](const ListedObject& o) { return o.path.rfind("Player/", 0) == 0; });
+    return std::any_of(screen.begin(), screen.end(),
+                       [](const ListedObject& o) { return o.path.rfind("Player/", 0) == 0; });
 }
 
 bool Loading(const std::vector<ListedObject>& screen) {
@@ -48,7 +49,8 @@ bool Loading(const std::vector<ListedObject>& screen) {
 
 /// The main menu scene with no popup or list open.
 bool MainMenuIdle(const std::vector<ListedObject>& screen) {
-    if (!Usable(screen, "Canvas/MainMenu/PlayButton") || Loading(screen) || FindListed(screen, "DropdownList")) return false;
+    if (!Usable(screen, "Canvas/MainMenu/PlayButton") || Loading(screen) || FindListed(screen, "DropdownList"))
+        return false;
     for (const char* popup : MAIN_MENU_POPUPS) {
         const ListedObject* panel = FindListed(screen, std::string("Canvas/") + popup + "/Panel");
         if (panel && panel->active) return false;
@@ -72,17 +74,22 @@ std::vector<std::string> ScreensShown(const std::vector<ListedObject>& screen) {
         const ListedObject* o = FindListed(screen, path);
         return o && o->Shown();
     };
-    static const std::pair<const char*, const char*> PARTS[] = {
-        {"Canvas/MainMenu/PlayButton", "MainMenu"},  {"Canvas/SettingsMenu/Panel", "Settings"},
-        {"Canvas/HowToPlayMenu/Panel", "HowToPlay"}, {"Canvas/CreditsMenu/Panel", "MainMenuCredits"},
-        {"DropdownList", "ScreenSizeList"},          {"LoadingScreen", "Loading"},
-        {"Canvas/Menu/PlayButton", "GameMenu"},      {"Canvas/Credits", "GameCredits"},
-        {"Canvas/Story/Rundown", "Intro"},           {"Canvas/Story/Restored", "Ending"},
-        {"Canvas/Logo", "Logo"}};
+    static const std::pair<const char*, const char*> PARTS[] = {{"Canvas/MainMenu/PlayButton", "MainMenu"},
+                                                                {"Canvas/SettingsMenu/Panel", "Settings"},
+                                                                {"Canvas/HowToPlayMenu/Panel", "HowToPlay"},
+                                                                {"Canvas/CreditsMenu/Panel", "MainMenuCredits"},
+                                                                {"DropdownList", "ScreenSizeList"},
+                                                                {"LoadingScreen", "Loading"},
+                                                                {"Canvas/Menu/PlayButton", "GameMenu"},
+                                                                {"Canvas/Credits", "GameCredits"},
+                                                                {"Canvas/Story/Rundown", "Intro"},
+                                                                {"Canvas/Story/Restored", "Ending"},
+                                                                {"Canvas/Logo", "Logo"}};
     for (const auto& [path, name] : PARTS)
         if (shown(path)) names.push_back(name);
     for (const ListedObject& o : screen)
-        if (o.path.rfind("Player/", 0) == 0 && o.path.find('/', 7) == std::string::npos) names.push_back(o.path.substr(7));
+        if (o.path.rfind("Player/", 0) == 0 && o.path.find('/', 7) == std::string::npos)
+            names.push_back(o.path.substr(7));
     return names;
 }
 
@@ -97,8 +104,9 @@ std::string StepBack(const std::vector<ListedObject>& screen, bool alternate) {
     if (MinigameRunning(screen)) return "key escape";
     const ListedObject* credits = FindListed(screen, "Canvas/Credits");
     if (credits && credits->Shown())
-        return alternate && Usable(screen, "Canvas/Credits/Panel/CreditsBackButton") ? "click Canvas/Credits/Panel/CreditsBackButton"
-                                                                                        : "key escape";
+        return alternate && Usable(screen, "Canvas/Credits/Panel/CreditsBackButton")
+                   ? "click Canvas/Credits/Panel/CreditsBackButton"
+                   : "key escape";
     const ListedObject* story = FindListed(screen, "Canvas/Story");
     if (story && story->active) return "key space";  // any key skips a cinematic
     return "wait 0.5";
@@ -107,7 +115,8 @@ std::string StepBack(const std::vector<ListedObject>& screen, bool alternate) {
 /// Whether a release at (x, y) may press an exit button: the one way a tap quits the game.
 bool OnExitButton(const std::vector<ListedObject>& screen, int x, int y) {
     return std::any_of(screen.begin(), screen.end(), [&](const ListedObject& o) {
-        return o.Shown() && o.path.size() >= 10 && o.path.compare(o.path.size() - 10, 10, "ExitButton") == 0 && o.Contains(x, y);
+        return o.Shown() && o.path.size() >= 10 && o.path.compare(o.path.size() - 10, 10, "ExitButton") == 0 &&
+               o.Contains(x, y);
     });
 }
 
@@ -161,8 +170,8 @@ std::string MonkeyWalk::CommandList() const {
 }
 
 void MonkeyWalk::Launch() {
-    game = std::make_unique<GameProcess>("--headless --log --seed " + std::to_string(seed) + " --profile " + profile.string() +
-                                         " --script - 2>" + errors.string());
+    game = std::make_unique<GameProcess>("--headless --log --seed " + std::to_string(seed) + " --profile " +
+                                         profile.string() + " --script - 2>" + errors.string());
     if (!commands.empty()) commands.push_back("# restart");
 }
 
@@ -209,8 +218,8 @@ bool MonkeyWalk::EndedCleanly(const std::string& command) {
     const std::string stderrText = Read(errors);
     if (status != 0)
         Fail("the game ended with status " + std::to_string(status) + " during '" + command + "'");
-    else if (stderrText.find("Sanitizer") != std::string::npos || stderrText.find("runtime error") != std::string::npos ||
-             stderrText.find("error:") != std::string::npos)
+    else if (stderrText.find("Sanitizer") != std::string::npos ||
+             stderrText.find("runtime error") != std::string::npos || stderrText.find("error:") != std::string::npos)
         Fail("the game reported an error or a sanitizer finding before it ended");
     return failure.empty();
 }
@@ -353,7 +362,8 @@ void MonkeyWalk::CheckMenuAnswers() {
     Send(inGame ? "key escape" : "click Canvas/HowToPlayMenu/Panel/BackButton");
     Send("wait 0.8");
     const std::vector<ListedObject> closed = Look();
-    if (failure.empty() && !(inGame ? GameMenuIdle(closed) : MainMenuIdle(closed))) Fail("the menu did not come back after its page");
+    if (failure.empty() && !(inGame ? GameMenuIdle(closed) : MainMenuIdle(closed)))
+        Fail("the menu did not come back after its page");
 }
 
 void MonkeyWalk::CheckLevel() {

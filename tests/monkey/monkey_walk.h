@@ -37,7 +37,7 @@ public:
 private:
     struct Target {
         std::string where;  // an object path or "X Y", as a command names it
-        int x = 0, y = 0;  // where the pointer lands
+        int x = 0, y = 0;   // where the pointer lands
     };
 
     void Launch();

@@ -13,7 +13,7 @@ struct ListedObject {
     int x = 0, y = 0, w = 0, h = 0;  // screen rectangle, top-left origin
     std::vector<std::string> components;
     bool active = true;
-    bool hidden = false;        // faded out by its UI groups
+    bool hidden = false;  // faded out by its UI groups
     bool interactable = true;
 
     bool Has(const std::string& component) const {
@@ -40,7 +40,8 @@ inline std::vector<ListedObject> ParseTree(const std::string& text) {
         std::istringstream rect(line.substr(open + 2, close - open - 2));
         if (!(rect >> o.x >> o.y >> o.w >> o.h)) continue;
         const size_t quote = line.find('"', close);
-        std::istringstream words(line.substr(close + 1, quote == std::string::npos ? std::string::npos : quote - close - 1));
+        std::istringstream words(
+            line.substr(close + 1, quote == std::string::npos ? std::string::npos : quote - close - 1));
         std::string word, flag;
         while (words >> word) {
             if (word.front() != '(') {

@@ -59,7 +59,8 @@ struct Kind {
 class FrameAnimatorKinds : public FrameAnimatorTest {
 protected:
     template <class T>
-    std::function<Sprite()> WithView(const std::vector<Sprite>& frames, void (*assign)(T&, const std::vector<Sprite>&)) {
+    std::function<Sprite()> WithView(const std::vector<Sprite>& frames,
+                                     void (*assign)(T&, const std::vector<Sprite>&)) {
         SpriteView* view = nullptr;
         Make<T>([&](SceneObject& o, T& a) {
             view = &o.AddComponent<SpriteView>();

@@ -17,9 +17,11 @@ TEST(SwitchableFrames, ASequenceShorterThanTheOneItSwitchesFromIsReportedAndRepl
     const std::vector<engine::Sprite> two(three.begin(), three.begin() + 2);
     EXPECT_EQ(SwitchableFrames(*app, three, two, "Egg", "sprites1"), three) << "longer is fine";
     EXPECT_EQ(SwitchableFrames(*app, two, two, "Egg", "sprites1"), two);
-    EXPECT_FALSE(testing_support::Logged(*app, "Egg: sprites1 has 2 frames, fewer than the 2 it switches from; it shows those instead"));
+    EXPECT_FALSE(testing_support::Logged(
+        *app, "Egg: sprites1 has 2 frames, fewer than the 2 it switches from; it shows those instead"));
     EXPECT_EQ(SwitchableFrames(*app, two, three, "Egg", "sprites2"), three);
-    EXPECT_TRUE(testing_support::Logged(*app, "Egg: sprites2 has 2 frames, fewer than the 3 it switches from; it shows those instead"));
+    EXPECT_TRUE(testing_support::Logged(
+        *app, "Egg: sprites2 has 2 frames, fewer than the 3 it switches from; it shows those instead"));
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST(FocusScenario, TheFocusOrderReachesEveryControlOfEveryScreen) {
     const struct {
         const char* opener;
         const char* root;
-    } popups[] = {{"SettingsButton", "Canvas/SettingsMenu/"}, {"HowToPlayButton", "Canvas/HowToPlayMenu/"},
+    } popups[] = {{"SettingsButton", "Canvas/SettingsMenu/"},
+                  {"HowToPlayButton", "Canvas/HowToPlayMenu/"},
                   {"CreditsButton", "Canvas/CreditsMenu/"}};
     for (const auto& p : popups) {
         game.Send(std::string("click **/MainMenu/") + p.opener);
@@ -107,7 +108,8 @@ TEST(FocusScenario, EnterPressesTheFocusAndEscapeGoesBack) {
     game.Send("key return");
     game.Send("wait 0.8");
     const std::string open = game.Send("tree");
-    EXPECT_EQ(open.find("Canvas/SettingsMenu [0 0 1280 720] RectTransform UiGroup SettingsMenu (hidden)"), NOT_FOUND) << open;
+    EXPECT_EQ(open.find("Canvas/SettingsMenu [0 0 1280 720] RectTransform UiGroup SettingsMenu (hidden)"), NOT_FOUND)
+        << open;
     EXPECT_NE(RingRect(open), "");
     game.Send("key escape");
     game.Send("wait 0.8");

@@ -12,6 +12,7 @@
 #include "platform/store/settings_store.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/text.h"
+#include "scenario.h"
 #include "scenes/game_setup.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/team_scene.h"
@@ -20,7 +21,6 @@
 #include "services/grown_up_settings.h"
 #include "support/grown_up_gate_driver.h"
 #include "support/pointer_driver.h"
-#include "scenario.h"
 #include "test_app.h"
 
 using namespace game;
@@ -165,10 +165,12 @@ TEST(GrownUpsPage, TheLevelStepsByHandWithinItsRange) {
         LockedGame game(MAIN_MENU_SCENE_NAME, false);
         game.app->Settings().SetInt(Player::SAVE_PROGRESS_KEY, c.stored);
         game.OpenGrownUps();
-        EXPECT_EQ(game.Find("Canvas/GrownUps/**/LevelValue")->GetComponent<engine::Text>()->text, std::to_string(c.stored));
+        EXPECT_EQ(game.Find("Canvas/GrownUps/**/LevelValue")->GetComponent<engine::Text>()->text,
+                  std::to_string(c.stored));
         game.Tap(std::string("Canvas/GrownUps/**/") + c.button);
         EXPECT_EQ(game.app->Settings().GetInt(Player::SAVE_PROGRESS_KEY), c.after) << c.stored << " " << c.button;
-        EXPECT_EQ(game.Find("Canvas/GrownUps/**/LevelValue")->GetComponent<engine::Text>()->text, std::to_string(c.after));
+        EXPECT_EQ(game.Find("Canvas/GrownUps/**/LevelValue")->GetComponent<engine::Text>()->text,
+                  std::to_string(c.after));
     }
 }
 

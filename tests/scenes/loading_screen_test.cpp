@@ -37,7 +37,9 @@ engine::SceneObject* Find(engine::SceneObject& root, const std::string& path) {
 
 class LoadingScreenTest : public testing_support::SceneLoadTest {
 protected:
-    void SetUp() override { StartApp([](engine::World& w) { BuildLoadingScreen(w); }); }
+    void SetUp() override {
+        StartApp([](engine::World& w) { BuildLoadingScreen(w); });
+    }
 
     engine::SceneObject& Screen() {
         const auto screens = ObjectsNamed(LOADING_SCREEN_NAME);

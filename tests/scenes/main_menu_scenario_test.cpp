@@ -49,7 +49,8 @@ TEST(MainMenuScenario, SettingsSurviveARestartAndPlayGoesThroughTheLoadingScreen
     }
     const std::string settings = Read(profile.path / "settings.json");
     std::smatch music;
-    ASSERT_TRUE(std::regex_search(settings, music, std::regex(R"re("AudioManager\.MusicVolume": ([\d.e-]+))re"))) << settings;
+    ASSERT_TRUE(std::regex_search(settings, music, std::regex(R"re("AudioManager\.MusicVolume": ([\d.e-]+))re")))
+        << settings;
     EXPECT_LT(std::stod(music[1]), 0.6);
 
     GameProcess game(args);
@@ -97,8 +98,8 @@ namespace {
 // A second tap on a popup's back button while the popup slides away closed the main menu under
 // it as well, leaving an empty screen with no way on but quitting (found by the monkey walk).
 TEST(MainMenuScenario, ABackButtonTappedTwiceClosesOnlyItsOwnPopup) {
-    const char* popups[][2] = {{"SettingsButton", "SettingsMenu"}, {"HowToPlayButton", "HowToPlayMenu"},
-                               {"CreditsButton", "CreditsMenu"}};
+    const char* popups[][2] = {
+        {"SettingsButton", "SettingsMenu"}, {"HowToPlayButton", "HowToPlayMenu"}, {"CreditsButton", "CreditsMenu"}};
     for (const auto& [button, popup] : popups) {
         TempDir profile("main-menu-back");
         GameProcess game("--headless --seed 5 --profile " + profile.path.string() + " --script -");
@@ -113,7 +114,8 @@ TEST(MainMenuScenario, ABackButtonTappedTwiceClosesOnlyItsOwnPopup) {
         game.Send("quit");
         EXPECT_EQ(game.Finish(), 0) << popup;
         EXPECT_TRUE(std::regex_search(tree, std::regex(R"(Canvas/MainMenu/PlayButton \[[^\n(]*\n)")))
-            << popup << ": the main menu stays on the screen\n" << tree;
+            << popup << ": the main menu stays on the screen\n"
+            << tree;
         EXPECT_TRUE(std::regex_search(tree, std::regex("Canvas/" + std::string(popup) + "/Panel \\[.*\\(inactive\\)")))
             << popup << " is closed";
     }

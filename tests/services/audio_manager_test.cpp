@@ -125,7 +125,9 @@ TEST_F(AudioManagerTest, StoredVolumesOutOfRangeAreClampedAndWrittenBack) {
     EXPECT_FLOAT_EQ(settings.GetFloat(AudioManager::SAVE_KEY_MUSIC), 0);
     EXPECT_EQ(settings.GetFloat(AudioManager::SAVE_KEY_SOUND), 1);
     const auto lines = testing_support::LogTexts(*app);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("outside 0 to 1") != std::string::npos; }), 3);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("outside 0 to 1") != std::string::npos; }),
+              3);
     // The warning shows the value as stored, not rounded to look like the 1 it is not.
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "Setting \"AudioManager.SoundVolume\" holds 1.0000001, outside 0 to 1; using 1"),

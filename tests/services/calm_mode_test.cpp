@@ -25,8 +25,8 @@ TEST(CalmMode, TheStoredChoiceWinsAndNoChoiceFollowsTheSystem) {
         {"", true, true, false},
         {R"({"CalmMode":1})", false, true, false},
         {R"({"CalmMode":0})", true, false, false},
-        {R"({"CalmMode":7})", false, true, true},        // beyond the range: the nearest bound
-        {R"({"CalmMode":"calm"})", true, true, true},    // unreadable: the system's, with a warning
+        {R"({"CalmMode":7})", false, true, true},      // beyond the range: the nearest bound
+        {R"({"CalmMode":"calm"})", true, true, true},  // unreadable: the system's, with a warning
         {R"({"CalmMode":"calm"})", false, false, true},
     };
     for (const Case& c : cases) {

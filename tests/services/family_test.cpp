@@ -123,7 +123,10 @@ TEST_F(FamilyTest, DamagedOrLostListIsRebuiltFromTheFoldersKeepingEveryChildsPro
     struct Case {
         const char* name;
         const char* list;  // nullptr: the file is deleted
-    } cases[] = {{"corrupt", "{\"Family.Current\": 2, \"Child.1.An"}, {"not json", "\x01\x02garbage"}, {"lost", nullptr}, {"empty object", "{}"}};
+    } cases[] = {{"corrupt", "{\"Family.Current\": 2, \"Child.1.An"},
+                 {"not json", "\x01\x02garbage"},
+                 {"lost", nullptr},
+                 {"empty object", "{}"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(data.path);

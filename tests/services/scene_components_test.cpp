@@ -52,7 +52,8 @@ TEST_F(MoveToDontDestroyOnloadTest, KeepsTheFirstObjectOfANameAcrossLoads) {
 
 TEST(SwitchToMainMenu, LoadsTheMainMenuOnItsFirstFrame) {
     auto app = testing_support::MakeTestApp();
-    app->Scenes().Register("Startup", [](engine::World& w) { w.CreateObject("Switch").AddComponent<SwitchToMainMenu>(); });
+    app->Scenes().Register("Startup",
+                           [](engine::World& w) { w.CreateObject("Switch").AddComponent<SwitchToMainMenu>(); });
     app->Scenes().Register("MainMenu", [](engine::World& w) { w.CreateObject("Menu"); });
     app->Start();
     app->RunFrame();
@@ -61,7 +62,8 @@ TEST(SwitchToMainMenu, LoadsTheMainMenuOnItsFirstFrame) {
 
 TEST(SwitchToMainMenu, StopsAskingOnceTheEngineRefuses) {
     auto app = testing_support::MakeTestApp();
-    app->Scenes().Register("Startup", [](engine::World& w) { w.CreateObject("Switch").AddComponent<SwitchToMainMenu>(); });
+    app->Scenes().Register("Startup",
+                           [](engine::World& w) { w.CreateObject("Switch").AddComponent<SwitchToMainMenu>(); });
     app->Start();
     RunFrames(*app, 10);
     EXPECT_EQ(testing_support::LogTexts(*app),

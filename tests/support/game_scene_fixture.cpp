@@ -13,11 +13,10 @@
 namespace testing_support {
 
 namespace {
-const game::MinigameType TYPES[] = {game::MinigameType::Pandas, game::MinigameType::Bird,
-                                    game::MinigameType::EggHatch, game::MinigameType::Snake,
-                                    game::MinigameType::TurtleTap, game::MinigameType::Owl,
-                                    game::MinigameType::CrabRun, game::MinigameType::Aligator,
-                                    game::MinigameType::None};
+const game::MinigameType TYPES[] = {
+    game::MinigameType::Pandas,  game::MinigameType::Bird,      game::MinigameType::EggHatch,
+    game::MinigameType::Snake,   game::MinigameType::TurtleTap, game::MinigameType::Owl,
+    game::MinigameType::CrabRun, game::MinigameType::Aligator,  game::MinigameType::None};
 }
 
 GameSceneFixture::GameSceneFixture(int storedLevel, int cinematicShowed, int minigameCount) {
@@ -37,16 +36,12 @@ GameSceneFixture::GameSceneFixture(int storedLevel, int cinematicShowed, int min
     for (int i = 0; i < minigameCount; ++i) {
         const std::string name = "Scripted" + std::to_string(i);
         const game::MinigameType type = TYPES[i % 9];
-        player->minigames.push_back({{name, [type](engine::SceneObject& root) {
-                                          root.AddComponent<ScriptedMinigame>().type = type;
-                                      }},
-                                     type});
+        player->minigames.push_back(
+            {{name, [type](engine::SceneObject& root) { root.AddComponent<ScriptedMinigame>().type = type; }}, type});
     }
 }
 
-ScriptedMinigame* GameSceneFixture::Running() {
-    return dynamic_cast<ScriptedMinigame*>(player->CurrMinigame());
-}
+ScriptedMinigame* GameSceneFixture::Running() { return dynamic_cast<ScriptedMinigame*>(player->CurrMinigame()); }
 
 std::vector<std::string> GameSceneFixture::Order() {
     std::vector<std::string> names;

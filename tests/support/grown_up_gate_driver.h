@@ -17,7 +17,9 @@ class GrownUpGateDriver {
 public:
     explicit GrownUpGateDriver(engine::Application& app) : app(app), pointer(app) {}
 
-    engine::SceneObject* Part(const std::string& name) { return engine::FindObjectByPath(app, "GrownUpGate/**/" + name); }
+    engine::SceneObject* Part(const std::string& name) {
+        return engine::FindObjectByPath(app, "GrownUpGate/**/" + name);
+    }
     bool Shown() { return engine::FindObjectByPath(app, "GrownUpGate") != nullptr; }
     /// Taps the gate's part `name` (Key7, KeyOk, GateClose ...).
     void Tap(const std::string& name) {

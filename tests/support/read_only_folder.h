@@ -17,7 +17,8 @@ namespace testing_support {
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(std::filesystem::path folder) : folder(std::move(folder)) {
-        std::filesystem::permissions(this->folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(this->folder,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         if (::geteuid() == 0) SetImmutable(true);
         made = !Writable();
     }

@@ -50,8 +50,8 @@ protected:
             if (buildStart) buildStart(w);
         });
         app->Scenes().Register("Next", [](engine::World& w) { w.CreateObject("NextThing"); });
-        app->Scenes().Register("Slow", [](engine::World& w) { w.CreateObject("SlowThing"); },
-                               engine::ScenePreload{{"ui"}, {}});
+        app->Scenes().Register(
+            "Slow", [](engine::World& w) { w.CreateObject("SlowThing"); }, engine::ScenePreload{{"ui"}, {}});
         app->Start();
         app->RunFrame();
         game::EventManager::Subscribe(game::BusEvent::OnSceneLoadStart,

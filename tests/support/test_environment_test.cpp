@@ -16,7 +16,8 @@ TEST(TestEnvironment, EveryVariableCTestSetsReachesTheTests) {
     }
     for (const char* name : {"LSAN_OPTIONS", "TSAN_OPTIONS"}) {
         const char* value = std::getenv(name);
-        EXPECT_NE(std::string(value ? value : "").find("suppressions="), std::string::npos) << name << " names no suppressions";
+        EXPECT_NE(std::string(value ? value : "").find("suppressions="), std::string::npos)
+            << name << " names no suppressions";
     }
 }
 

@@ -43,10 +43,12 @@ TEST(AptGetWaiting, WaitsForAHeldPackageLockAndSaysWhoHoldsIt) {
         std::string command = "cd " + dir.path.string() + " && ";
         if (c.holdSeconds > 0)
             // Started in the background; the run begins once the lock is taken, however busy the machine.
-            command += "{ flock " + lock.string() + " sleep " + std::to_string(c.holdSeconds) + " >/dev/null 2>&1 & } && " +
-                       "for i in $(seq 200); do flock -n " + lock.string() + " true || break; sleep 0.05; done && ";
+            command += "{ flock " + lock.string() + " sleep " + std::to_string(c.holdSeconds) +
+                       " >/dev/null 2>&1 & } && " + "for i in $(seq 200); do flock -n " + lock.string() +
+                       " true || break; sleep 0.05; done && ";
         command += "PATH=" + (dir.path / "bin").string() + ":$PATH ZR_APT_LOCKS=" + lock.string() +
-                   " ZR_APT_LOCK_WAIT=" + std::to_string(c.waitSeconds) + " " ZR_SOURCE_DIR "/tools/apt-get-waiting install -y some-package 2>&1";
+                   " ZR_APT_LOCK_WAIT=" + std::to_string(c.waitSeconds) +
+                   " " ZR_SOURCE_DIR "/tools/apt-get-waiting install -y some-package 2>&1";
         const auto run = RunCommand(command);
 
         EXPECT_EQ(run.status, 0) << run.out;

@@ -8,9 +8,9 @@
 #include "platform/core/log.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <map>
 #include <string>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -53,8 +53,8 @@ void Fft(std::vector<std::complex<float>>& a) {
 }
 
 bool WritePicture(const engine::AudioClip& clip, const std::string& path) {
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, IMAGE_WIDTH, WAVE_HEIGHT + SPECTRUM_HEIGHT, 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* image =
+        SDL_CreateRGBSurfaceWithFormat(0, IMAGE_WIDTH, WAVE_HEIGHT + SPECTRUM_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
     if (!image) return false;
     auto* pixels = static_cast<Uint32*>(image->pixels);
     const int pitch = image->pitch / 4;
@@ -91,9 +91,9 @@ bool WritePicture(const engine::AudioClip& clip, const std::string& path) {
             const int bin = std::min(FFT_SIZE / 2 - 1, static_cast<int>(hz * FFT_SIZE / clip.sampleRate));
             const float db = 20.0f * std::log10(std::abs(bins[static_cast<size_t>(bin)]) / (FFT_SIZE / 4) + 1e-9f);
             const float level = std::clamp((db + 90.0f) / 90.0f, 0.0f, 1.0f);
-            pixels[(WAVE_HEIGHT + y) * pitch + x] = SDL_MapRGBA(image->format, static_cast<Uint8>(255 * level),
-                                                               static_cast<Uint8>(200 * level * level),
-                                                               static_cast<Uint8>(80 + 120 * level * (1 - level)), 255);
+            pixels[(WAVE_HEIGHT + y) * pitch + x] =
+                SDL_MapRGBA(image->format, static_cast<Uint8>(255 * level), static_cast<Uint8>(200 * level * level),
+                            static_cast<Uint8>(80 + 120 * level * (1 - level)), 255);
         }
     }
     const bool ok = IMG_SavePNG(image, path.c_str()) == 0;
@@ -133,7 +133,8 @@ int main(int argc, char** argv) {
         const std::string name = "BirdNote" + std::to_string(i);
         const float sung = engine::EstimatePitchHz(bank.at(name));
         const float want = game::BirdNoteHz(i);
-        std::printf("  %s %8.1f Hz %8.1f Hz  %+6.2f semitones\n", name.c_str(), want, sung, 12.0f * std::log2(sung / want));
+        std::printf("  %s %8.1f Hz %8.1f Hz  %+6.2f semitones\n", name.c_str(), want, sung,
+                    12.0f * std::log2(sung / want));
     }
     std::printf("\nwritten to %s\n", outDir.c_str());
     return status;

@@ -12,7 +12,10 @@
 
 static SDL_Surface* Load(const char* path, int w, int h) {
     SDL_RWops* rw = SDL_RWFromFile(path, "rb");
-    if (!rw) { std::fprintf(stderr, "cannot open %s\n", path); return nullptr; }
+    if (!rw) {
+        std::fprintf(stderr, "cannot open %s\n", path);
+        return nullptr;
+    }
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     if (!s) std::fprintf(stderr, "cannot rasterise %s: %s\n", path, IMG_GetError());

@@ -40,8 +40,8 @@ AudioClip SynthBirdNote(int index) {
             break;
         case 2:  // trill
             out = Silence(0.5f);
-            AddChirp(out, 0.0f, 0.5f, PitchGlide{.fromHz = hz, .toHz = hz, .vibratoHz = 15.0f, .vibratoSemitones = 1.0f},
-                     1.0f);
+            AddChirp(out, 0.0f, 0.5f,
+                     PitchGlide{.fromHz = hz, .toHz = hz, .vibratoHz = 15.0f, .vibratoSemitones = 1.0f}, 1.0f);
             break;
         case 3:  // double chirp
             out = Silence(0.44f);
@@ -50,8 +50,8 @@ AudioClip SynthBirdNote(int index) {
             break;
         default:  // warble
             out = Silence(0.55f);
-            AddChirp(out, 0.0f, 0.55f, PitchGlide{.fromHz = hz, .toHz = hz, .vibratoHz = 6.5f, .vibratoSemitones = 0.6f},
-                     1.0f);
+            AddChirp(out, 0.0f, 0.55f,
+                     PitchGlide{.fromHz = hz, .toHz = hz, .vibratoHz = 6.5f, .vibratoSemitones = 0.6f}, 1.0f);
             break;
     }
     ApplyRoom(out, 1, Room{.size = 0.6f, .feedback = 0.45f, .dampingHz = 7000.0f, .wet = 0.1f});
@@ -60,10 +60,8 @@ AudioClip SynthBirdNote(int index) {
 
 std::span<const SoundRecipe> BirdSounds() {
     static constexpr SoundRecipe RECIPES[] = {
-        {"BirdNote0", [] { return SynthBirdNote(0); }},
-        {"BirdNote1", [] { return SynthBirdNote(1); }},
-        {"BirdNote2", [] { return SynthBirdNote(2); }},
-        {"BirdNote3", [] { return SynthBirdNote(3); }},
+        {"BirdNote0", [] { return SynthBirdNote(0); }}, {"BirdNote1", [] { return SynthBirdNote(1); }},
+        {"BirdNote2", [] { return SynthBirdNote(2); }}, {"BirdNote3", [] { return SynthBirdNote(3); }},
         {"BirdNote4", [] { return SynthBirdNote(4); }},
     };
     return RECIPES;

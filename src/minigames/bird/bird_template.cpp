@@ -93,8 +93,10 @@ SpriteRendererAnimator2& BuildBird(SceneObject& root, SimonsSayMinigame& game) {
     animator.secondsForOneSprite = BIRD_FRAME_SECONDS;
     animator.sprites0 = Frames(app, "bird/bird_0");
     animator.sprites1 = SwitchableFrames(app, Frames(app, "bird/bird_1"), animator.sprites0, root.Name(), "sprites1");
-    game.loseSprites = SwitchableFrames(app, Frames(app, "bird/bird_sleepy_0"), animator.sprites0, root.Name(), "loseSprites");
-    game.pointSprites = SwitchableFrames(app, Frames(app, "bird/bird_point_0"), animator.sprites0, root.Name(), "pointSprites");
+    game.loseSprites =
+        SwitchableFrames(app, Frames(app, "bird/bird_sleepy_0"), animator.sprites0, root.Name(), "loseSprites");
+    game.pointSprites =
+        SwitchableFrames(app, Frames(app, "bird/bird_point_0"), animator.sprites0, root.Name(), "pointSprites");
     view.sprite = animator.sprites0.front();
     game.birdBody = Ref<SceneObject>(bird);
     return animator;
@@ -119,7 +121,8 @@ void BuildNotes(SceneObject& root, SimonsSayMinigame& game) {
 
         SceneObject& note = notes.CreateChild("Note" + index);
         note.GetTransform().SetLocalPosition(position);
-        engine::SpriteView& view = AddView(note, Sprites(app).Get("bird/note_" + index), {NOTE_SIZE, NOTE_SIZE}, NOTE_ORDER);
+        engine::SpriteView& view =
+            AddView(note, Sprites(app).Get("bird/note_" + index), {NOTE_SIZE, NOTE_SIZE}, NOTE_ORDER);
         SceneObject& glow = note.CreateChild("Glow");
         AddView(glow, Sprites(app).Get("bird/note_glow"), {NOTE_GLOW_SIZE, NOTE_GLOW_SIZE}, NOTE_ORDER - 1);
         AddPulse(glow, NOTE_GLOW_SECONDS, NOTE_GLOW_SWELL, NOTE_GLOW_DIM);
@@ -178,10 +181,13 @@ BaseBaseMinigame& BuildBirdSongMinigame(SceneObject& root) {
     game.sranim = Ref<SpriteRendererAnimator2>(BuildBird(root, game));
     BuildNotes(root, game);
 
-    game.screen =
-        BuildMinigameScreen(root, BirdHelpCard(), false,
-                            EndAnimal{.win = "", .lose = "", .at = BIRD_ON_SCREEN, .size = BIRD_SIZE * Viewport::PIXELS_PER_UNIT,
-                                      .badgeAbove = false, .winJingle = "WinJingle"});
+    game.screen = BuildMinigameScreen(root, BirdHelpCard(), false,
+                                      EndAnimal{.win = "",
+                                                .lose = "",
+                                                .at = BIRD_ON_SCREEN,
+                                                .size = BIRD_SIZE * Viewport::PIXELS_PER_UNIT,
+                                                .badgeAbove = false,
+                                                .winJingle = "WinJingle"});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     BuildBanner(*game.screen.canvas, game);
     return game;

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "flow/one_switch_play.h"
 #include "minigames/crab/crab_obstacle.h"
 #include "platform/anim/animator.h"
-#include "flow/one_switch_play.h"
 #include "platform/app/application.h"
-#include "platform/input/input_state.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/input/input_state.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/sprite_view.h"
 #include "platform/ui/text.h"
@@ -42,7 +42,8 @@ void CrabMinigame::ChangeLine(int step) {
     if (IsFirstClick() || IsUninitialized()) return;  // the press that clears the help card moves nothing
     line += step;
     StopMove();
-    moveRoutine = StartRoutine(Move(lineHeight * static_cast<float>(line), difficulty.speed * static_cast<float>(step)));
+    moveRoutine =
+        StartRoutine(Move(lineHeight * static_cast<float>(line), difficulty.speed * static_cast<float>(step)));
     if (!IsDecided()) AudioManager::Instance().PlaySound(moveClip);
 }
 

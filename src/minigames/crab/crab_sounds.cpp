@@ -14,7 +14,8 @@ float Hz(const char* note) { return MidiToHz(static_cast<float>(NoteNumber(note)
 
 AudioClip SynthCrabMove() {
     std::vector<float> out = Silence(0.16f);
-    for (int i = 0; i < 3; ++i) MixInto(out, WoodBlock(1300.0f + 150.0f * static_cast<float>(i)), SecondsToFrames(0.045 * i), 0.5f);
+    for (int i = 0; i < 3; ++i)
+        MixInto(out, WoodBlock(1300.0f + 150.0f * static_cast<float>(i)), SecondsToFrames(0.045 * i), 0.5f);
     return FinishClip("CrabMove", std::move(out), 1, SOFT_PEAK_DB);
 }
 
@@ -36,9 +37,8 @@ AudioClip SynthCrabFanfare() {
         const char* name;
         float at, velocity;
     };
-    constexpr Note CALL[] = {{"G4", 0.0f, 0.8f},  {"C5", 0.15f, 0.85f}, {"E5", 0.3f, 0.9f},
-                             {"G4", 0.6f, 0.8f},  {"C5", 0.75f, 0.85f}, {"G5", 0.9f, 1.0f},
-                             {"E5", 1.2f, 0.9f},  {"G5", 1.35f, 0.95f}};
+    constexpr Note CALL[] = {{"G4", 0.0f, 0.8f},   {"C5", 0.15f, 0.85f}, {"E5", 0.3f, 0.9f}, {"G4", 0.6f, 0.8f},
+                             {"C5", 0.75f, 0.85f}, {"G5", 0.9f, 1.0f},   {"E5", 1.2f, 0.9f}, {"G5", 1.35f, 0.95f}};
     for (const Note& n : CALL) {
         MixInto(out, MarimbaNote(Hz(n.name), n.velocity), SecondsToFrames(n.at), 0.5f);
         MixInto(out, BellNote(Hz(n.name) * 2.0f, 0.5f, 0.7f), SecondsToFrames(n.at), 0.1f);

@@ -37,8 +37,8 @@ constexpr float CRAB_SIZE = 2.1f;
 constexpr float CRAB_HIT_RADIUS = 50.f / 256.f * CRAB_SIZE;  // the shell only: a claw brushing past is forgiven
 constexpr float OBSTACLE_SIZE = 1.9f;
 constexpr float OBSTACLE_RADIUS = 76.f / 256.f * OBSTACLE_SIZE;  // a little inside the pictures
-constexpr float SPAWN_X = 10.5f;      // just off the right edge
-constexpr float KILL_ZONE_X = -11.5f;  // just off the left edge
+constexpr float SPAWN_X = 10.5f;                                 // just off the right edge
+constexpr float KILL_ZONE_X = -11.5f;                            // just off the left edge
 constexpr Vec2 KILL_ZONE_SIZE{2, 14};
 constexpr float CRAB_FRAME_SECONDS = 0.15f;
 constexpr float END_FRAME_SECONDS = 0.4f;
@@ -156,8 +156,12 @@ BaseBaseMinigame& BuildCrabMinigame(SceneObject& root) {
     BuildLanes(field, game);
     BuildCrab(field, game);
     game.screen = BuildMinigameScreen(root, CrabHelpCard(), true,
-                                      EndAnimal{.win = "crab/crab_won_0", .lose = "crab/crab_lost_0", .at = END_CRAB_CENTRE,
-                                                .size = END_CRAB_SIZE, .badgeAbove = false, .winJingle = ""});
+                                      EndAnimal{.win = "crab/crab_won_0",
+                                                .lose = "crab/crab_lost_0",
+                                                .at = END_CRAB_CENTRE,
+                                                .size = END_CRAB_SIZE,
+                                                .badgeAbove = false,
+                                                .winJingle = ""});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     BuildControls(*game.screen.controls, *game.screen.canvas, game);
     return game;

@@ -2,7 +2,6 @@
 
 #include "minigames/croco/croco_minigame.h"
 #include "platform/app/application.h"
-#include "platform/input/input_state.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input_state.h"
@@ -53,7 +52,9 @@ void CrocoBrush::Steer() {
 
 void CrocoBrush::OnTriggerEnter(engine::SceneObject& other) { Wear(other, alphaChangePerEnter); }
 
-void CrocoBrush::OnTriggerStay(engine::SceneObject& other) { Wear(other, alphaChangePerUnit * (currPos - prevPos).Length()); }
+void CrocoBrush::OnTriggerStay(engine::SceneObject& other) {
+    Wear(other, alphaChangePerUnit * (currPos - prevPos).Length());
+}
 
 void CrocoBrush::Wear(engine::SceneObject& spot, float amount) {
     if (spot.Name().find(CARIES_NAME) == std::string::npos) return;

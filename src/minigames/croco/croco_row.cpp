@@ -16,10 +16,14 @@ MinigameCatalogRow CrocoRow() {
             .launcherBadge = "launchers/crocodile_0",
             .launcherHint = "Brush the\ncrocodile's teeth",
             .sounds = CrocoSounds,
-            .howTo = {"howto/croco", "Clean teeth", "Brush every sugar bug\noff the crocodile's teeth\nArrows or a stick; not with one switch"},
+            .howTo = {"howto/croco", "Clean teeth",
+                      "Brush every sugar bug\noff the crocodile's teeth\nArrows or a stick; not with one switch"},
             .loadingTip = "Crocodile: drag the toothbrush over the spots until the teeth shine."};
 }
 
-HelpCard CrocoHelpCard() { return {"minigame/gesture_rub_0", "BRUSH!", "Brush the sugar bugs away", "\u2190 \u2191 \u2193 \u2192", "\u2190 \u2191 \u2193 \u2192"}; }
+HelpCard CrocoHelpCard() {
+    return {"minigame/gesture_rub_0", "BRUSH!", "Brush the sugar bugs away", "\u2190 \u2191 \u2193 \u2192",
+            "\u2190 \u2191 \u2193 \u2192"};
+}
 
 }  // namespace game

@@ -28,7 +28,6 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::Viewport;
 
-
 // The spots sit on the teeth of the crocodile picture; the mouth's middle line runs between the
 // two rows of teeth.
 struct Spot {
@@ -37,7 +36,7 @@ struct Spot {
 constexpr Spot SPOTS[] = {{564, 628, 38},  {717, 581, 42},  {877, 561, 42},  {1043, 561, 42},
                           {1203, 581, 42}, {1356, 628, 38}, {564, 792, 38},  {717, 839, 42},
                           {877, 859, 42},  {1043, 859, 42}, {1203, 839, 42}, {1356, 792, 38}};
-constexpr float MOUTH_MIDDLE_Y = 710;  // picture pixels
+constexpr float MOUTH_MIDDLE_Y = 710;      // picture pixels
 constexpr float SPOT_TOUCH_SCALE = 1.15f;  // a brush just beside a spot still counts
 
 // The toothbrush: its picture is drawn at this size before the brush's scale.
@@ -84,13 +83,15 @@ void BuildBrush(SceneObject& root, SceneObject& field, CrocoMinigame& game) {
     engine::Application& app = field.App();
     SceneObject& tool = field.CreateChild("Toothbrush");
     tool.GetTransform().SetLocalPosition(BRUSH_START);
-    tool.GetTransform().SetLocalScale({CrocoMinigame::BRUSH_SCALE, CrocoMinigame::BRUSH_SCALE, CrocoMinigame::BRUSH_SCALE});
+    tool.GetTransform().SetLocalScale(
+        {CrocoMinigame::BRUSH_SCALE, CrocoMinigame::BRUSH_SCALE, CrocoMinigame::BRUSH_SCALE});
     AddView(tool, Sprites(app).Get("croco/toothbrush"), BRUSH_PICTURE, BRUSH_ORDER);
     auto& body = tool.AddComponent<engine::PhysicsBody>();
     body.gravityScale = 0;
     body.fixedRotation = true;
     // The bristle head brushes; the whole picture is what a finger holds.
-    const Vec2 headOffset{(HEAD_CENTRE.x / 512 - 0.5f) * BRUSH_PICTURE.x, (0.5f - HEAD_CENTRE.y / 256) * BRUSH_PICTURE.y};
+    const Vec2 headOffset{(HEAD_CENTRE.x / 512 - 0.5f) * BRUSH_PICTURE.x,
+                          (0.5f - HEAD_CENTRE.y / 256) * BRUSH_PICTURE.y};
     auto& head = tool.AddComponent<engine::CircleCollider>();
     head.radius = HEAD_RADIUS / 512 * BRUSH_PICTURE.x;
     head.offset = headOffset;
@@ -135,8 +136,10 @@ BaseBaseMinigame& BuildCrocoMinigame(SceneObject& root) {
     BuildSpots(field, game);
     BuildBrush(root, field, game);
     game.screen = BuildMinigameScreen(root, CrocoHelpCard(), true,
-                                      EndAnimal{.win = "croco/croco_happy_0", .lose = "croco/croco_sleepy_0",
-                                                .at = END_CROCO_CENTRE, .size = END_CROCO_SIZE});
+                                      EndAnimal{.win = "croco/croco_happy_0",
+                                                .lose = "croco/croco_sleepy_0",
+                                                .at = END_CROCO_CENTRE,
+                                                .size = END_CROCO_SIZE});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     return game;
 }

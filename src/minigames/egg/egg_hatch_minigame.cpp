@@ -30,7 +30,8 @@ void EggHatchMinigame::Init(uint8_t usedDifficulty) {
     neededDistHalf = difficulty.neededDist * CRACK_FRACTION;
     // The egg's stage is kept here, so an egg without its animator still cracks and hatches.
     if (!sranim)
-        App().GetLog().Error("Minigame " + Owner().Name() + ": template field sranim (the egg's animator) is missing; "
+        App().GetLog().Error("Minigame " + Owner().Name() +
+                             ": template field sranim (the egg's animator) is missing; "
                              "the egg keeps one picture");
     screen.SetDebugText(ProgressLine());
 }
@@ -102,7 +103,8 @@ void EggHatchMinigame::ShowLoseAnimation() {
     if (SpriteRendererAnimator3* anim = sranim.Get()) anim->SetEnabled(false);
     if (engine::SpriteView* egg = sr.Get()) {
         // Owned by the minigame's object, so Escape's teardown stops the fade with everything else.
-        App().Tweens()
+        App()
+            .Tweens()
             .Value(&Owner(), egg->color, loseColor, LOSE_FADE_TIME,
                    [view = engine::Ref<engine::SpriteView>(egg)](engine::Color c) {
                        if (engine::SpriteView* v = view.Get()) v->color = c;

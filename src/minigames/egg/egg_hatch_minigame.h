@@ -1,8 +1,8 @@
 #pragma once
 // The egg hatch minigame: the player rubs the egg with the pointer. The pointer's path over the egg,
-// in pixels of the 1920 x 1080 reference canvas, adds up (so every window needs the same rubbing); at a tenth of the record's neededDist the egg cracks (its animator's
-// second sequence), at the full length it hatches (the third) and the player wins. The countdown
-// ends it otherwise, a loss unless the record says the timer's end wins.
+// in pixels of the 1920 x 1080 reference canvas, adds up (so every window needs the same rubbing); at a tenth of the
+// record's neededDist the egg cracks (its animator's second sequence), at the full length it hatches (the third) and
+// the player wins. The countdown ends it otherwise, a loss unless the record says the timer's end wins.
 //
 // The egg's pointer binding calls OnEnterPointer, OnExitPointer and OnDragEgg. Only drag events
 // count: the first one of the game seeds the last position and counts nothing, steps taken while

@@ -20,6 +20,9 @@ MinigameCatalogRow EggHatchRow() {
             .loadingTip = "Egg: rub the egg with your finger until the baby inside hatches."};
 }
 
-HelpCard EggHatchHelpCard() { return {"minigame/gesture_rub_0", "RUB!", "Rub the egg to hatch it", "\u2190 \u2192 \u2190 \u2192", "\u2190 \u2192 \u2190 \u2192"}; }
+HelpCard EggHatchHelpCard() {
+    return {"minigame/gesture_rub_0", "RUB!", "Rub the egg to hatch it", "\u2190 \u2192 \u2190 \u2192",
+            "\u2190 \u2192 \u2190 \u2192"};
+}
 
 }  // namespace game

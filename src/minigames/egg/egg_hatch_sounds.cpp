@@ -21,8 +21,11 @@ AudioClip SynthEggCrack() {
 
 AudioClip SynthEggHatch() {
     std::vector<float> out = Silence(0.8f);
-    constexpr float SNAPS[][3] = {{0.0f, 3000.0f, 1.0f}, {0.03f, 2300.0f, 0.7f}, {0.07f, 3900.0f, 0.9f},
-                                  {0.1f, 2700.0f, 0.8f}, {0.14f, 3400.0f, 0.6f}};
+    constexpr float SNAPS[][3] = {{0.0f, 3000.0f, 1.0f},
+                                  {0.03f, 2300.0f, 0.7f},
+                                  {0.07f, 3900.0f, 0.9f},
+                                  {0.1f, 2700.0f, 0.8f},
+                                  {0.14f, 3400.0f, 0.6f}};
     unsigned seed = 21;
     for (const auto& snap : SNAPS) AddCrackle(out, snap[0], snap[1], 0.02f, snap[2], seed += 6);
     MixInto(out, WoodBlock(620.0f), 0, 0.3f);

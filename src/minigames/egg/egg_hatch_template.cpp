@@ -17,9 +17,9 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/render/pictures/sprite_library.h"
 #include "platform/render/sprite_view.h"
+#include "platform/ui/focusable.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/focusable.h"
 #include "presentation/effects.h"
 #include "presentation/image_animator.h"
 #include "presentation/palette.h"
@@ -35,8 +35,8 @@ using engine::Vec2;
 using engine::Vec3;
 
 // World layout (units; the screen is 17.78 x 10, y up, origin in the middle; 108 reference px each).
-constexpr float EGG_SIZE = 6;          // the square box of the egg art: the biggest thing on screen
-constexpr float EGG_BASE_Y = -3.55f;   // the egg rests on the straw, clear of the bottom edge
+constexpr float EGG_SIZE = 6;         // the square box of the egg art: the biggest thing on screen
+constexpr float EGG_BASE_Y = -3.55f;  // the egg rests on the straw, clear of the bottom edge
 // Fractions of the 512-unit egg art.
 constexpr float BASE_BELOW_CENTRE = (416.f - 256.f) / 512.f;  // the base point every frame rests on
 constexpr float SHELL_CENTRE_LIFT = (256.f - 250.f) / 512.f;  // the shell's centre above the box centre
@@ -160,8 +160,9 @@ void BuildMinigame(SceneObject& root, EggHatchMinigame& game) {
     game.minigame = engine::Ref<SceneObject>(field);
     BuildEgg(field, game);
 
-    game.screen = BuildMinigameScreen(root, EggHatchHelpCard(), true,
-                                      EndAnimal{"egg/chick_win_0", "egg/egg_sleepy_0", EGG_ON_SCREEN, EGG_SIZE * engine::Viewport::PIXELS_PER_UNIT});
+    game.screen = BuildMinigameScreen(
+        root, EggHatchHelpCard(), true,
+        EndAnimal{"egg/chick_win_0", "egg/egg_sleepy_0", EGG_ON_SCREEN, EGG_SIZE * engine::Viewport::PIXELS_PER_UNIT});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     AddHatchSound(*game.screen.winAnimation);
 }

@@ -6,10 +6,10 @@
 
 #include "flow/one_switch_play.h"
 #include "platform/app/application.h"
-#include "platform/input/input_state.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
+#include "platform/input/input_state.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_view.h"
 #include "services/audio_manager.h"
@@ -48,8 +48,7 @@ void OwlMinigame::Update() {
     // One-switch play: the switch pushes on the side the owl leans to, which rights it. Read
     // before the base hides the help card, so the press that hides it pushes nothing.
     const engine::InputState& input = App().Input();
-    if (oneSwitch && SwitchPressed(input))
-        currZ > 0 ? OnLeftClick() : OnRightClick();
+    if (oneSwitch && SwitchPressed(input)) currZ > 0 ? OnLeftClick() : OnRightClick();
     BaseMinigame::Update();
     if (!isPlaying) return;
     CheckIsNeedOtherSide();  // a press since the last frame may have carried it past upright

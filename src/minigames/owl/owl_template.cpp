@@ -95,8 +95,8 @@ void BuildButton(SceneObject& canvas, OwlMinigame& game, bool isLeft) {
     const engine::Ref<OwlMinigame> ref(&game);
     SceneObject& button = BuildPressButton(
         canvas, isLeft ? "LeftButton" : "RightButton", isLeft ? LEFT_BUTTON_CENTRE : RIGHT_BUTTON_CENTRE, BUTTON_SIZE,
-        isLeft ? "owl/button_left" : "owl/button_right", isLeft ? "owl/button_left_pressed" : "owl/button_right_pressed",
-        [ref, isLeft] {
+        isLeft ? "owl/button_left" : "owl/button_right",
+        isLeft ? "owl/button_left_pressed" : "owl/button_right_pressed", [ref, isLeft] {
             if (OwlMinigame* g = ref.Get()) isLeft ? g->OnLeftClick() : g->OnRightClick();
         });
     button.AddComponent<engine::KeyShortcut>().key = isLeft ? engine::Key::Left : engine::Key::Right;
@@ -113,8 +113,8 @@ BaseBaseMinigame& BuildOwlMinigame(SceneObject& root) {
     game.pushClip = app.Clips().Get("OwlPush");
     AddBackground(root, "owl/background");
     BuildOwl(root.CreateChild("Minigame"), game);
-    game.screen = BuildMinigameScreen(root, OwlHelpCard(),
-                                      true, EndAnimal{"owl/owl_happy_0", "owl/owl_dizzy_0", WorldToCanvas(0, OWL_CENTRE_Y)});
+    game.screen = BuildMinigameScreen(root, OwlHelpCard(), true,
+                                      EndAnimal{"owl/owl_happy_0", "owl/owl_dizzy_0", WorldToCanvas(0, OWL_CENTRE_Y)});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     BuildButton(*game.screen.controls, game, true);
     BuildButton(*game.screen.controls, game, false);

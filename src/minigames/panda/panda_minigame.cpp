@@ -149,9 +149,12 @@ void PandaMinigame::Burst(const engine::Ref<engine::ParticleEmitter>& play,
     emitter->Play();
     App().Tweens().CancelAll(object);
     // Bound to the particles' object, so the next pick's burst replaces this stop.
-    Later(PARTICLE_BURST_TIME, [play] {
-        if (engine::ParticleEmitter* e = play.Get()) e->Stop();
-    }, &object);
+    Later(
+        PARTICLE_BURST_TIME,
+        [play] {
+            if (engine::ParticleEmitter* e = play.Get()) e->Stop();
+        },
+        &object);
 }
 
 void PandaMinigame::ShowWinAnimation() {

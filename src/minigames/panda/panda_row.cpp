@@ -16,10 +16,13 @@ MinigameCatalogRow PandaRow() {
             .launcherBadge = "launchers/panda_0",
             .launcherHint = "Find the panda\nthat is different",
             .sounds = PandaSounds,
-            .howTo = {"howto/pandas", "Odd panda out", "Tap the panda that is different\nOne switch: press when it is ringed"},
+            .howTo = {"howto/pandas", "Odd panda out",
+                      "Tap the panda that is different\nOne switch: press when it is ringed"},
             .loadingTip = "Pandas: tap the side panda that is not like the one in the middle."};
 }
 
-HelpCard PandaHelpCard() { return {"minigame/gesture_tap_0", "TAP!", "Find the panda that is different", "\u2190 \u2192", "\u2190 \u2192  A"}; }
+HelpCard PandaHelpCard() {
+    return {"minigame/gesture_tap_0", "TAP!", "Find the panda that is different", "\u2190 \u2192", "\u2190 \u2192  A"};
+}
 
 }  // namespace game

@@ -30,15 +30,15 @@ using engine::Vec2;
 using engine::Vec3;
 
 // World layout (units; the screen is 17.78 x 10, y up, origin in the middle).
-constexpr float CENTER_SIZE = 3.6f;         // the panda to compare with is the biggest
-constexpr float CENTER_FEET_Y = -3.1f;      // stands on the sand in the middle
-constexpr float SIDE_SCALE = 0.8f;          // side pandas are a little smaller
+constexpr float CENTER_SIZE = 3.6f;     // the panda to compare with is the biggest
+constexpr float CENTER_FEET_Y = -3.1f;  // stands on the sand in the middle
+constexpr float SIDE_SCALE = 0.8f;      // side pandas are a little smaller
 constexpr float SIDE_X = 5.2f;
 constexpr float STUMP_Y = -2.6f;
 constexpr float STUMP_SIZE = 2.8f;
 // Fractions of a sprite's size, measured on the 256-unit art.
-constexpr float STUMP_TOP = (128.f - 104.f) / 256.f;  // top surface centre above the stump's centre
-constexpr float PANDA_FEET = (238.f - 128.f) / 256.f; // feet below the panda's centre
+constexpr float STUMP_TOP = (128.f - 104.f) / 256.f;   // top surface centre above the stump's centre
+constexpr float PANDA_FEET = (238.f - 128.f) / 256.f;  // feet below the panda's centre
 constexpr float GLOW_SIZE = 3.9f;
 constexpr float GLOW_PULSE_SECONDS = 1.4f;
 constexpr float GLOW_PULSE_SCALE = 1.08f;
@@ -172,10 +172,13 @@ void BuildMinigame(SceneObject& root, PandaMinigame& game) {
     // The centre panda's place: where the sleepy panda lies when the pandas have gone, with the
     // badge above it, between the side pandas.
     const Vec2 centreOnScreen = WorldToCanvas(0, CENTER_FEET_Y + PANDA_FEET * CENTER_SIZE);
-    game.screen = BuildMinigameScreen(root, PandaHelpCard(),
-                                      true, EndAnimal{.win = "", .lose = "panda/panda_sleepy_0", .at = centreOnScreen,
-                                                      .size = CENTER_SIZE * engine::Viewport::PIXELS_PER_UNIT * 1.15f, .badgeAbove = true,
-                                                      .winJingle = "WinJingle"});
+    game.screen = BuildMinigameScreen(root, PandaHelpCard(), true,
+                                      EndAnimal{.win = "",
+                                                .lose = "panda/panda_sleepy_0",
+                                                .at = centreOnScreen,
+                                                .size = CENTER_SIZE * engine::Viewport::PIXELS_PER_UNIT * 1.15f,
+                                                .badgeAbove = true,
+                                                .winJingle = "WinJingle"});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
 }
 

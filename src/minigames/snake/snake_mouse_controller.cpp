@@ -4,7 +4,6 @@
 #include "platform/app/application.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/smooth_damp.h"
-#include "platform/input/input_state.h"
 #include "platform/core/time.h"
 #include "platform/input/input_state.h"
 #include "platform/physics/physics_body.h"

@@ -4,8 +4,8 @@
 // of a drag while the minigame plays, the body's velocity eases (critically damped, 0.05 s) towards
 // `speed` times its distance to the pointer, capped at `maxSpeed`. Released, the body keeps its
 // velocity and its own damping slows it. Without a drag, the arrow keys or a pad's stick steer:
-// the velocity eases the same way towards maxSpeed in their direction, times the stick's push. The body's first overlap of a trigger while playing is the
-// win.
+// the velocity eases the same way towards maxSpeed in their direction, times the stick's push. The body's first overlap
+// of a trigger while playing is the win.
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"

@@ -133,8 +133,8 @@ BaseBaseMinigame& BuildSnakeMinigame(SceneObject& root) {
     AddScreenWalls(field, "Border");
     BuildTarget(field, game);
     BuildSnake(field, game);
-    game.screen = BuildMinigameScreen(root, SnakeHelpCard(),
-                                      true, EndAnimal{"snake/snake_happy_0", "snake/snake_sleepy_0"});
+    game.screen =
+        BuildMinigameScreen(root, SnakeHelpCard(), true, EndAnimal{"snake/snake_happy_0", "snake/snake_sleepy_0"});
     return game;
 }
 

@@ -14,10 +14,15 @@ MinigameCatalogRow TurtleFlipperRow() {
             .makeRecord = MakeDifficultyRecord<BaseMinigameDifficulty>,
             .build = BuildTurtleFlipperMinigame,
             .sounds = TurtleFlipperSounds,
-            .howTo = {"howto/flipper", "Turtle flip", "Tap a turtle when the arrow points up\nso it lands on its feet\nOne switch: press when it is ringed"},
+            .howTo =
+                {"howto/flipper", "Turtle flip",
+                 "Tap a turtle when the arrow points up\nso it lands on its feet\nOne switch: press when it is ringed"},
             .loadingTip = "Jumping turtles: tap a turtle when the arrow points straight up."};
 }
 
-HelpCard TurtleFlipperHelpCard() { return {"minigame/gesture_flip_0", "TAP!", "Tap when the arrow points up", "\u2190 \u2192  Enter", "\u2190 \u2192  A"}; }
+HelpCard TurtleFlipperHelpCard() {
+    return {"minigame/gesture_flip_0", "TAP!", "Tap when the arrow points up", "\u2190 \u2192  Enter",
+            "\u2190 \u2192  A"};
+}
 
 }  // namespace game

@@ -29,9 +29,10 @@ AudioClip SynthFlipperStand() {
 AudioClip SynthFlipperWobble() {
     constexpr float SECONDS = 0.45f;
     std::vector<float> out = Silence(SECONDS);
-    AddTone(out, Waveform::Triangle,
-            PitchGlide{.fromHz = 420.0f, .toHz = 260.0f, .glideSeconds = 0.4f, .vibratoHz = 9.0f, .vibratoSemitones = 1.5f},
-            0.8f);
+    AddTone(
+        out, Waveform::Triangle,
+        PitchGlide{.fromHz = 420.0f, .toHz = 260.0f, .glideSeconds = 0.4f, .vibratoHz = 9.0f, .vibratoSemitones = 1.5f},
+        0.8f);
     LowPass(out, 1, 1600.0f);
     const Adsr envelope{.attack = 0.02f, .decay = 0.1f, .sustain = 0.6f, .release = 0.15f};
     envelope.Apply(out, SECONDS - envelope.release);

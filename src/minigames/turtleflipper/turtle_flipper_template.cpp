@@ -25,17 +25,17 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::Viewport;
 
-
 // The pond picture's calm spots: the arrow turns in the middle, the platforms float below.
 constexpr Vec3 ARROW_AT = ArtToWorld(960, 420);
 constexpr float ARROW_SIZE = 3.8f;
 struct Place {
-    float x, y;   // platform centre, picture pixels
-    bool flipX;   // the turtle faces left
+    float x, y;  // platform centre, picture pixels
+    bool flipX;  // the turtle faces left
 };
 constexpr Place PLATFORMS[] = {{480, 880, false}, {960, 900, true}, {1440, 880, false}};
 constexpr Vec2 PLATFORM_SIZE{384 / Viewport::PIXELS_PER_UNIT, 160 / Viewport::PIXELS_PER_UNIT};
-constexpr float PLATFORM_TOP = (80.f - 60.f) / Viewport::PIXELS_PER_UNIT;  // the top surface above the platform's centre
+constexpr float PLATFORM_TOP =
+    (80.f - 60.f) / Viewport::PIXELS_PER_UNIT;  // the top surface above the platform's centre
 // The turtle art (256 box): rotates about its shell's centre; its feet rest this far below it.
 constexpr float TURTLE_SIZE = 2.0f;
 constexpr float FEET_BELOW_CENTRE = (236.f - 128.f) / 256.f * TURTLE_SIZE;
@@ -132,8 +132,13 @@ BaseBaseMinigame& BuildTurtleFlipperMinigame(SceneObject& root) {
     const float jumpTop = lowestRest + JUMP_HEIGHT;
     for (size_t i = 0; i < std::size(PLATFORMS); ++i) BuildTurtle(field, game, i);
     BuildJumpTop(field, jumpTop);
-    game.screen = BuildMinigameScreen(root, TurtleFlipperHelpCard(),
-                                      true, EndAnimal{.win = "", .lose = "", .at = WorldToCanvas(0, ARROW_AT.y), .size = 400, .badgeAbove = false, .winJingle = "WinJingle"});
+    game.screen = BuildMinigameScreen(root, TurtleFlipperHelpCard(), true,
+                                      EndAnimal{.win = "",
+                                                .lose = "",
+                                                .at = WorldToCanvas(0, ARROW_AT.y),
+                                                .size = 400,
+                                                .badgeAbove = false,
+                                                .winJingle = "WinJingle"});
     game.screen.PlaceHelp(HELP_CENTRE, HELP_SCALE);
     return game;
 }

@@ -16,10 +16,13 @@ MinigameCatalogRow TurtleTapRow() {
             .launcherBadge = "launchers/turtle_0",
             .launcherHint = "Wake every\nturtle",
             .sounds = TurtleTapSounds,
-            .howTo = {"howto/turtletap", "Sleepy turtles", "Tap the sleeping turtles to wake them\nOne switch: press when one is ringed"},
+            .howTo = {"howto/turtletap", "Sleepy turtles",
+                      "Tap the sleeping turtles to wake them\nOne switch: press when one is ringed"},
             .loadingTip = "Turtles: tap every turtle before the time runs out."};
 }
 
-HelpCard TurtleTapHelpCard() { return {"minigame/gesture_tap_0", "TAP!", "Wake up every turtle", "\u2190 \u2192  Enter", "\u2190 \u2192  A"}; }
+HelpCard TurtleTapHelpCard() {
+    return {"minigame/gesture_tap_0", "TAP!", "Wake up every turtle", "\u2190 \u2192  Enter", "\u2190 \u2192  A"};
+}
 
 }  // namespace game

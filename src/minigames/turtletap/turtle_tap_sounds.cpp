@@ -13,7 +13,8 @@ AudioClip SynthTurtleHop() {
     std::vector<float> out = Silence(SECONDS);
     // A springy boing: a sine sweeping up with a fast wobble.
     AddTone(out, Waveform::Sine,
-            PitchGlide{.fromHz = 220.0f, .toHz = 520.0f, .glideSeconds = 0.22f, .vibratoHz = 18.0f, .vibratoSemitones = 1.2f},
+            PitchGlide{
+                .fromHz = 220.0f, .toHz = 520.0f, .glideSeconds = 0.22f, .vibratoHz = 18.0f, .vibratoSemitones = 1.2f},
             0.9f);
     AddTone(out, Waveform::Triangle, PitchGlide{.fromHz = 440.0f, .toHz = 1040.0f, .glideSeconds = 0.22f}, 0.12f);
     const Adsr envelope{.attack = 0.01f, .decay = 0.08f, .sustain = 0.55f, .release = 0.12f};

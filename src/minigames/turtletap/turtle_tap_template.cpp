@@ -91,8 +91,9 @@ void BuildCounter(SceneObject& root, TurtleTupperMinigame& game) {
     SceneObject& counter = root.CreateChild("Counter");
     for (int i = 0; i < TurtleMinigameDifficulty::SPAWN_POINTS; ++i) {
         SceneObject& icon = counter.CreateChild("Icon" + std::to_string(i));
-        icon.GetTransform().SetLocalPosition({FIRST_COUNTER.x + COUNTER_SPACING * static_cast<float>(i % COUNTERS_PER_ROW),
-                                              FIRST_COUNTER.y - COUNTER_SPACING * static_cast<float>(i / COUNTERS_PER_ROW), 0});
+        icon.GetTransform().SetLocalPosition(
+            {FIRST_COUNTER.x + COUNTER_SPACING * static_cast<float>(i % COUNTERS_PER_ROW),
+             FIRST_COUNTER.y - COUNTER_SPACING * static_cast<float>(i / COUNTERS_PER_ROW), 0});
         game.counterIcons.emplace_back(&AddView(icon, game.counterAsleep, {COUNTER_SIZE, COUNTER_SIZE}, COUNTER_ORDER));
     }
 }

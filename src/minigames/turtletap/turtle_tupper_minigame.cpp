@@ -61,7 +61,8 @@ void TurtleTupperMinigame::Spawn(int id) {
     turtle.GetTransform().SetRotation(0);
     engine::SceneObject& shadow =
         world.Instantiate(engine::Template{"Shadow" + index, shadowTemplate.build}, minigame.Get(), at);
-    turtles[static_cast<size_t>(id)] = engine::Ref<SpriteRendererAnimator2>(turtle.GetComponent<SpriteRendererAnimator2>());
+    turtles[static_cast<size_t>(id)] =
+        engine::Ref<SpriteRendererAnimator2>(turtle.GetComponent<SpriteRendererAnimator2>());
     turtleShadows[static_cast<size_t>(id)] =
         engine::Ref<SpriteRendererAnimator2>(shadow.GetComponent<SpriteRendererAnimator2>());
     if (auto* events = turtle.GetComponent<engine::PointerEvents>())

@@ -91,8 +91,8 @@ AnimationClip& AnimationClip::Event(float time, std::function<void()> callback) 
     assert(time >= 0 && time <= length && "an animation event must lie within the clip");
     assert(callback && "an animation event needs a callback");
     // Insert after every event at the same time, so equal times keep the order they were added in.
-    const auto at = std::upper_bound(events.begin(), events.end(), time,
-                                     [](float t, const TimedEvent& e) { return t < e.time; });
+    const auto at =
+        std::upper_bound(events.begin(), events.end(), time, [](float t, const TimedEvent& e) { return t < e.time; });
     events.insert(at, TimedEvent{time, std::move(callback)});
     return *this;
 }

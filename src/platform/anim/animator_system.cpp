@@ -17,8 +17,9 @@ void AnimatorSystem::Advance() {
     const size_t count = animators.size();
     for (size_t i = 0; i < count; ++i)
         if (Animator* animator = animators[i]; animator && !(animator->decoration && app.LightGraphics()))
-            Guarded(app.GetLog(), [&] { return "The animation step of '" + animator->Owner().Name() + "'"; },
-                    [&] { animator->Advance(seconds); });
+            Guarded(
+                app.GetLog(), [&] { return "The animation step of '" + animator->Owner().Name() + "'"; },
+                [&] { animator->Advance(seconds); });
     advancing = false;
     if (holes) {
         animators.erase(std::remove(animators.begin(), animators.end(), nullptr), animators.end());

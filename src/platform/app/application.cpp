@@ -28,8 +28,8 @@
 
 #include <cassert>
 #include <chrono>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -68,7 +68,8 @@ std::filesystem::path FindAssetFolder(const std::string& gameId) {
 }
 
 FontChoice ShippedFontFirst(const GameInfo& game, const std::filesystem::path& assetFolder) {
-    return {.families = game.fontFamilies, .file = game.fontFile.empty() ? std::filesystem::path() : assetFolder / game.fontFile};
+    return {.families = game.fontFamilies,
+            .file = game.fontFile.empty() ? std::filesystem::path() : assetFolder / game.fontFile};
 }
 
 std::filesystem::path ProfileFolder(const AppOptions& options, const std::string& gameId) {
@@ -131,19 +132,19 @@ Application::Application(AppOptions opts, GameInfo gameInfo)
             settings->SetWritable(false);
             deviceSettings->SetWritable(false);
             log->Warning("Cannot create the profile folder " + profile.string() + " (" + ec.message() +
-                        "); this run plays without saving");
+                         "); this run plays without saving");
         } else if (profileLock->Acquire(profile)) {
             screen->Open(profile / "window.json");
         } else if (const std::string& problem = profileLock->FolderProblem(); !problem.empty()) {
             settings->SetWritable(false);
             deviceSettings->SetWritable(false);
             log->Warning("The profile folder " + profile.string() + " cannot be written (" + problem +
-                        "); this run plays without saving");
+                         "); this run plays without saving");
         } else {
             settings->SetWritable(false);
             deviceSettings->SetWritable(false);
             log->Warning("Another copy of the game is using the profile " + profile.string() +
-                        "; this one plays without saving, so the other copy's progress is kept");
+                         "; this one plays without saving, so the other copy's progress is kept");
         }
     }
     if (options.kiosk) {

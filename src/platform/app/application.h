@@ -218,7 +218,7 @@ private:
     std::unique_ptr<Time> time;
     std::unique_ptr<Random> random;
     std::unique_ptr<Translations> translations;  // outlives the world, whose texts ask it
-    std::unique_ptr<ProfileLock> profileLock;  // before the store, so the store's last flush still runs under it
+    std::unique_ptr<ProfileLock> profileLock;    // before the store, so the store's last flush still runs under it
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<SettingsStore> deviceSettings;
     std::unique_ptr<InputState> input;

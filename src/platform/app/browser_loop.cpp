@@ -182,7 +182,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zr_command(void* loop, const char* line) {
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void zr_page_hidden(int hidden) {
-    if (void* loop = zr_page_loop()) static_cast<engine::BrowserLoop*>(loop)->SetPaused(engine::PauseReason::OutOfSight, hidden != 0);
+    if (void* loop = zr_page_loop())
+        static_cast<engine::BrowserLoop*>(loop)->SetPaused(engine::PauseReason::OutOfSight, hidden != 0);
 }
 
 /// 1 when Escape would go somewhere inside the game (out of a minigame, closing a popup), 0 when

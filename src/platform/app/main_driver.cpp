@@ -79,7 +79,8 @@ int RunMain(int argc, char** argv, const GameInfo& game, const std::function<voi
     if (!parsed.options.script.empty() && parsed.options.script != "-") {
         std::error_code error;
         if (std::filesystem::is_directory(parsed.options.script, error)) {
-            std::fprintf(stderr, "%s: the script '%s' is a folder, not a file\n", program, parsed.options.script.c_str());
+            std::fprintf(stderr, "%s: the script '%s' is a folder, not a file\n", program,
+                         parsed.options.script.c_str());
             return 2;
         }
         scriptFile = std::make_unique<std::ifstream>(parsed.options.script);
@@ -96,7 +97,8 @@ int RunMain(int argc, char** argv, const GameInfo& game, const std::function<voi
     const LeakCheckAtEnd leakCheck(!parsed.options.headless);
     Application app(parsed.options, game);
     for (const std::string& problem : kiosk.problems) app.GetLog().Warning(problem);
-    if (std::string error; !parsed.options.language.empty() && !app.GetTranslations().Use(parsed.options.language, &error)) {
+    if (std::string error;
+        !parsed.options.language.empty() && !app.GetTranslations().Use(parsed.options.language, &error)) {
         std::fprintf(stderr, "%s: --lang: %s\n", program, error.c_str());
         return 2;
     }

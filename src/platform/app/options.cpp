@@ -107,7 +107,9 @@ std::string UsageText(const std::string& program, const std::string& description
            "  --developer       show the developer controls (for testers; not for players)\n"
            "  --kiosk           for schools: full screen for good, quitting and the settings locked for\n"
            "                    grown-ups (not in a browser); for every user of the machine put\n"
-           "                    'kiosk = on' in /etc/" + program + "/kiosk.conf or $XDG_CONFIG_DIRS/" + program + "/kiosk.conf\n"
+           "                    'kiosk = on' in /etc/" +
+           program + "/kiosk.conf or $XDG_CONFIG_DIRS/" + program +
+           "/kiosk.conf\n"
            "  --help            show this help and exit\n"
            "  --version         show the version and exit\n";
 }

@@ -61,7 +61,8 @@ void Screen::SetResolution(int width, int height, bool fullscreen) {
         d->SetResolution(width, height, fullscreen);
     } else {
         headlessFullscreen = fullscreen;
-        if (width > 0 && height > 0) app.GetGraphics().SetOutputSize(static_cast<float>(width), static_cast<float>(height));
+        if (width > 0 && height > 0)
+            app.GetGraphics().SetOutputSize(static_cast<float>(width), static_cast<float>(height));
     }
     if (holdFullscreen) return;
     const PixelSize now = CurrentResolution();

@@ -73,7 +73,7 @@ bool PadButtonFromName(const std::string& name, Key& key) {
     static const struct {
         const char* name;
         Key key;
-    } BUTTONS[] = {{"a", Key::Return}, {"b", Key::Escape},  {"up", Key::Up},        {"down", Key::Down},
+    } BUTTONS[] = {{"a", Key::Return},  {"b", Key::Escape},    {"up", Key::Up},       {"down", Key::Down},
                    {"left", Key::Left}, {"right", Key::Right}, {"start", Key::Return}};
     for (const auto& b : BUTTONS)
         if (name == b.name) {
@@ -92,7 +92,8 @@ bool TakePath(ScriptLine& out, std::string path) {
     }
     const std::vector<std::string> t = Tokens(path);
     double x, y;
-    if (t.size() == 2 && ParseBounded(t[0], -MAX_PIXELS, MAX_PIXELS, x) && ParseBounded(t[1], -MAX_PIXELS, MAX_PIXELS, y))
+    if (t.size() == 2 && ParseBounded(t[0], -MAX_PIXELS, MAX_PIXELS, x) &&
+        ParseBounded(t[1], -MAX_PIXELS, MAX_PIXELS, y))
         out.command.at = Vec2{static_cast<float>(x), static_cast<float>(y)};
     out.command.path = std::move(path);
     return true;
@@ -124,7 +125,8 @@ bool ReadArguments(ScriptLine& out, const std::string& verb, const std::vector<s
         c.verb = Verb::Up;
     } else if (verb == "move") {
         double x, y;
-        if (t.size() == 3 && ParseBounded(t[1], -MAX_PIXELS, MAX_PIXELS, x) && ParseBounded(t[2], -MAX_PIXELS, MAX_PIXELS, y)) {
+        if (t.size() == 3 && ParseBounded(t[1], -MAX_PIXELS, MAX_PIXELS, x) &&
+            ParseBounded(t[2], -MAX_PIXELS, MAX_PIXELS, y)) {
             c.verb = Verb::MoveTo;
             c.point = {static_cast<float>(x), static_cast<float>(y)};
             return true;
@@ -134,7 +136,8 @@ bool ReadArguments(ScriptLine& out, const std::string& verb, const std::vector<s
     } else if (verb == "drag") {
         double dx, dy, seconds;
         if (t.size() < 5 || !ParseBounded(t[t.size() - 3], -MAX_PIXELS, MAX_PIXELS, dx) ||
-            !ParseBounded(t[t.size() - 2], -MAX_PIXELS, MAX_PIXELS, dy) || !ParseBounded(t.back(), 0, MAX_SECONDS, seconds))
+            !ParseBounded(t[t.size() - 2], -MAX_PIXELS, MAX_PIXELS, dy) ||
+            !ParseBounded(t.back(), 0, MAX_SECONDS, seconds))
             return fail("drag needs PATH (or X Y) DX DY SECONDS");
         std::string path = Rest(c.text);
         for (int i = 0; i < 3; ++i) path = Trim(std::string_view(path).substr(0, path.find_last_of(SPACE)));

@@ -16,12 +16,12 @@ struct ScriptCommand {
     enum class Verb { Nothing, Wait, Frames, Click, Down, Up, MoveTo, MoveToObject, Drag, Key, Screenshot, Tree, Quit };
 
     Verb verb = Verb::Nothing;
-    std::string text;   ///< the command as given, trimmed; what "done:" and "error:" lines show
-    std::string path;   ///< the object path (click, down, move, drag) or the file (screenshot)
+    std::string text;        ///< the command as given, trimmed; what "done:" and "error:" lines show
+    std::string path;        ///< the object path (click, down, move, drag) or the file (screenshot)
     std::optional<Vec2> at;  ///< a screen point "X Y" given in place of the path (click, down, drag)
-    double seconds = 0; ///< wait; drag's duration
-    long frames = 0;    ///< frames
-    Vec2 point;         ///< move X Y; drag's DX DY
+    double seconds = 0;      ///< wait; drag's duration
+    long frames = 0;         ///< frames
+    Vec2 point;              ///< move X Y; drag's DX DY
     Key key = Key::Other;
     bool fromPad = false;  ///< a gamepad button (pad BUTTON), given as the key it stands for
 };

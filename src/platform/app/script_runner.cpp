@@ -10,7 +10,8 @@
 
 namespace engine {
 
-ScriptRunner::ScriptRunner(Application& a, std::istream& in, bool announce) : app(a), input(in), announceDone(announce) {}
+ScriptRunner::ScriptRunner(Application& a, std::istream& in, bool announce)
+    : app(a), input(in), announceDone(announce) {}
 
 bool ScriptRunner::Fail(const std::string& message) {
     app.GetLog().Error("script: " + message);

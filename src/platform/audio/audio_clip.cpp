@@ -104,7 +104,8 @@ std::optional<AudioClip> AudioClip::LoadWav(const std::string& path, Log& log) {
     AudioClip clip;
     clip.name = StemOf(path);
     std::string reason;
-    const bool converted = ConvertToGameFormat(data, bytes, wavFormat.format, wavFormat.channels, wavFormat.freq, clip, reason);
+    const bool converted =
+        ConvertToGameFormat(data, bytes, wavFormat.format, wavFormat.channels, wavFormat.freq, clip, reason);
     SDL_FreeWAV(data);
     if (!converted) {
         LogFailure(log, path, reason);
@@ -168,8 +169,8 @@ std::optional<AudioClip> AudioClip::LoadOgg(const std::string& path, Log& log) {
     clip.name = StemOf(path);
     if (reason.empty()) {
         ConvertToGameFormat(reinterpret_cast<const Uint8*>(decoded.data()),
-                            static_cast<Uint32>(decoded.size() * sizeof(float)), AUDIO_F32SYS, channels, rate,
-                            clip, reason);
+                            static_cast<Uint32>(decoded.size() * sizeof(float)), AUDIO_F32SYS, channels, rate, clip,
+                            reason);
     }
     if (!reason.empty()) {
         LogFailure(log, path, reason);
@@ -199,13 +200,14 @@ bool AudioClip::SaveWav(const std::string& path, Log& log) const {
     const Uint16 blockAlign = static_cast<Uint16>(channels * 2);
     bool ok = SDL_RWwrite(file, "RIFF", 4, 1) == 1 && SDL_WriteLE32(file, 36 + dataBytes) &&
               SDL_RWwrite(file, "WAVEfmt ", 8, 1) == 1 && SDL_WriteLE32(file, 16) && SDL_WriteLE16(file, 1) &&
-              SDL_WriteLE16(file, static_cast<Uint16>(channels)) && SDL_WriteLE32(file, static_cast<Uint32>(sampleRate)) &&
+              SDL_WriteLE16(file, static_cast<Uint16>(channels)) &&
+              SDL_WriteLE32(file, static_cast<Uint32>(sampleRate)) &&
               SDL_WriteLE32(file, static_cast<Uint32>(sampleRate) * blockAlign) && SDL_WriteLE16(file, blockAlign) &&
               SDL_WriteLE16(file, 16) && SDL_RWwrite(file, "data", 4, 1) == 1 && SDL_WriteLE32(file, dataBytes);
     std::vector<Sint16> pcm(samples.size());
     for (size_t i = 0; i < samples.size(); ++i)
-        pcm[i] = static_cast<Sint16>(SDL_SwapLE16(static_cast<Uint16>(
-            static_cast<Sint16>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f)))));
+        pcm[i] = static_cast<Sint16>(SDL_SwapLE16(
+            static_cast<Uint16>(static_cast<Sint16>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f)))));
     if (ok && !pcm.empty()) ok = SDL_RWwrite(file, pcm.data(), pcm.size() * 2, 1) == 1;
     if (SDL_RWclose(file) != 0) ok = false;
     if (!ok) log.Error("Cannot write sound '" + path + "': write failed");

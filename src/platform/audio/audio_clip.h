@@ -21,7 +21,9 @@ struct AudioClip {
     /// Number of frames (one sample per channel each).
     int Frames() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
     /// Length in seconds.
-    float Length() const { return sampleRate > 0 ? static_cast<float>(Frames()) / static_cast<float>(sampleRate) : 0.0f; }
+    float Length() const {
+        return sampleRate > 0 ? static_cast<float>(Frames()) / static_cast<float>(sampleRate) : 0.0f;
+    }
     /// True when there is nothing to play.
     bool Empty() const { return Frames() == 0; }
 

@@ -29,7 +29,8 @@ ClipStats MeasureClip(const AudioClip& clip) {
         stats.seamJump = std::max(stats.seamJump, std::fabs(first[c] - last[c]));
     }
     for (size_t i = static_cast<size_t>(channels); i < clip.samples.size(); ++i)
-        stats.largestStep = std::max(stats.largestStep, std::fabs(clip.samples[i] - clip.samples[i - static_cast<size_t>(channels)]));
+        stats.largestStep =
+            std::max(stats.largestStep, std::fabs(clip.samples[i] - clip.samples[i - static_cast<size_t>(channels)]));
     return stats;
 }
 
@@ -62,7 +63,8 @@ float EstimatePitchHz(const AudioClip& clip) {
         if (crossings < 3) continue;
         const float rms = static_cast<float>(std::sqrt(energy / window));
         loudest = std::max(loudest, rms);
-        estimates.push_back({static_cast<float>((crossings - 1) * clip.sampleRate / (lastCrossing - firstCrossing)), rms * rms});
+        estimates.push_back(
+            {static_cast<float>((crossings - 1) * clip.sampleRate / (lastCrossing - firstCrossing)), rms * rms});
     }
     // Quiet windows (onsets, tails, the room) say little about the note.
     std::erase_if(estimates, [loudest](const Estimate& e) { return e.weight < 0.1f * loudest * loudest; });

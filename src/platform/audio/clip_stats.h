@@ -7,12 +7,12 @@ namespace engine {
 
 struct ClipStats {
     float seconds = 0;
-    float peakDbfs = -200;    // largest sample, in dB below full scale
-    float dcOffset = 0;       // mean of all samples
-    float firstSample = 0;    // largest |sample| of the first frame over its channels
-    float lastSample = 0;     // same for the last frame
-    float seamJump = 0;       // largest |first - last| over the channels: the step a loop takes
-    float largestStep = 0;    // largest |next - this| inside the clip, to compare the seam with
+    float peakDbfs = -200;  // largest sample, in dB below full scale
+    float dcOffset = 0;     // mean of all samples
+    float firstSample = 0;  // largest |sample| of the first frame over its channels
+    float lastSample = 0;   // same for the last frame
+    float seamJump = 0;     // largest |first - last| over the channels: the step a loop takes
+    float largestStep = 0;  // largest |next - this| inside the clip, to compare the seam with
 };
 
 /// Measures a clip (any rate, mono or stereo).

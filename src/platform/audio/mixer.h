@@ -98,7 +98,7 @@ private:
         double position = 0;  // in clip frames
         float volume = 1;
         float pitch = 1;
-        float gain = 0;        // gain applied now, gliding towards the target
+        float gain = 0;  // gain applied now, gliding towards the target
         float gainStep = 0;
         float lastTarget = 0;
         int rampLeft = 0;

@@ -12,7 +12,8 @@ const float* SineTable() {
     static const std::array<float, SINE_TABLE_SIZE + 1> table = [] {
         std::array<float, SINE_TABLE_SIZE + 1> t{};
         for (int i = 0; i <= SINE_TABLE_SIZE; ++i)
-            t[static_cast<size_t>(i)] = static_cast<float>(std::sin(2.0 * 3.14159265358979323846 * i / SINE_TABLE_SIZE));
+            t[static_cast<size_t>(i)] =
+                static_cast<float>(std::sin(2.0 * 3.14159265358979323846 * i / SINE_TABLE_SIZE));
         return t;
     }();
     return table.data();
@@ -64,7 +65,8 @@ int SecondsToFrames(double seconds) { return static_cast<int>(std::lround(second
 void AddTone(std::span<float> out, Waveform wave, const PitchGlide& pitch, float amplitude) {
     Oscillator osc(wave);
     const int glideFrames = std::max(0, SecondsToFrames(pitch.glideSeconds));
-    const float ratio = glideFrames > 0 ? std::pow(pitch.toHz / pitch.fromHz, 1.0f / static_cast<float>(glideFrames)) : 1.0f;
+    const float ratio =
+        glideFrames > 0 ? std::pow(pitch.toHz / pitch.fromHz, 1.0f / static_cast<float>(glideFrames)) : 1.0f;
     double hz = glideFrames > 0 ? pitch.fromHz : pitch.toHz;
     const double vibratoStep = static_cast<double>(pitch.vibratoHz) / SYNTH_RATE;
     const float vibratoDepth = pitch.vibratoSemitones * LN2_OVER_12;
@@ -102,14 +104,16 @@ void AddStruckLanes(std::span<float> out, float hz, std::span<const Partial> par
             const int k = static_cast<int>(p - first);
             const double step = static_cast<double>(hz) * partial.ratio / SYNTH_RATE;
             if (step >= 20000.0 / SYNTH_RATE || partial.amplitude == 0.0f) continue;
-            const double decay = std::pow(1e-3, 1.0 / std::max(1.0, static_cast<double>(partial.decaySeconds) * SYNTH_RATE));
+            const double decay =
+                std::pow(1e-3, 1.0 / std::max(1.0, static_cast<double>(partial.decaySeconds) * SYNTH_RATE));
             startAmp[k] = static_cast<double>(amplitude) * partial.amplitude;
             decayPerFrame[k] = decay;
             cyclesPerFrame[k] = step;
             turnRe[k] = static_cast<float>(decay * std::cos(2.0 * 3.14159265358979323846 * step));
             turnIm[k] = static_cast<float>(decay * std::sin(2.0 * 3.14159265358979323846 * step));
             // Nothing to add once the partial is below -120 dB.
-            const double audible = decay < 1.0 ? std::log(1e-6 / std::max(std::fabs(startAmp[k]), 1e-12)) / std::log(decay) : frames;
+            const double audible =
+                decay < 1.0 ? std::log(1e-6 / std::max(std::fabs(startAmp[k]), 1e-12)) / std::log(decay) : frames;
             last = std::max(last, audible < frames ? static_cast<int>(audible) + 1 : frames);
         }
         for (int start = 0; start < last; start += BLOCK) {
@@ -138,7 +142,8 @@ void AddStruckLanes(std::span<float> out, float hz, std::span<const Partial> par
 
 }  // namespace
 
-void AddStruck(std::span<float> out, float hz, std::span<const Partial> partials, float amplitude, float attackSeconds) {
+void AddStruck(std::span<float> out, float hz, std::span<const Partial> partials, float amplitude,
+               float attackSeconds) {
     // Four lanes fit most instruments; more partials take eight at a time.
     if (partials.size() <= 4)
         AddStruckLanes<4>(out, hz, partials, amplitude, attackSeconds);
@@ -258,7 +263,9 @@ public:
         for (float seconds : DIFFUSER_SECONDS) lines.emplace_back(SecondsToFrames(seconds * size));
     }
     /// Frames the room remembers (its tail to -100 dB).
-    int Memory() const { return FeedbackMemory(lines[3].Length(), feedback) + 8 * (lines[6].Length() + lines[7].Length()); }
+    int Memory() const {
+        return FeedbackMemory(lines[3].Length(), feedback) + 8 * (lines[6].Length() + lines[7].Length());
+    }
 
     /// Feeds frames [from, to) of an interleaved buffer; WRITE adds the wet signal at `wet`.
     template <bool WRITE>

@@ -169,10 +169,10 @@ void HighPass(std::span<float> samples, int channels, float cutoffHz, bool loope
 
 /// A small room: a few damped feedback combs and diffusers per channel, decorrelated left and right.
 struct Room {
-    float size = 1.0f;         // scales the delay lengths (1 ≈ a living room)
-    float feedback = 0.72f;    // 0..0.95: how long the tail rings
-    float dampingHz = 5000.0f; // the tail darkens above this
-    float wet = 0.18f;         // level of the reverberation added to the dry signal
+    float size = 1.0f;          // scales the delay lengths (1 ≈ a living room)
+    float feedback = 0.72f;     // 0..0.95: how long the tail rings
+    float dampingHz = 5000.0f;  // the tail darkens above this
+    float wet = 0.18f;          // level of the reverberation added to the dry signal
 };
 
 /// Adds the room's reverberation to an interleaved buffer (mono or stereo). looped: the tail of the
@@ -190,8 +190,8 @@ std::pair<float, float> PanGains(float pan);
 /// continues at the start (for loops); otherwise it is cut.
 void MixInto(std::span<float> dst, std::span<const float> src, int offset, float gain = 1.0f, bool wrap = false);
 /// Adds a mono src into an interleaved stereo dst at offsetFrames, times gain, panned.
-void MixIntoStereo(std::span<float> dstStereo, std::span<const float> srcMono, int offsetFrames, float gain,
-                   float pan, bool wrap = false);
+void MixIntoStereo(std::span<float> dstStereo, std::span<const float> srcMono, int offsetFrames, float gain, float pan,
+                   bool wrap = false);
 /// Fades both ends of an interleaved buffer in and out over seconds (5 ms by default) so nothing clicks.
 void ApplyFades(std::span<float> samples, int channels, float seconds = 0.005f);
 /// Fades the last seconds of an interleaved buffer smoothly to silence (a ringing tail that must end).
@@ -241,9 +241,7 @@ inline float Oscillator::Next(float hz) {
     float value = 0;
     switch (wave) {
         case Waveform::Sine: value = SineOfCycles(phase); break;
-        case Waveform::Triangle:
-            value = static_cast<float>(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
-            break;
+        case Waveform::Triangle: value = static_cast<float>(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase); break;
         case Waveform::SoftSquare: {
             double half = phase + 0.5;
             if (half >= 1.0) half -= 1.0;

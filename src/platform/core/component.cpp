@@ -6,9 +6,9 @@
 #include <memory>
 #include <typeinfo>
 
+#include "platform/app/application.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/app/application.h"
 
 namespace engine {
 
@@ -38,7 +38,8 @@ bool Component::IsActiveAndEnabled() const {
 std::string Component::TypeName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     const size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);

@@ -77,7 +77,7 @@ private:
     bool enabled = true;
     bool awoken = false;
     bool started = false;
-    bool enabledCalled = false;   // OnEnable ran and OnDisable has not
+    bool enabledCalled = false;  // OnEnable ran and OnDisable has not
     bool destroyMarked = false;
     bool startQueued = false;
     uint64_t creationSerial = 0;

@@ -16,13 +16,11 @@ void Guarded(Log& log, Describe&& describe, F&& step) noexcept {
     } catch (const std::exception& e) {
         try {
             log.Error(describe() + " failed: " + e.what());
-        } catch (...) {
-        }
+        } catch (...) {}
     } catch (...) {
         try {
             log.Error(describe() + " failed");
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 }
 

@@ -47,7 +47,8 @@ private:
     HandleSlot* slot = nullptr;
     uint32_t generation = 0;
     friend class World;
-    template <class T> friend class Ref;
+    template <class T>
+    friend class Ref;
 };
 
 /// A weak reference that reads as empty once its target is destroyed. Cheap to copy; never owns.

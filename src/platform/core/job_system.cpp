@@ -121,8 +121,7 @@ void JobSystem::Pump(double budgetSeconds) {
         using Clock = std::chrono::steady_clock;
         const Clock::time_point end =
             Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budgetSeconds));
-        while (RunOneInline() && Clock::now() < end) {
-        }
+        while (RunOneInline() && Clock::now() < end) {}
     }
     RunCompletions();
 }
@@ -131,8 +130,7 @@ void JobSystem::WaitIdle() {
     AssertMainThread();
     for (;;) {
         if (workers.empty()) {
-            while (RunOneInline()) {
-            }
+            while (RunOneInline()) {}
         }
         RunCompletions();
         std::unique_lock<std::mutex> lock(mutex);
@@ -143,7 +141,8 @@ void JobSystem::WaitIdle() {
 }
 
 void JobSystem::AssertMainThread() const {
-    assert(std::this_thread::get_id() == mainThread && "JobSystem: Pump, WaitIdle and destruction are main-thread only");
+    assert(std::this_thread::get_id() == mainThread &&
+           "JobSystem: Pump, WaitIdle and destruction are main-thread only");
 }
 
 }  // namespace engine

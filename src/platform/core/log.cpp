@@ -15,7 +15,8 @@ std::string NumberText(float value) {
     }
     // Whole numbers up to 15 digits are written out (600, not 6e+02); %g would give an exponent
     // once the number has more digits than the precision.
-    const int exponent = value == 0 || !std::isfinite(value) ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const int exponent =
+        value == 0 || !std::isfinite(value) ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
     if (exponent >= digits && exponent < 16) digits = exponent + 1;
     std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
     return text;

@@ -8,7 +8,8 @@ int Random::Range(int min, int max) {
     // Rejection keeps the draw exactly uniform for every span.
     const uint64_t limit = (uint64_t{1} << 32) - ((uint64_t{1} << 32) % span);
     uint64_t draw;
-    do draw = engine(); while (draw >= limit);
+    do draw = engine();
+    while (draw >= limit);
     return static_cast<int>(min + static_cast<int64_t>(draw % span));
 }
 

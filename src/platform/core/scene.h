@@ -11,7 +11,8 @@ namespace engine {
 
 class Scene {
 public:
-    Scene(World& world, std::string name, int buildIndex) : world(&world), name(std::move(name)), buildIndex(buildIndex) {}
+    Scene(World& world, std::string name, int buildIndex)
+        : world(&world), name(std::move(name)), buildIndex(buildIndex) {}
 
     const std::string& Name() const { return name; }
     int BuildIndex() const { return buildIndex; }

@@ -11,9 +11,7 @@ namespace engine {
 
 SceneObject* Transform::Parent() const { return owner->parent; }
 
-Affine2 Transform::LocalMatrix() const {
-    return Affine2::TRS(localPosition.XY(), localRotation, localScale.XY());
-}
+Affine2 Transform::LocalMatrix() const { return Affine2::TRS(localPosition.XY(), localRotation, localScale.XY()); }
 
 Affine2 Transform::WorldMatrix() const {
     Affine2 m = LocalMatrix();

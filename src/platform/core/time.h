@@ -7,8 +7,8 @@ namespace engine {
 
 class Time {
 public:
-    static constexpr float FIXED_STEP = 0.02f;   ///< physics step, seconds
-    static constexpr float MAX_FRAME = 0.1f;     ///< cap on one windowed frame, seconds
+    static constexpr float FIXED_STEP = 0.02f;  ///< physics step, seconds
+    static constexpr float MAX_FRAME = 0.1f;    ///< cap on one windowed frame, seconds
 
     /// Seconds since the start; the same value all frame long.
     double Now() const { return now; }

@@ -100,7 +100,8 @@ void World::Call(Component& c, const char* step, void (Component::*method)()) {
         (c.*method)();
         return;
     }
-    Guarded(app->GetLog(), [&] { return StepName(step, c); }, [&] { (c.*method)(); });
+    Guarded(
+        app->GetLog(), [&] { return StepName(step, c); }, [&] { (c.*method)(); });
 }
 
 void World::AwakeComponent(Component& c) {

@@ -61,6 +61,7 @@ public:
         ~Batch() { world.CloseBatch(); }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
+
     private:
         World& world;
     };
@@ -113,8 +114,8 @@ private:
     HandleTable handles;
     std::unique_ptr<Scene> activeScene;
     std::unique_ptr<Scene> persistentScene;
-    std::vector<Component*> components;      // creation order; nullptr after removal until compaction
-    std::vector<Component*> pendingAwake;    // held by an open batch
+    std::vector<Component*> components;    // creation order; nullptr after removal until compaction
+    std::vector<Component*> pendingAwake;  // held by an open batch
     std::vector<Component*> pendingStart;
     std::vector<SceneObject*> destroyQueue;
     std::vector<Component*> componentDestroyQueue;

@@ -133,9 +133,12 @@ void EventPump::ClosePad(int instanceId) {
 }
 
 void EventPump::OnStickAxis(InputState& input, int axis, int value) {
-    if (axis == SDL_CONTROLLER_AXIS_LEFTX) stickX = StickValue(value);
-    else if (axis == SDL_CONTROLLER_AXIS_LEFTY) stickY = StickValue(value);
-    else return;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX)
+        stickX = StickValue(value);
+    else if (axis == SDL_CONTROLLER_AXIS_LEFTY)
+        stickY = StickValue(value);
+    else
+        return;
     InputEvent e;
     e.type = InputEvent::Type::Stick;
     e.position = {stickX, stickY};
@@ -160,9 +163,9 @@ bool EventPump::Poll(InputState& input) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    input.Feed(Pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
-                                                                     : InputEvent::Type::PointerUp,
-                                       float(e.button.x), float(e.button.y)));
+                    input.Feed(Pointer(
+                        e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
+                        float(e.button.x), float(e.button.y)));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
@@ -172,7 +175,8 @@ bool EventPump::Poll(InputState& input) {
                 const auto type = e.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
                                   : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
                                                            : InputEvent::Type::PointerMove;
-                input.Feed(Pointer(type, e.tfinger.x * w, e.tfinger.y * h, static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF)));
+                input.Feed(
+                    Pointer(type, e.tfinger.x * w, e.tfinger.y * h, static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF)));
                 break;
             }
             case SDL_KEYDOWN:

@@ -57,12 +57,8 @@ void InputState::Apply(const InputEvent& e) {
             }
             keysHeld[static_cast<size_t>(e.key)] = true;
             return;
-        case InputEvent::Type::KeyUp:
-            keysHeld[static_cast<size_t>(e.key)] = false;
-            return;
-        case InputEvent::Type::Stick:
-            stick = e.position;
-            return;
+        case InputEvent::Type::KeyUp: keysHeld[static_cast<size_t>(e.key)] = false; return;
+        case InputEvent::Type::Stick: stick = e.position; return;
     }
 }
 

@@ -10,7 +10,21 @@
 namespace engine {
 
 enum class Key : unsigned char {
-    Escape, Space, Left, Right, Up, Down, Return, Tab, Digit1, Digit2, Digit3, Digit4, Digit5, Other, COUNT
+    Escape,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    Return,
+    Tab,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Other,
+    COUNT
 };
 
 /// What the player last played with: the help cards and the focus ring follow it.
@@ -20,9 +34,9 @@ struct InputEvent {
     /// Stick: a pad's left stick now stands at `position` (each axis -1 to 1, y down, 0 at rest).
     enum class Type : unsigned char { PointerMove, PointerDown, PointerUp, KeyDown, KeyUp, Stick };
     Type type = Type::PointerMove;
-    Vec2 position;       // pointer events
+    Vec2 position;  // pointer events
     Key key = Key::Other;
-    int touchId = -1;    // -1: the mouse; otherwise the finger
+    int touchId = -1;      // -1: the mouse; otherwise the finger
     bool fromPad = false;  // a key event that a gamepad button stands for
 };
 

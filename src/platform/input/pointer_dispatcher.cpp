@@ -49,7 +49,8 @@ void SendTo(SceneObject* object, std::function<void(const PointerEvent&)> Pointe
     for (size_t i = 0; guard && i < object->ComponentCount(); ++i) {
         Component& c = object->ComponentAt(i);
         if (H* h = AsHandler<H>(c, binding))
-            Guarded(log, [&] { return "A pointer event on '" + object->Name() + "'"; }, [&] { send(*h); });
+            Guarded(
+                log, [&] { return "A pointer event on '" + object->Name() + "'"; }, [&] { send(*h); });
     }
 }
 
@@ -94,7 +95,8 @@ void PointerDispatcher::UpdateHover(SceneObject* hit, Vec2 position, Vec2 delta)
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const bool wasIn = std::any_of(previous.begin(), previous.end(), [&](auto& r) { return r.Get() == *it; });
         if (!wasIn)
-            SendTo<PointerEnterHandler>(*it, &PointerEvents::onEnter, [&](PointerEnterHandler& h) { h.OnPointerEnter(e); });
+            SendTo<PointerEnterHandler>(*it, &PointerEvents::onEnter,
+                                        [&](PointerEnterHandler& h) { h.OnPointerEnter(e); });
     }
     hovered = Ref<SceneObject>(hit);
 }
@@ -137,7 +139,8 @@ void PointerDispatcher::Dispatch() {
     if (input.PointerReleased() && tracking) {
         tracking = false;
         const PointerEvent e{position, delta, pressPosition};
-        SendTo<PointerUpHandler>(pressTarget.Get(), &PointerEvents::onUp, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
+        SendTo<PointerUpHandler>(pressTarget.Get(), &PointerEvents::onUp,
+                                 [&](PointerUpHandler& h) { h.OnPointerUp(e); });
         SceneObject* releasedOver = FindHandlerObject<PointerClickHandler>(HitAt(position), &PointerEvents::onClick);
         if (releasedOver && releasedOver == clickTarget.Get())
             SendTo<PointerClickHandler>(releasedOver, &PointerEvents::onClick,

@@ -19,7 +19,10 @@ public:
     Parser(std::string_view text, std::vector<PluralRule::Node>& nodes) : text(text), nodes(nodes) {}
 
     int Expression() { return Choice(0); }
-    bool AtEnd() { Skip(); return pos == text.size(); }
+    bool AtEnd() {
+        Skip();
+        return pos == text.size();
+    }
     bool failed = false;
 
 private:
@@ -75,7 +78,9 @@ private:
         Skip();
         if (text.substr(pos, token.size()) != token) return false;
         // "<" must not eat the first half of "<=", nor "!" of "!=", nor "|"/"&" alone.
-        if (token.size() == 1 && pos + 1 < text.size() && text[pos + 1] == '=' && std::string_view("<>!=").find(token[0]) != std::string_view::npos) return false;
+        if (token.size() == 1 && pos + 1 < text.size() && text[pos + 1] == '=' &&
+            std::string_view("<>!=").find(token[0]) != std::string_view::npos)
+            return false;
         pos += token.size();
         return true;
     }
@@ -111,7 +116,9 @@ std::optional<std::string_view> Field(std::string_view header, std::string_view 
 }  // namespace
 
 PluralRule::PluralRule()
-    : nodes{{Node::Kind::N, "", 0, -1, -1, -1}, {Node::Kind::Number, "", 1, -1, -1, -1}, {Node::Kind::Binary, "!=", 0, 0, 1, -1}},
+    : nodes{{Node::Kind::N, "", 0, -1, -1, -1},
+            {Node::Kind::Number, "", 1, -1, -1, -1},
+            {Node::Kind::Binary, "!=", 0, 0, 1, -1}},
       root(2) {}  // n != 1
 
 std::optional<PluralRule> PluralRule::Parse(std::string_view header, std::string* error) {
@@ -147,11 +154,11 @@ unsigned PluralRule::FormFor(std::uint64_t n) const {
 std::uint64_t PluralRule::Evaluate(int index, std::uint64_t n) const {
     const Node& node = nodes[static_cast<size_t>(index)];
     switch (node.kind) {
-    case Node::Kind::Number: return node.value;
-    case Node::Kind::N: return n;
-    case Node::Kind::Not: return Evaluate(node.a, n) == 0;
-    case Node::Kind::Choice: return Evaluate(node.a, n) ? Evaluate(node.b, n) : Evaluate(node.c, n);
-    case Node::Kind::Binary: break;
+        case Node::Kind::Number: return node.value;
+        case Node::Kind::N: return n;
+        case Node::Kind::Not: return Evaluate(node.a, n) == 0;
+        case Node::Kind::Choice: return Evaluate(node.a, n) ? Evaluate(node.b, n) : Evaluate(node.c, n);
+        case Node::Kind::Binary: break;
     }
     std::uint64_t a = Evaluate(node.a, n);
     const std::string& op = node.op;

@@ -62,7 +62,8 @@ std::string_view PluralHeader(std::string_view header) {
     size_t at = header.find(NAME);
     if (at == std::string_view::npos) return {};
     size_t end = header.find('\n', at);
-    return header.substr(at + NAME.size(), end == std::string_view::npos ? std::string_view::npos : end - at - NAME.size());
+    return header.substr(at + NAME.size(),
+                         end == std::string_view::npos ? std::string_view::npos : end - at - NAME.size());
 }
 
 }  // namespace
@@ -117,8 +118,8 @@ std::string_view TranslationCatalog::Translate(std::string_view original, std::s
     return forms ? std::string_view(forms->front()) : original;
 }
 
-std::string_view TranslationCatalog::TranslatePlural(std::string_view singular, std::string_view plural, std::uint64_t n,
-                                                     std::string_view context) const {
+std::string_view TranslationCatalog::TranslatePlural(std::string_view singular, std::string_view plural,
+                                                     std::uint64_t n, std::string_view context) const {
     const auto* forms = Find(singular, context);
     if (!forms) return n == 1 ? singular : plural;
     unsigned form = this->plural.FormFor(n);

@@ -103,10 +103,10 @@ private:
     uint64_t nextId = 1;
     uint64_t stepCount = 0;
     using PairKey = std::pair<uint64_t, uint64_t>;  // the two body ids, smaller first
-    std::vector<PairKey> heldEnters;         // contacts that began before both sides were ready
-    std::vector<PairKey> enteredKeys;        // scratch: this step's enters, sorted
-    std::vector<Ref<Component>> listeners;   // scratch for Send
-    mutable std::vector<uint64_t> pointHits;  // scratch of ObjectAt: pointer hit-tests every frame
+    std::vector<PairKey> heldEnters;                // contacts that began before both sides were ready
+    std::vector<PairKey> enteredKeys;               // scratch: this step's enters, sorted
+    std::vector<Ref<Component>> listeners;          // scratch for Send
+    mutable std::vector<uint64_t> pointHits;        // scratch of ObjectAt: pointer hit-tests every frame
 };
 
 }  // namespace engine

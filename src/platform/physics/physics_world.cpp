@@ -42,9 +42,7 @@ BodyType FromB2(b2BodyType type) {
 }
 
 // Box2D offers no const access to user data, though reading it changes nothing.
-uint32_t SlotOf(const b2Body* body) {
-    return static_cast<uint32_t>(const_cast<b2Body*>(body)->GetUserData().pointer);
-}
+uint32_t SlotOf(const b2Body* body) { return static_cast<uint32_t>(const_cast<b2Body*>(body)->GetUserData().pointer); }
 uint32_t SlotOf(const b2Fixture* fixture) {
     return static_cast<uint32_t>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
 }
@@ -401,7 +399,8 @@ void PhysicsWorld::ApplyPendingMoves() {
             const b2Vec2 delta = target - body->GetPosition();
             const float turn = targetAngle - body->GetAngle();
             if (delta.Length() <= MAX_VELOCITY_MOVE && std::fabs(turn) <= MAX_VELOCITY_TURN) {
-                velocityRestores.push_back({handle.index, FromB2(body->GetLinearVelocity()), body->GetAngularVelocity()});
+                velocityRestores.push_back(
+                    {handle.index, FromB2(body->GetLinearVelocity()), body->GetAngularVelocity()});
                 body->SetLinearVelocity((1.0f / FIXED_STEP) * delta);
                 body->SetAngularVelocity(turn / FIXED_STEP);
                 body->SetAwake(true);
@@ -472,8 +471,8 @@ void PhysicsWorld::UpdateTriggers() {
 TriggerPair PhysicsWorld::MakePair(const Overlap& overlap) const {
     const BodySlot& trigger = bodies[overlap.triggerBody];
     const BodySlot& other = bodies[overlap.otherBody];
-    return {trigger.userId, other.userId, {overlap.triggerBody, trigger.generation},
-            {overlap.otherBody, other.generation}};
+    return {
+        trigger.userId, other.userId, {overlap.triggerBody, trigger.generation}, {overlap.otherBody, other.generation}};
 }
 
 }  // namespace engine

@@ -8,7 +8,10 @@ namespace engine {
 
 Affine2 CameraMatrix(const Viewport& viewport, Vec2 centre, float orthographicSize) {
     const float canvasPerUnit = Viewport::REFERENCE_HEIGHT / (2 * orthographicSize);
-    const Affine2 worldToCanvas{canvasPerUnit, 0, 0, canvasPerUnit,
+    const Affine2 worldToCanvas{canvasPerUnit,
+                                0,
+                                0,
+                                canvasPerUnit,
                                 Viewport::REFERENCE_WIDTH * 0.5f - centre.x * canvasPerUnit,
                                 Viewport::REFERENCE_HEIGHT * 0.5f - centre.y * canvasPerUnit};
     return viewport.CanvasToScreenMatrix() * worldToCanvas;

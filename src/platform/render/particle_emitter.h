@@ -37,31 +37,31 @@ struct ValueRange {
 class ParticleEmitter : public Component, public WorldDrawable {
 public:
     struct Particle {
-        Vec2 position;        ///< world units
-        Vec2 velocity;        ///< world units a second
-        float rotation = 0;   ///< degrees
-        float spin = 0;       ///< degrees a second
-        float age = 0;        ///< seconds
-        float lifetime = 1;   ///< seconds
+        Vec2 position;       ///< world units
+        Vec2 velocity;       ///< world units a second
+        float rotation = 0;  ///< degrees
+        float spin = 0;      ///< degrees a second
+        float age = 0;       ///< seconds
+        float lifetime = 1;  ///< seconds
         uint64_t bornFrame = 0;
     };
 
-    Sprite sprite;                       ///< no sprite: plain squares of the particle colour
-    int burst = 12;                      ///< particles emitted at once by Play()
-    float rate = 0;                      ///< particles a second while playing
-    float duration = 0;                  ///< seconds of emission after Play(); 0: until Stop()
-    ValueRange lifetime{0.6f, 1.0f};     ///< seconds
-    ValueRange speed{1.5f, 3.0f};        ///< world units a second at birth
-    float direction = 90;                ///< degrees (0: +x, 90: up), turned with the object
-    float spread = 360;                  ///< width of the cone of directions, degrees
-    float radius = 0;                    ///< particles start anywhere within this circle
-    Vec2 gravity{0, -3};                 ///< world units a second squared
-    float startSize = 0.35f;             ///< world units (sprite height) at birth
-    float endSize = 0.1f;                ///< world units at the end of life
-    Color startColor{1, 1, 1, 1};        ///< tint at birth
-    Color endColor{1, 1, 1, 0};          ///< tint at the end of life (fades out by default)
-    ValueRange spin{-180, 180};          ///< degrees a second
-    int maxParticles = 64;               ///< most particles alive at once
+    Sprite sprite;                    ///< no sprite: plain squares of the particle colour
+    int burst = 12;                   ///< particles emitted at once by Play()
+    float rate = 0;                   ///< particles a second while playing
+    float duration = 0;               ///< seconds of emission after Play(); 0: until Stop()
+    ValueRange lifetime{0.6f, 1.0f};  ///< seconds
+    ValueRange speed{1.5f, 3.0f};     ///< world units a second at birth
+    float direction = 90;             ///< degrees (0: +x, 90: up), turned with the object
+    float spread = 360;               ///< width of the cone of directions, degrees
+    float radius = 0;                 ///< particles start anywhere within this circle
+    Vec2 gravity{0, -3};              ///< world units a second squared
+    float startSize = 0.35f;          ///< world units (sprite height) at birth
+    float endSize = 0.1f;             ///< world units at the end of life
+    Color startColor{1, 1, 1, 1};     ///< tint at birth
+    Color endColor{1, 1, 1, 0};       ///< tint at the end of life (fades out by default)
+    ValueRange spin{-180, 180};       ///< degrees a second
+    int maxParticles = 64;            ///< most particles alive at once
     int sortingOrder = 0;
 
     /// Starts emitting: emits the burst now and `rate` a second from then on. Playing again

@@ -10,10 +10,10 @@ namespace engine {
 class SpriteView : public Component, public WorldDrawable {
 public:
     Sprite sprite;
-    Color color;                ///< tint and alpha
+    Color color;  ///< tint and alpha
     bool flipX = false, flipY = false;
     int sortingOrder = 0;
-    Vec2 size;                  ///< world size; zero: the sprite's own size
+    Vec2 size;  ///< world size; zero: the sprite's own size
 
     /// The drawn size in world units before the object's scale.
     Vec2 DrawSize() const;

@@ -14,8 +14,8 @@ struct Viewport {
     static constexpr float REFERENCE_HEIGHT = 1080;
     static constexpr float PIXELS_PER_UNIT = 108;  ///< reference pixels per world unit
 
-    float scale = 1;    ///< screen pixels per reference pixel
-    Vec2 offset;        ///< screen position of the canvas's top-left corner
+    float scale = 1;  ///< screen pixels per reference pixel
+    Vec2 offset;      ///< screen position of the canvas's top-left corner
     float outputWidth = REFERENCE_WIDTH, outputHeight = REFERENCE_HEIGHT;
 
     /// The letterboxed viewport for an output of that many pixels.
@@ -33,7 +33,9 @@ struct Viewport {
         return {(s.x - offset.x) / scale, REFERENCE_HEIGHT - (s.y - offset.y) / scale};
     }
     /// Canvas space to screen space as an affine map.
-    Affine2 CanvasToScreenMatrix() const { return {scale, 0, 0, -scale, offset.x, offset.y + REFERENCE_HEIGHT * scale}; }
+    Affine2 CanvasToScreenMatrix() const {
+        return {scale, 0, 0, -scale, offset.x, offset.y + REFERENCE_HEIGHT * scale};
+    }
     /// The screen rectangle the canvas covers.
     Rect ScreenArea() const { return {offset.x, offset.y, REFERENCE_WIDTH * scale, REFERENCE_HEIGHT * scale}; }
 };

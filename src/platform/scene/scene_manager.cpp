@@ -120,7 +120,8 @@ bool SceneManager::Update() {
     Activate(first.buildIndex);
     first.progress = 1;
     first.done = true;
-    Guarded(app.GetLog(), [] { return std::string("A scene load's completion"); }, [&] { first.completed.Invoke(first); });
+    Guarded(
+        app.GetLog(), [] { return std::string("A scene load's completion"); }, [&] { first.completed.Invoke(first); });
     return true;
 }
 
@@ -141,14 +142,16 @@ void SceneManager::Activate(int buildIndex) {
     {
         World::Batch batch(world);
         if (scenes[buildIndex].builder)
-            Guarded(app.GetLog(), [&] { return "Building scene " + name; }, [&] { scenes[buildIndex].builder(world); });
+            Guarded(
+                app.GetLog(), [&] { return "Building scene " + name; }, [&] { scenes[buildIndex].builder(world); });
     }
     // Listeners may unsubscribe themselves: walk a copy. A plain pair rather than a structured
     // binding, since clang before 16 cannot capture a binding in a lambda.
     auto snapshot = listeners;
     for (auto& entry : snapshot) {
         LoadedListener& listener = entry.second;
-        Guarded(app.GetLog(), [&] { return "A scene-loaded listener of " + name; }, [&] { listener(world.ActiveScene()); });
+        Guarded(
+            app.GetLog(), [&] { return "A scene-loaded listener of " + name; }, [&] { listener(world.ActiveScene()); });
     }
 }
 

@@ -33,7 +33,8 @@ EM_JS(void, zr_storage_persist, (), { if (Module.zrStorage) Module.zrStorage.per
 
 namespace engine {
 
-void BrowserStorage::Mount([[maybe_unused]] const std::filesystem::path& folder, [[maybe_unused]] const std::string& title) {
+void BrowserStorage::Mount([[maybe_unused]] const std::filesystem::path& folder,
+                           [[maybe_unused]] const std::string& title) {
 #ifdef __EMSCRIPTEN__
     zr_storage_mount(folder.string().c_str(), title.c_str());
 #endif

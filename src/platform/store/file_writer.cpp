@@ -10,7 +10,8 @@
 
 namespace engine {
 
-bool WriteFileBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, FileSync sync, std::string& error) {
+bool WriteFileBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, FileSync sync,
+                    std::string& error) {
     const auto failed = [&](const char* step) {
         error = std::string(step) + ": " + std::strerror(errno);
         return false;

@@ -16,7 +16,8 @@ enum class FileSync { No, ToDisk };
 
 /// Writes `bytes` as the whole of `file`, replacing what it held. False, with `error` set, when any
 /// byte may not have been stored.
-bool WriteFileBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, FileSync sync, std::string& error);
+bool WriteFileBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, FileSync sync,
+                    std::string& error);
 
 /// A writer with WriteFileBytes's contract, for callers that let tests stand in for the disk.
 using FileWriter = std::function<bool(const std::filesystem::path&, std::span<const std::uint8_t>, std::string& error)>;

@@ -9,7 +9,8 @@ using nlohmann::json;
 std::string ParseJsonValue(std::string_view text, int maxDepth, json& parsed) {
     try {
         parsed = json::parse(text, [maxDepth](int depth, json::parse_event_t, json&) {
-            if (depth > maxDepth) throw std::length_error("it is nested deeper than " + std::to_string(maxDepth) + " levels");
+            if (depth > maxDepth)
+                throw std::length_error("it is nested deeper than " + std::to_string(maxDepth) + " levels");
             return true;
         });
     } catch (const json::exception& e) {
@@ -38,8 +39,10 @@ public:
     /// Just past the string that opens at `at` (a '"'), or END when the text ends inside it.
     size_t StringEnd(size_t at) const {
         for (size_t i = at + 1; i < text.size(); ++i) {
-            if (text[i] == '\\') ++i;
-            else if (text[i] == '"') return i + 1;
+            if (text[i] == '\\')
+                ++i;
+            else if (text[i] == '"')
+                return i + 1;
         }
         return END;
     }
@@ -96,7 +99,8 @@ SettingsSalvage SalvageSettings(std::string_view text) {
         size_t colon = END;
         if (text[at] == '"') {
             const size_t keyEnd = scan.StringEnd(at);
-            if (keyEnd != END && ParseJsonValue(text.substr(at, keyEnd - at), 0, parsedKey).empty()) key = parsedKey.get<std::string>();
+            if (keyEnd != END && ParseJsonValue(text.substr(at, keyEnd - at), 0, parsedKey).empty())
+                key = parsedKey.get<std::string>();
             if (keyEnd != END && scan.SkipSpace(keyEnd) < text.size() && text[scan.SkipSpace(keyEnd)] == ':')
                 colon = scan.SkipSpace(keyEnd);
         }
@@ -104,8 +108,9 @@ SettingsSalvage SalvageSettings(std::string_view text) {
         const size_t valueEnd = scan.ValueEnd(valueStart);
         json value;
         // A value the end of the file cuts into may have lost digits: not kept.
-        const bool readable = parsedKey.is_string() && colon != END && valueEnd != END &&
-                              ParseJsonValue(text.substr(valueStart, valueEnd - valueStart), SETTINGS_MAX_NESTING - 1, value).empty();
+        const bool readable =
+            parsedKey.is_string() && colon != END && valueEnd != END &&
+            ParseJsonValue(text.substr(valueStart, valueEnd - valueStart), SETTINGS_MAX_NESTING - 1, value).empty();
         if (readable) {
             out.kept[key] = std::move(value);
         } else {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <optional>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
@@ -41,7 +41,8 @@ double ShortestDecimal(float value) {
     for (int digits = 6; digits <= 9; ++digits) {
         std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
         const double decimal = std::strtod(text, nullptr);
-        if (std::fabs(decimal) <= std::numeric_limits<float>::max() && static_cast<float>(decimal) == value) return decimal;
+        if (std::fabs(decimal) <= std::numeric_limits<float>::max() && static_cast<float>(decimal) == value)
+            return decimal;
     }
     return value;
 }
@@ -93,7 +94,8 @@ std::string SalvageReport(const SettingsSalvage& salvage) {
             const std::string& name = salvage.dropped[i];
             report += (i ? ", " : "") + (name.size() > 40 ? name.substr(0, 40) + "..." : name);
         }
-        if (salvage.dropped.size() > NAMED) report += " and " + std::to_string(salvage.dropped.size() - NAMED) + " more";
+        if (salvage.dropped.size() > NAMED)
+            report += " and " + std::to_string(salvage.dropped.size() - NAMED) + " more";
     }
     if (salvage.trailingText) report += ", leaving out the text after them";
     return report;
@@ -136,12 +138,13 @@ void SettingsStore::Open(const std::filesystem::path& path) {
         // The file is the only copy of what could not be read: never written over.
         fileProtected = true;
         log.Warning(what + (salvaged ? "; " + salvageReport + ", but the file" : " and") + " cannot be kept aside as " +
-                    bad.string() + " (" + ec.message() + "), so this run " + (salvaged ? "" : "starts from defaults and ") +
-                    "saves nothing over it");
+                    bad.string() + " (" + ec.message() + "), so this run " +
+                    (salvaged ? "" : "starts from defaults and ") + "saves nothing over it");
         return;
     }
     dirty = salvaged;  // the readable part goes back in place at the next flush
-    log.Warning(what + "; kept it as " + bad.string() + (salvaged ? "; " + salvageReport : " and started from defaults"));
+    log.Warning(what + "; kept it as " + bad.string() +
+                (salvaged ? "; " + salvageReport : " and started from defaults"));
 }
 
 void SettingsStore::SwitchTo(const std::filesystem::path& path, const std::vector<std::string>& carriedKeys) {
@@ -272,7 +275,8 @@ bool SettingsStore::Flush() {
     const std::filesystem::path temp = file.string() + ".tmp";
     const std::string text = Text();
     std::string error;
-    bool ok = WriteFileBytes(temp, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, FileSync::ToDisk, error);
+    bool ok = WriteFileBytes(temp, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, FileSync::ToDisk,
+                             error);
     if (ok) {
         std::filesystem::rename(temp, file, ec);
         ok = !ec;

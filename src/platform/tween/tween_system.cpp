@@ -14,8 +14,8 @@ constexpr double END_EPSILON = 1e-6;
 
 struct TweenSystem::Tween {
     uint32_t generation = 1;
-    bool live = false;       // handed out and not yet finished or cancelled
-    bool bornInPass = false; // created by a callback during Update(); first advances next frame
+    bool live = false;        // handed out and not yet finished or cancelled
+    bool bornInPass = false;  // created by a callback during Update(); first advances next frame
     Kind kind = Kind::Call;
     Ease ease = Ease::Linear;
     bool hasOwner = false;
@@ -172,7 +172,8 @@ void TweenSystem::Update() {
         deadIndices.push_back(i);
         if (t.onComplete) {
             Callback done = std::move(t.onComplete);
-            Guarded(log, [] { return std::string("A tween's completion or delayed call"); }, [&] { done(); });
+            Guarded(
+                log, [] { return std::string("A tween's completion or delayed call"); }, [&] { done(); });
         }
     }
     updating = false;
@@ -181,7 +182,8 @@ void TweenSystem::Update() {
 
 void TweenSystem::Sweep() {
     if (!deadIndices.empty())
-        order.erase(std::remove_if(order.begin(), order.end(), [this](uint32_t i) { return !At(i).live; }), order.end());
+        order.erase(std::remove_if(order.begin(), order.end(), [this](uint32_t i) { return !At(i).live; }),
+                    order.end());
     for (uint32_t i : deadIndices) {
         Tween& t = At(i);
         t.onFloat.Reset();

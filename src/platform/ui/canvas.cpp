@@ -83,5 +83,4 @@ SceneObject* Canvas::HitTest(Vec2 screen) const {
     return HitWalk(root, App().GetGraphics().GetViewport().ScreenToCanvas(screen), true);
 }
 
-
 }  // namespace engine

@@ -63,12 +63,14 @@ void SortInReadingOrder(std::vector<SceneObject*>& order, const Application& app
     std::vector<std::pair<Rect, SceneObject*>> items;
     items.reserve(order.size());
     for (SceneObject* o : order) items.emplace_back(app.ScreenRectOf(*o), o);
-    std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.first.Center().y < b.first.Center().y; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](auto& a, auto& b) { return a.first.Center().y < b.first.Center().y; });
     for (size_t rowStart = 0; rowStart < items.size();) {
         const float rowLimit = items[rowStart].first.Center().y + std::max(1.0f, items[rowStart].first.h * 0.5f);
         size_t rowEnd = rowStart + 1;
         while (rowEnd < items.size() && items[rowEnd].first.Center().y <= rowLimit) ++rowEnd;
-        std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(rowStart), items.begin() + static_cast<std::ptrdiff_t>(rowEnd),
+        std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(rowStart),
+                         items.begin() + static_cast<std::ptrdiff_t>(rowEnd),
                          [](auto& a, auto& b) { return a.first.Center().x < b.first.Center().x; });
         rowStart = rowEnd;
     }
@@ -85,7 +87,8 @@ void FocusNavigator::Awake() {
 
 void FocusNavigator::SetScanning(bool on, float seconds) {
     scanning = on;
-    scanSeconds = std::clamp(std::isfinite(seconds) ? seconds : DEFAULT_SCAN_SECONDS, MIN_SCAN_SECONDS, MAX_SCAN_SECONDS);
+    scanSeconds =
+        std::clamp(std::isfinite(seconds) ? seconds : DEFAULT_SCAN_SECONDS, MIN_SCAN_SECONDS, MAX_SCAN_SECONDS);
     nextScanStep = App().GetTime().Now() + scanSeconds;
 }
 
@@ -203,7 +206,10 @@ bool FocusNavigator::TakeFocusKeys() {
             const float step = slider->wholeNumbers ? 1 : (slider->maxValue - slider->minValue) / SLIDER_STEPS;
             slider->SetValue(slider->Value() + (*arrow == Key::Left ? -step : step));
         } else {
-            const Vec2 direction = *arrow == Key::Left ? Vec2{-1, 0} : *arrow == Key::Right ? Vec2{1, 0} : *arrow == Key::Up ? Vec2{0, -1} : Vec2{0, 1};
+            const Vec2 direction = *arrow == Key::Left    ? Vec2{-1, 0}
+                                   : *arrow == Key::Right ? Vec2{1, 0}
+                                   : *arrow == Key::Up    ? Vec2{0, -1}
+                                                          : Vec2{0, 1};
             Move(direction);
         }
     }

@@ -18,7 +18,8 @@ void DrawFrame(RenderDevice& device, Rect r, float band, Color color) {
                          {r.x - band, r.y, band, r.h},
                          {r.x + r.w, r.y, band, r.h}};
     for (const Rect& b : bars)
-        device.DrawSolidQuad({Vec2{b.x, b.y}, Vec2{b.x + b.w, b.y}, Vec2{b.x + b.w, b.y + b.h}, Vec2{b.x, b.y + b.h}}, color);
+        device.DrawSolidQuad({Vec2{b.x, b.y}, Vec2{b.x + b.w, b.y}, Vec2{b.x + b.w, b.y + b.h}, Vec2{b.x, b.y + b.h}},
+                             color);
 }
 
 Rect Grown(Rect r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }

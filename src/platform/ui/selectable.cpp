@@ -6,7 +6,9 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && IsActiveAndEnabled() && UiGroup::EffectiveInteractable(Owner()); }
+bool Selectable::IsInteractable() const {
+    return interactable && IsActiveAndEnabled() && UiGroup::EffectiveInteractable(Owner());
+}
 
 Selectable::State Selectable::CurrentState() const {
     if (!IsInteractable()) return State::Disabled;
@@ -56,8 +58,6 @@ void Selectable::OnPointerUp(const PointerEvent&) {
 // Interactability can change through a group or the switch at any time; keep the tint in step.
 void Selectable::Update() { ApplyState(); }
 
-void Selectable::OnDisable() {
-    hovering = pressed = false;
-}
+void Selectable::OnDisable() { hovering = pressed = false; }
 
 }  // namespace engine

@@ -24,7 +24,8 @@ void Toggle::UpdateGraphic() {
 void Toggle::SetGroup(ToggleGroup* newGroup) {
     if (ToggleGroup* old = group.Get()) {
         auto& list = old->toggles;
-        list.erase(std::remove_if(list.begin(), list.end(), [this](auto& r) { return r.Get() == this || !r; }), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [this](auto& r) { return r.Get() == this || !r; }),
+                   list.end());
     }
     group = Ref<ToggleGroup>(newGroup);
     if (newGroup) {

@@ -34,13 +34,13 @@
 
 using namespace engine;
 using namespace game;
-using testing_support::Logged;
-using testing_support::RunFor;
-using testing_support::RunFrames;
 using testing_support::ExpectOneReportAfter;
+using testing_support::Logged;
 using testing_support::Outcome;
 using testing_support::Record;
 using testing_support::RecordBasics;
+using testing_support::RunFor;
+using testing_support::RunFrames;
 
 namespace {
 
@@ -214,7 +214,8 @@ TEST_F(BirdSongTest, AWrongPressSoundsToItsEndStaysLitAndThenLoses) {
     EXPECT_LE(lostAfter, NOTE_SECONDS[wrong] + 2 * FRAME + 1e-6);
     EXPECT_TRUE(game.screen.loseAnimation->ActiveSelf());
     EXPECT_EQ(game.sranim->currSequence, 1);
-    EXPECT_EQ(game.sranim->sr->sprite.Name().rfind("bird/bird_sleepy_0_", 0), 0u) << "a sleepy bird, not its happy song";
+    EXPECT_EQ(game.sranim->sr->sprite.Name().rfind("bird/bird_sleepy_0_", 0), 0u)
+        << "a sleepy bird, not its happy song";
     EXPECT_EQ(Text(game.stateTextField), "");
 
     RunFor(*app, SimonsSayMinigame::END_DELAY - 2 * FRAME);

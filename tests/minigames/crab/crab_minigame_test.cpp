@@ -26,27 +26,31 @@
 
 using namespace engine;
 using namespace game;
-using testing_support::RunFor;
+using testing_support::ExpectRejected;
 using testing_support::Record;
 using testing_support::RecordBasics;
-using testing_support::ExpectRejected;
+using testing_support::RunFor;
 
 namespace {
 
 constexpr float FRAME = 1.0f / 64;
 
 TEST(CrabMinigameDifficulty, ALevelThatCouldNotBeWonIsRejected) {
-    ExpectRejected<CrabMinigameDifficulty>({
-        {R"([{"startTime": 1}])",
-         "Difficulty file crab.json, record 0, field \"isWinIfTimerEnds\": must be true: the crab is won by dodging to "
-         "the end"},
-        {R"([{"isWinIfTimerEnds": true}])", R"(Difficulty file crab.json, record 0, field "startTime": must be greater than 0)"},
-        // An obstacle every frame could not be dodged.
-        {R"([{"isWinIfTimerEnds": true, "startTime": 1e-30}])",
-         R"(Difficulty file crab.json, record 0, field "startTime": must be from 0.25 to 60, found 1e-30)"},
-        {R"([{"isWinIfTimerEnds": true, "startTime": 1, "obstacleSpeed": 1e30}])",
-         R"(Difficulty file crab.json, record 0, field "obstacleSpeed": must be from 0 to 100, found 1e+30)"},
-    }, "crab.json");
+    ExpectRejected<CrabMinigameDifficulty>(
+        {
+            {R"([{"startTime": 1}])",
+             "Difficulty file crab.json, record 0, field \"isWinIfTimerEnds\": must be true: the crab is won by "
+             "dodging to "
+             "the end"},
+            {R"([{"isWinIfTimerEnds": true}])",
+             R"(Difficulty file crab.json, record 0, field "startTime": must be greater than 0)"},
+            // An obstacle every frame could not be dodged.
+            {R"([{"isWinIfTimerEnds": true, "startTime": 1e-30}])",
+             R"(Difficulty file crab.json, record 0, field "startTime": must be from 0.25 to 60, found 1e-30)"},
+            {R"([{"isWinIfTimerEnds": true, "startTime": 1, "obstacleSpeed": 1e30}])",
+             R"(Difficulty file crab.json, record 0, field "obstacleSpeed": must be from 0 to 100, found 1e+30)"},
+        },
+        "crab.json");
 }
 
 /// A crab record: the first obstacle after `startTime`, the rest at a speed of 20.

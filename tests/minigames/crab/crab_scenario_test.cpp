@@ -39,7 +39,8 @@ Field Read(const std::string& tree) {
     if (std::regex_search(tree, m, crab)) field.crabLane = LaneOf(std::stoi(m[2]) + std::stoi(m[4]) / 2);
     for (auto it = std::sregex_iterator(tree.begin(), tree.end(), obstacle); it != std::sregex_iterator(); ++it) {
         const int x = std::stoi((*it)[1]) + std::stoi((*it)[3]) / 2;
-        if (x > CRAB_X - 80 && x < CRAB_X + 330) field.threatened.push_back(LaneOf(std::stoi((*it)[2]) + std::stoi((*it)[4]) / 2));
+        if (x > CRAB_X - 80 && x < CRAB_X + 330)
+            field.threatened.push_back(LaneOf(std::stoi((*it)[2]) + std::stoi((*it)[4]) / 2));
     }
     return field;
 }

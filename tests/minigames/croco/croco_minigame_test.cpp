@@ -16,9 +16,9 @@
 
 using namespace engine;
 using namespace game;
-using testing_support::RunFor;
 using testing_support::Record;
 using testing_support::RecordBasics;
+using testing_support::RunFor;
 
 namespace {
 
@@ -84,7 +84,8 @@ TEST_F(CrocoMinigameTest, FourteenTouchesOrSevenTenthsOfAUnitTakeASpotAway) {
         // Small strokes across the spot, 0.07 units apiece: the tenth brings the sum to 0.7.
         float travelled = 0;
         for (int stroke = 1; stroke < 20 && Spot(game, 0).ActiveSelf(); ++stroke, travelled += 0.07f) {
-            game.Toothbrush->GetTransform().SetPosition(BrushFor(game, {centre.x + (stroke % 2 ? 0.07f : 0.0f), centre.y, 0}));
+            game.Toothbrush->GetTransform().SetPosition(
+                BrushFor(game, {centre.x + (stroke % 2 ? 0.07f : 0.0f), centre.y, 0}));
             RunFor(*app, STEP);
         }
         EXPECT_FALSE(Spot(game, 0).ActiveSelf());

@@ -29,13 +29,16 @@ TEST(EggHatchMinigameDifficulty, NeededDistIsReadAndDefaultsTo8000) {
 }
 
 TEST(EggHatchMinigameDifficulty, ALengthThatWouldHatchTheEggUntouchedIsRejectedWithTheField) {
-    ExpectRejected<EggHatchMinigameDifficulty>({
-        {R"([{"neededDist": 0}])", R"(Difficulty file egg.json, record 0, field "neededDist": must be greater than 0)"},
-        {R"([{}, {"neededDist": -300}])",
-         R"(Difficulty file egg.json, record 1, field "neededDist": must be greater than 0)"},
-        {R"([{"neededDist": "far"}])",
-         R"(Difficulty file egg.json, record 0, field "neededDist": expected a number, found string)"},
-    }, "egg.json");
+    ExpectRejected<EggHatchMinigameDifficulty>(
+        {
+            {R"([{"neededDist": 0}])",
+             R"(Difficulty file egg.json, record 0, field "neededDist": must be greater than 0)"},
+            {R"([{}, {"neededDist": -300}])",
+             R"(Difficulty file egg.json, record 1, field "neededDist": must be greater than 0)"},
+            {R"([{"neededDist": "far"}])",
+             R"(Difficulty file egg.json, record 0, field "neededDist": expected a number, found string)"},
+        },
+        "egg.json");
 }
 
 TEST(EggHatchMinigameDifficulty, ShippedLevelsNeverGetEasier) {

@@ -26,13 +26,13 @@
 
 using namespace engine;
 using namespace game;
-using testing_support::Logged;
-using testing_support::RunFor;
-using testing_support::RunFrames;
 using testing_support::ExpectOneReportAfter;
+using testing_support::Logged;
 using testing_support::Outcome;
 using testing_support::Record;
 using testing_support::RecordBasics;
+using testing_support::RunFor;
+using testing_support::RunFrames;
 
 namespace {
 
@@ -61,8 +61,9 @@ protected:
     /// Instantiates, subscribes and initialises as the sequence driver does, then lets the egg's
     /// collider join the physics world.
     EggHatchMinigame& Start(DifficultyList records, uint8_t level = 0) {
-        auto& game =
-            testing_support::StartMinigame<EggHatchMinigame>(*app, testing_support::CatalogTemplate("EggHatchMinigame", std::move(records)), driver, level, wins, losses);
+        auto& game = testing_support::StartMinigame<EggHatchMinigame>(
+            *app, testing_support::CatalogTemplate("EggHatchMinigame", std::move(records)), driver, level, wins,
+            losses);
         centre = app->ScreenRectOf(Egg(game)).Center();
         return game;
     }
@@ -284,8 +285,8 @@ TEST_F(EggHatchMinigameTest, TheLossStopsTheEggAndFadesItToTheLoseColour) {
 
     RunFor(*app, EggHatchMinigame::LOSE_FADE_DELAY - 0.1);
     EXPECT_EQ(view.color, start) << "the fade waits before it starts";
-    RunFor(*app, lostAt + EggHatchMinigame::LOSE_FADE_DELAY + EggHatchMinigame::LOSE_FADE_TIME * 0.5 -
-                     app->GetTime().Now());
+    RunFor(*app,
+           lostAt + EggHatchMinigame::LOSE_FADE_DELAY + EggHatchMinigame::LOSE_FADE_TIME * 0.5 - app->GetTime().Now());
     EXPECT_NEAR(view.color.b, (start.b + game.loseColor.b) * 0.5f, 0.03f) << "linear, halfway at half time";
     EXPECT_NEAR(view.color.r, (start.r + game.loseColor.r) * 0.5f, 0.03f);
     RunFor(*app, EggHatchMinigame::LOSE_FADE_TIME * 0.5 + 0.05);
@@ -330,7 +331,7 @@ TEST_F(EggHatchMinigameTest, RubbingDuringTheEndPictureCountsNothingAndNeverWins
 TEST_F(EggHatchMinigameTest, EscapeTearsTheGameDownAndPendingStepsDoNothing) {
     struct Case {
         const char* name;
-        int rubUntil;     // 0: no rubbing
+        int rubUntil;  // 0: no rubbing
         bool waitForLoss;
     } cases[] = {
         {"during the help", 0, false},
@@ -412,8 +413,7 @@ TEST_F(EggHatchMinigameTest, TheCrackIsHeardWhenTheCrackedEggShowsAndTheWayToThe
     EXPECT_GT(mostRock, 2) << "the egg rocks on its base while it is rubbed";
     Release();
     RunFor(*app, 1);
-    EXPECT_NEAR(pivot.LocalRotation(), 0, 0.5f)
-        << "the egg settles when the rubbing stops";
+    EXPECT_NEAR(pivot.LocalRotation(), 0, 0.5f) << "the egg settles when the rubbing stops";
 }
 
 TEST_F(EggHatchMinigameTest, AnEggWithoutItsAnimatorIsReportedAndStillHatches) {
@@ -425,8 +425,9 @@ TEST_F(EggHatchMinigameTest, AnEggWithoutItsAnimatorIsReportedAndStillHatches) {
     game.Init(0);
     RunFrames(*app, 2);
     centre = app->ScreenRectOf(Egg(game)).Center();
-    EXPECT_TRUE(Logged(*app, "Minigame EggHatchMinigame: template field sranim (the egg's animator) is missing; the egg "
-                             "keeps one picture"));
+    EXPECT_TRUE(Logged(*app,
+                       "Minigame EggHatchMinigame: template field sranim (the egg's animator) is missing; the egg "
+                       "keeps one picture"));
     RubUntil(game, 1000);
     EXPECT_FALSE(game.isPlaying) << "hatched all the same";
     RunFor(*app, EggHatchMinigame::WIN_END_DELAY + 0.1);

@@ -18,26 +18,28 @@
 
 using namespace engine;
 using namespace game;
-using testing_support::RunFor;
-using testing_support::Record;
 using testing_support::ExpectRejected;
+using testing_support::Record;
+using testing_support::RunFor;
 
 namespace {
 
 TEST(OwlMinigameDifficulty, ALevelThatCouldNeverBeWonIsRejected) {
-    ExpectRejected<OwlMinigameDifficulty>({
-        {R"([{"timer": 9}])",
-         "Difficulty file owl.json, record 0, field \"isWinIfTimerEnds\": must be true: the owl is won by holding it up "
-         "to the end"},
-        {R"([{"isWinIfTimerEnds": true, "maxAngle": 0}])",
-         R"(Difficulty file owl.json, record 0, field "maxAngle": must be greater than 0)"},
-        {R"([{"isWinIfTimerEnds": true, "chengeByClick": -5}])",
-         R"(Difficulty file owl.json, record 0, field "chengeByClick": must be greater than 0)"},
-    }, "owl.json");
+    ExpectRejected<OwlMinigameDifficulty>(
+        {
+            {R"([{"timer": 9}])",
+             "Difficulty file owl.json, record 0, field \"isWinIfTimerEnds\": must be true: the owl is won by holding "
+             "it up "
+             "to the end"},
+            {R"([{"isWinIfTimerEnds": true, "maxAngle": 0}])",
+             R"(Difficulty file owl.json, record 0, field "maxAngle": must be greater than 0)"},
+            {R"([{"isWinIfTimerEnds": true, "chengeByClick": -5}])",
+             R"(Difficulty file owl.json, record 0, field "chengeByClick": must be greater than 0)"},
+        },
+        "owl.json");
 }
 
 constexpr float FRAME = 1.0f / 64;
-
 
 class OwlMinigameTest : public testing_support::MinigameTest<OwlMinigame> {
 protected:
@@ -115,7 +117,8 @@ TEST_F(OwlMinigameTest, APushOnTheLeanSideKeepsTheSpeedAndOneOnTheOtherSideAddsT
 TEST_F(OwlMinigameTest, TheFirstPressOnlyHidesTheHelpCard) {
     OwlMinigame& game = Start({Record<OwlMinigameDifficulty>({.delay = 5, .winIfTimerEnds = true})});
     const float lean = game.CurrZ();
-    SceneObject& button = *game.Owner().FindPath(game.IsFallLeft() ? "Canvas/Controls/LeftButton" : "Canvas/Controls/RightButton");
+    SceneObject& button =
+        *game.Owner().FindPath(game.IsFallLeft() ? "Canvas/Controls/LeftButton" : "Canvas/Controls/RightButton");
     pointer.Tap(pointer.CentreOf(button));
     EXPECT_TRUE(game.isPlaying) << "the card went";
     EXPECT_NEAR(game.CurrZ(), lean, 0.1f) << "that press pushed nothing (the owl only began to fall)";
@@ -190,7 +193,8 @@ TEST(OwlAngleLine, AnglesAreWholeTowardsZeroAndSpeedsHaveOneDecimal) {
     SceneObject& driver = app->GetWorld().CreateObject("Player");
     int wins = 0, losses = 0;
     OwlMinigame& game = testing_support::StartMinigame<OwlMinigame>(
-        *app, testing_support::CatalogTemplate("OwlMinigame", {Record<OwlMinigameDifficulty>({.winIfTimerEnds = true})}),
+        *app,
+        testing_support::CatalogTemplate("OwlMinigame", {Record<OwlMinigameDifficulty>({.winIfTimerEnds = true})}),
         driver, 0, wins, losses);
     const std::string line = game.AngleLine();
     const int lean = static_cast<int>(game.CurrZ());

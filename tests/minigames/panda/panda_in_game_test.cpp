@@ -46,9 +46,9 @@ TEST_F(PandaInGameTest, WonAndLostFromTheLauncherBackToTheMenu) {
         scene.Click("**/LauncherPandas");
         ASSERT_NE(Running(), nullptr);
         EXPECT_EQ(Running()->UsedDifficulty(), 1);
-        for (engine::SceneObject* found : {engine::FindObjectByPath(scene.App(), "**/Help"),
-                                           engine::FindObjectByPath(scene.App(), "**/Timer"),
-                                           engine::FindObjectByPath(scene.App(), "**/DebugText")})
+        for (engine::SceneObject* found :
+             {engine::FindObjectByPath(scene.App(), "**/Help"), engine::FindObjectByPath(scene.App(), "**/Timer"),
+              engine::FindObjectByPath(scene.App(), "**/DebugText")})
             EXPECT_NE(found, nullptr);
 
         scene.Click("**/Help");  // the first press only clears the help card

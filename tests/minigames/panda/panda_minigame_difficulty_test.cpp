@@ -30,24 +30,25 @@ TEST(PandaMinigameDifficulty, FieldsReadWithTheirDefaultsWhenAbsent) {
 }
 
 TEST(PandaMinigameDifficulty, RecordsThatCannotWorkAreRejectedWithTheField) {
-    ExpectRejected<PandaMinigameDifficulty>({
-        {R"([{}, {"maxWrongMatchs": 4}])",
-         "Difficulty file panda.json, record 1, field \"maxWrongMatchs\": must be at most 3, "
-         "the hearts the panda minigame shows"},
-        {R"([{"matchs": 0}])", R"(Difficulty file panda.json, record 0, field "matchs": must be at least 1)"},
-        {R"([{"matchs": 256}])",
-         R"(Difficulty file panda.json, record 0, field "matchs": expected a whole number from 0 to 255, found 256)"},
-        {R"([{"randomLeftRight": "yes"}])",
-         "Difficulty file panda.json, record 0, field \"randomLeftRight\": expected true or false, found string"},
-        {R"([{"matches": 5}])",
-         R"(Difficulty file panda.json, record 0, field "matches": is not a field of this record)"},
-    }, "panda.json");
+    ExpectRejected<PandaMinigameDifficulty>(
+        {
+            {R"([{}, {"maxWrongMatchs": 4}])",
+             "Difficulty file panda.json, record 1, field \"maxWrongMatchs\": must be at most 3, "
+             "the hearts the panda minigame shows"},
+            {R"([{"matchs": 0}])", R"(Difficulty file panda.json, record 0, field "matchs": must be at least 1)"},
+            {R"([{"matchs": 256}])",
+             R"(Difficulty file panda.json, record 0, field "matchs": expected a whole number from 0 to 255, found 256)"},
+            {R"([{"randomLeftRight": "yes"}])",
+             "Difficulty file panda.json, record 0, field \"randomLeftRight\": expected true or false, found string"},
+            {R"([{"matches": 5}])",
+             R"(Difficulty file panda.json, record 0, field "matches": is not a field of this record)"},
+        },
+        "panda.json");
 }
 
 TEST(PandaMinigameDifficulty, ShippedLevelsNeverGetEasier) {
     auto app = testing_support::MakeTestApp();
-    const DifficultyLoad load =
-        ReadDifficultyFile<PandaMinigameDifficulty>(DifficultyFilePath(*app, "panda"));
+    const DifficultyLoad load = ReadDifficultyFile<PandaMinigameDifficulty>(DifficultyFilePath(*app, "panda"));
     ASSERT_TRUE(load.Ok()) << load.errors.front().Text();
     for (size_t i = 1; i < load.records.size(); ++i) {
         const PandaMinigameDifficulty& easier = At(load, i - 1);

@@ -25,13 +25,13 @@
 
 using namespace engine;
 using namespace game;
-using testing_support::Logged;
-using testing_support::RunFor;
-using testing_support::RunFrames;
 using testing_support::ExpectOneReportAfter;
+using testing_support::Logged;
 using testing_support::Outcome;
 using testing_support::Record;
 using testing_support::RecordBasics;
+using testing_support::RunFor;
+using testing_support::RunFrames;
 
 namespace {
 
@@ -76,8 +76,8 @@ protected:
     /// Instantiates, subscribes and initialises as the sequence driver does, lets the stumps' tap
     /// areas join the physics world, and clears the help card with a first press, as a player does.
     PandaMinigame& Start(DifficultyList records, uint8_t level = 0) {
-        auto& game =
-            testing_support::StartMinigame<PandaMinigame>(*app, testing_support::CatalogTemplate("PandaMinigame", std::move(records)), driver, level, wins, losses);
+        auto& game = testing_support::StartMinigame<PandaMinigame>(
+            *app, testing_support::CatalogTemplate("PandaMinigame", std::move(records)), driver, level, wins, losses);
         pointer.Tap({10, 10});
         return game;
     }
@@ -350,8 +350,9 @@ TEST_F(PandaMinigameTest, RecordOfAnotherKindOrTooManyWrongPicksPlaysOnSafely) {
     PandaMinigame& other = Start({plain});
     EXPECT_EQ(other.Matchs(), PandaMinigameDifficulty{}.matchs) << "panda defaults";
     EXPECT_EQ(other.Difficulty().timer, 7) << "the record's own timer";
-    EXPECT_TRUE(Logged(*app, "Minigame PandaMinigame: its difficulty record is not a panda record; playing with "
-                             "the panda defaults"));
+    EXPECT_TRUE(Logged(*app,
+                       "Minigame PandaMinigame: its difficulty record is not a panda record; playing with "
+                       "the panda defaults"));
 
     PandaMinigame& greedy = Start({PandaRecord(4, 9)});
     EXPECT_EQ(greedy.Difficulty().maxWrongMatchs, PandaMinigameDifficulty::HEART_COUNT);

@@ -73,8 +73,9 @@ TEST(PandaScenario, WonAndLostByClickingTheStumpsInTheRealGame) {
 
 TEST(PandaScenario, WaitingOutTheSunLoses) {
     ProfileAtLevel profile("panda-timer", 1);
-    const auto run = testing_support::RunGame("--headless --seed 3 --profile " + profile.path.string() + " --script -",
-                                              std::string(ENTER_GAME) + "click **/LauncherPandas\nwait 9\ntree\nwait 6\nquit\n");
+    const auto run =
+        testing_support::RunGame("--headless --seed 3 --profile " + profile.path.string() + " --script -",
+                                 std::string(ENTER_GAME) + "click **/LauncherPandas\nwait 9\ntree\nwait 6\nquit\n");
     ASSERT_EQ(run.status, 0) << run.out;
     // Help for a second, ten seconds of sun, then the lose picture's two and a half.
     const size_t tree = run.out.find("done: wait 9");

@@ -17,8 +17,8 @@
 
 using namespace engine;
 using namespace game;
-using testing_support::RunFor;
 using testing_support::Record;
+using testing_support::RunFor;
 
 namespace {
 
@@ -37,7 +37,6 @@ TEST(MouseController, WantsSpeedInProportionToTheDistanceUpToTheCap) {
         EXPECT_NEAR(v.y, v.Length(), 1e-4f) << "the cap keeps the direction";
     }
 }
-
 
 class SnakeMinigameTest : public testing_support::MinigameTest<SnakeMinigame> {
 protected:

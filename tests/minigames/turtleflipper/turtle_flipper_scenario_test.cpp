@@ -62,11 +62,9 @@ std::string PlaySequence(bool winFlipper) {
 
 TEST(TurtleFlipperScenario, TappingEachTurtleWhileTheArrowPointsUpWinsAndWaitingLoses) {
     const std::string won = PlaySequence(true);
-    EXPECT_NE(won.find("Win Animation minigame TurtleFlipperMinigame"), NOT_FOUND)
-        << testing_support::Tail(won);
+    EXPECT_NE(won.find("Win Animation minigame TurtleFlipperMinigame"), NOT_FOUND) << testing_support::Tail(won);
     const std::string lost = PlaySequence(false);
-    EXPECT_NE(lost.find("Lose Animation minigame TurtleFlipperMinigame"), NOT_FOUND)
-        << testing_support::Tail(lost);
+    EXPECT_NE(lost.find("Lose Animation minigame TurtleFlipperMinigame"), NOT_FOUND) << testing_support::Tail(lost);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 
 using namespace engine;
 using namespace game;
-using testing_support::RunFor;
 using testing_support::Record;
+using testing_support::RunFor;
 
 namespace {
 
@@ -29,7 +29,6 @@ TEST(TurtleActions, ReadsTheArrowInWholeDegreesAndTheWindowIncludesItsEnds) {
     for (float in : {-25.f, 0.f, 25.f}) EXPECT_TRUE(turtle.InWindow(in)) << in;
     for (float out : {-26.f, 26.f, 180.f}) EXPECT_FALSE(turtle.InWindow(out)) << out;
 }
-
 
 class TurtleFlipperTest : public testing_support::MinigameTest<TurtleFlipper> {
 protected:

@@ -21,21 +21,25 @@
 
 using namespace engine;
 using namespace game;
+using testing_support::ExpectRejected;
 using testing_support::Logged;
-using testing_support::RunFor;
 using testing_support::Record;
 using testing_support::RecordBasics;
-using testing_support::ExpectRejected;
+using testing_support::RunFor;
 
 namespace {
 
 TEST(TurtleMinigameDifficulty, RecordsThatCannotWorkAreRejectedWithTheField) {
-    ExpectRejected<TurtleMinigameDifficulty>({
-        {R"([{"turtlesCount": 0}])", R"(Difficulty file turtletap.json, record 0, field "turtlesCount": must be at least 1)"},
-        {R"([{}, {"turtlesCount": 13}])",
-         "Difficulty file turtletap.json, record 1, field \"turtlesCount\": must be at most 12, the spawn points the "
-         "turtle tap minigame has"},
-    }, "turtletap.json");
+    ExpectRejected<TurtleMinigameDifficulty>(
+        {
+            {R"([{"turtlesCount": 0}])",
+             R"(Difficulty file turtletap.json, record 0, field "turtlesCount": must be at least 1)"},
+            {R"([{}, {"turtlesCount": 13}])",
+             "Difficulty file turtletap.json, record 1, field \"turtlesCount\": must be at most 12, the spawn points "
+             "the "
+             "turtle tap minigame has"},
+        },
+        "turtletap.json");
 }
 
 /// A turtle tap record with `turtles` turtles to tap.
@@ -52,7 +56,8 @@ protected:
     void Tap(TurtleTupperMinigame& game, int id) { pointer.Tap(pointer.CentreOf(Turtle(game, id))); }
     static int AwakeIcons(TurtleTupperMinigame& game) {
         int awake = 0;
-        for (const auto& icon : game.counterIcons) awake += icon->Owner().ActiveSelf() && icon->sprite == game.counterAwake;
+        for (const auto& icon : game.counterIcons)
+            awake += icon->Owner().ActiveSelf() && icon->sprite == game.counterAwake;
         return awake;
     }
     static int ShownIcons(TurtleTupperMinigame& game) {
@@ -102,7 +107,8 @@ TEST_F(TurtleTapTest, ATapWakesItsTurtleOnceWithAHopThatLandsToTheSide) {
     EXPECT_TRUE(game.TurtlesState()[1]);
     EXPECT_EQ(AwakeIcons(game), 1);
     EXPECT_EQ(View(game.Turtles()[1]).sortingOrder, 2) << "over the resting turtles while it hops";
-    EXPECT_FALSE(Turtle(game, 1).GetComponent<Collider>()->IsEnabled()) << "a tap where it lands reaches the turtle below";
+    EXPECT_FALSE(Turtle(game, 1).GetComponent<Collider>()->IsEnabled())
+        << "a tap where it lands reaches the turtle below";
     RunFor(*app, 0.12);
     EXPECT_GT(Turtle(game, 1).GetTransform().Position().y, start.y) << "up";
     Tap(game, 1);  // during the hop
@@ -163,7 +169,8 @@ TEST_F(TurtleTapTest, MoreTurtlesThanSpawnPointsIsReportedAndPlaysWithThePointsT
     // Records from a file cannot ask for this; one made in code can.
     TurtleTupperMinigame& game = Start({TurtlesRecord(TurtleMinigameDifficulty::SPAWN_POINTS + 3)});
     EXPECT_EQ(game.Turtles().size(), game.turtleSpawnPosRandom.size());
-    EXPECT_TRUE(Logged(*app, "Minigame TurtleTupperMinigame: turtlesCount 15 is more than its 12 spawn points; spawning 12"));
+    EXPECT_TRUE(
+        Logged(*app, "Minigame TurtleTupperMinigame: turtlesCount 15 is more than its 12 spawn points; spawning 12"));
 }
 
 /// The turtles' and shadows' pictures on screen: inside it, clear of its edges, every shadow above
@@ -203,7 +210,8 @@ TEST_F(TurtleTapTest, TurtlesSpawnAndLandOnlyOnFreeSpotsInsideTheSafeArea) {
         ExpectEveryTurtleInTheSafeAreaAndApart(*app, game);
         for (size_t id = 0; id < before.size(); ++id) {
             const float shift = std::fabs(game.Turtles()[id]->Owner().GetTransform().Position().x - before[id]);
-            EXPECT_TRUE(shift < 1e-3f || (shift > TurtleTupperMinigame::MIN_SHIFT - 1e-3f && shift < TurtleTupperMinigame::MAX_SHIFT + 1e-3f))
+            EXPECT_TRUE(shift < 1e-3f || (shift > TurtleTupperMinigame::MIN_SHIFT - 1e-3f &&
+                                          shift < TurtleTupperMinigame::MAX_SHIFT + 1e-3f))
                 << "a hop to the side or on the spot, not " << shift;
         }
         game.Uninit();

@@ -12,13 +12,12 @@ TEST(AnimationClipSampling, InterpolatedKeysHoldTheEndsLerpBetweenAndJumpAtEqual
         float t;
         float expected;
     } cases[] = {
-        {0, 10},        // before the first key: its value
-        {0.5f, 10},     // on a key
-        {0.75f, 15},    // linear half way
-        {1, 40},        // two keys at one time: the later one holds from then on
-        {1.5f, 57.5f},  // the arriving key's ease: 40 + 20 * OutCubic(0.5)
-        {2, 60},
-        {3, 60},        // after the last key: its value
+        {0, 10},                 // before the first key: its value
+        {0.5f, 10},              // on a key
+        {0.75f, 15},             // linear half way
+        {1, 40},                 // two keys at one time: the later one holds from then on
+        {1.5f, 57.5f},           // the arriving key's ease: 40 + 20 * OutCubic(0.5)
+        {2, 60},       {3, 60},  // after the last key: its value
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(SampleKeys(keys, c.t), c.expected) << "t = " << c.t;
 

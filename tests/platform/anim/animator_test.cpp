@@ -102,10 +102,11 @@ TEST_F(AnimatorTest, LoopingClipFiresItsEventsEveryLoopWhateverTheFrameTime) {
 
 TEST_F(AnimatorTest, EventThatPlaysAnotherStateEndsTheOldRunAtOnce) {
     animator.AddState("A", AnimationClip::OneShot(1)
-                               .Event(0.1f, [this] {
-                                   journal.push_back("a1");
-                                   animator.Play("B");
-                               })
+                               .Event(0.1f,
+                                      [this] {
+                                          journal.push_back("a1");
+                                          animator.Play("B");
+                                      })
                                .Event(0.2f, Note("a2")));
     animator.AddState("B", AnimationClip::OneShot(1).Event(0, Note("b0")).Event(0.3f, Note("b3")));
     animator.Play("A");
@@ -382,10 +383,11 @@ TEST_F(AnimatorTest, DestroyedTargetIsSkippedAndFoundAgainWhenRebuilt) {
 
 TEST_F(AnimatorTest, DestroyedAnimatorIsNeverTouchedAgain) {
     animator.AddState("Intro", AnimationClip::OneShot(1)
-                                   .Event(0.25f, [this] {
-                                       journal.push_back("a");
-                                       app->GetWorld().Destroy(root);
-                                   })
+                                   .Event(0.25f,
+                                          [this] {
+                                              journal.push_back("a");
+                                              app->GetWorld().Destroy(root);
+                                          })
                                    .Event(0.5f, Note("b")));
     animator.Play("Intro");
     app->RunFrame(1.0f);
@@ -426,9 +428,9 @@ TEST_F(AnimatorTest, SwitchedOffAnimatorFreezesAndCarriesOnWhenSwitchedOn) {
         {"component disabled", [&](bool on) { animator.SetEnabled(on); }},
         {"object inactive", [&](bool on) { root.SetActive(on); }},
     };
-    animator.AddState("Intro", AnimationClip::OneShot(1)
-                                   .Position("Panel/Logo", {{0, {0, 0}}, {1, {0, 1}}})
-                                   .Event(0.5f, Note("half")));
+    animator.AddState(
+        "Intro",
+        AnimationClip::OneShot(1).Position("Panel/Logo", {{0, {0, 0}}, {1, {0, 1}}}).Event(0.5f, Note("half")));
     for (const Case& c : cases) {
         journal.clear();
         animator.Play("Intro");

@@ -8,7 +8,7 @@ TEST(FrameRateCap, LightGraphicsDrawAtMostThirtyFramesASecondAndAnFpsOptionBelow
     const struct {
         int fpsOption;  // 0: none given
         bool light;
-        int cap;        // 0: the display's rate
+        int cap;  // 0: the display's rate
     } cases[] = {{0, false, 0}, {144, false, 144}, {0, true, 30}, {60, true, 30}, {20, true, 20}};
     for (const auto& c : cases) {
         engine::AppOptions options;

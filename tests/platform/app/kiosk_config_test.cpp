@@ -20,10 +20,13 @@ TEST(KioskConfig, LooksInEveryXdgConfigFolderThenInEtc) {
     } cases[] = {
         {nullptr, {"/etc/xdg/zoo-rescue/kiosk.conf", "/etc/zoo-rescue/kiosk.conf"}},
         {"", {"/etc/xdg/zoo-rescue/kiosk.conf", "/etc/zoo-rescue/kiosk.conf"}},
-        {"/opt/school:/etc/xdg", {"/opt/school/zoo-rescue/kiosk.conf", "/etc/xdg/zoo-rescue/kiosk.conf", "/etc/zoo-rescue/kiosk.conf"}},
-        {"relative:/a::", {"/a/zoo-rescue/kiosk.conf", "/etc/zoo-rescue/kiosk.conf"}},  // relative entries are not allowed
+        {"/opt/school:/etc/xdg",
+         {"/opt/school/zoo-rescue/kiosk.conf", "/etc/xdg/zoo-rescue/kiosk.conf", "/etc/zoo-rescue/kiosk.conf"}},
+        {"relative:/a::",
+         {"/a/zoo-rescue/kiosk.conf", "/etc/zoo-rescue/kiosk.conf"}},  // relative entries are not allowed
     };
-    for (const auto& c : cases) EXPECT_EQ(KioskConfigFiles("zoo-rescue", c.dirs), c.files) << (c.dirs ? c.dirs : "unset");
+    for (const auto& c : cases)
+        EXPECT_EQ(KioskConfigFiles("zoo-rescue", c.dirs), c.files) << (c.dirs ? c.dirs : "unset");
 }
 
 TEST(KioskConfig, ReadsTheSwitchAndNamesEveryLineItCannotUse) {
@@ -48,7 +51,8 @@ TEST(KioskConfig, ReadsTheSwitchAndNamesEveryLineItCannotUse) {
         EXPECT_EQ(config.kiosk, c.kiosk) << c.text;
         EXPECT_EQ(config.file, file);
         ASSERT_EQ(config.problems.size(), c.problems) << c.text;
-        for (const std::string& p : config.problems) EXPECT_NE(p.find(file.string() + " line "), std::string::npos) << p;
+        for (const std::string& p : config.problems)
+            EXPECT_NE(p.find(file.string() + " line "), std::string::npos) << p;
     }
 }
 

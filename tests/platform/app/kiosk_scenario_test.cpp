@@ -40,7 +40,8 @@ TEST(KioskScenario, ASchoolsSwitchLocksTheExitDoorBehindTheGate) {
         const auto r = RunGame("--headless " + std::string(c.option) + " --profile " + profile.string() + " --script -",
                                TAP_THE_EXIT_DOOR);
         EXPECT_EQ(r.status, 0) << c.how << "\n" << r.out;
-        EXPECT_EQ(r.out.find("GrownUpGate/Panel/GateQuestion") != std::string::npos, c.locked) << c.how << "\n" << r.out;
+        EXPECT_EQ(r.out.find("GrownUpGate/Panel/GateQuestion") != std::string::npos, c.locked) << c.how << "\n"
+                                                                                               << r.out;
     }
 }
 
@@ -50,7 +51,8 @@ TEST(KioskScenario, ABrokenKioskFileIsNamedAndTheGamePlaysAsUsual) {
     std::filesystem::create_directories(config);
     std::ofstream(config / "kiosk.conf") << "kiosk: yes please\n";
     const EnvOverride dirs("XDG_CONFIG_DIRS", dir.path.c_str());
-    const auto r = RunGame("--headless --profile " + (dir.path / "profile").string() + " --script -", TAP_THE_EXIT_DOOR);
+    const auto r =
+        RunGame("--headless --profile " + (dir.path / "profile").string() + " --script -", TAP_THE_EXIT_DOOR);
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("warning: " + (config / "kiosk.conf").string() + " line 1"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("GrownUpGate"), std::string::npos) << "kiosk mode stays off\n" << r.out;

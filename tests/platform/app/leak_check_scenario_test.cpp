@@ -61,7 +61,8 @@ private:
 RunResult RunWindowed(const std::string& binary, const std::string& display) {
     TempDir profile("leak-check");
     const std::string script = WriteScript(profile.path, "frames 5\nclick **/PlayButton\nwait 2.5\nframes 5\nquit\n");
-    const std::string command = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" +
+    const std::string command = "DISPLAY=" + display +
+                                " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" +
                                 ZR_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0 " + binary + " --profile " +
                                 profile.path.string() + " --script " + script + " 2>&1";
     return RunCommand(command);
@@ -83,7 +84,8 @@ TEST(WindowedLeakCheck, FindsOnlyTheGamesOwnLeaks) {
         const RunResult r = RunWindowed(c.binary, display.name);
         EXPECT_EQ(r.status, c.status) << c.binary << " on " << display.name << "\n" << r.out;
         EXPECT_NE(r.out.find("renderer: "), std::string::npos) << c.binary << ": the window opened\n" << r.out;
-        EXPECT_EQ(r.out.find("detected memory leaks") != std::string::npos, c.leakReported) << c.binary << "\n" << r.out;
+        EXPECT_EQ(r.out.find("detected memory leaks") != std::string::npos, c.leakReported) << c.binary << "\n"
+                                                                                            << r.out;
         if (c.leakReported) {
             EXPECT_NE(r.out.find("LeakOnPurpose"), std::string::npos) << "the report names our function\n" << r.out;
         }

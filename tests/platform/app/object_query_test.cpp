@@ -24,9 +24,14 @@ TEST(ObjectQuery, PathsWithWildcardsFindTheFirstActiveMatch) {
     struct Case {
         const char* pattern;
         SceneObject* expected;
-    } cases[] = {{"Canvas/Menu/PlayButton", &play}, {"Canvas/*/PlayButton", &play}, {"**/PlayButton", &play},
-                 {"Canvas/**/Launcher", &deep},     {"**/Row/**/Launcher", &deep}, {"Canvas/Launcher", nullptr},
-                 {"Nothing", nullptr},               {"Canvas", &canvas}};
+    } cases[] = {{"Canvas/Menu/PlayButton", &play},
+                 {"Canvas/*/PlayButton", &play},
+                 {"**/PlayButton", &play},
+                 {"Canvas/**/Launcher", &deep},
+                 {"**/Row/**/Launcher", &deep},
+                 {"Canvas/Launcher", nullptr},
+                 {"Nothing", nullptr},
+                 {"Canvas", &canvas}};
     for (const auto& c : cases) EXPECT_EQ(FindObjectByPath(*app, c.pattern), c.expected) << c.pattern;
 
     // A pattern full of "**" is matched in one pass, not by trying every split of the names.

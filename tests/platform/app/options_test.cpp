@@ -27,8 +27,9 @@ TEST(Options, ParsesEveryOption) {
 
 TEST(Options, BadValuesNameTheProblem) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--seed", "-1"}, {"--size", "1920"}, {"--size", "0x0"}, {"--profile"}, {"--script"}, {"-x"},
-        {"--profile", "--log"}, {"--fps", "0"}, {"--fps", "fast"}, {"--fps", "100000"}, {"--fps"}, {"--lang"}, {"--lang", "--log"}};
+        {"--seed", "-1"},       {"--size", "1920"}, {"--size", "0x0"}, {"--profile"},       {"--script"}, {"-x"},
+        {"--profile", "--log"}, {"--fps", "0"},     {"--fps", "fast"}, {"--fps", "100000"}, {"--fps"},    {"--lang"},
+        {"--lang", "--log"}};
     for (const auto& args : bad) {
         const auto p = ParseOptions(args);
         EXPECT_EQ(p.action, ParsedOptions::Action::Error) << args[0];
@@ -37,7 +38,9 @@ TEST(Options, BadValuesNameTheProblem) {
 }
 
 TEST(Options, HelpNamesTheProgramAndShowsTheDescriptionHandedIn) {
-    EXPECT_EQ(UsageText("some-game", "Some Game: sort the shapes.").rfind("Usage: some-game [OPTIONS]\nSome Game: sort the shapes.\n\n  --headless", 0), 0u);
+    EXPECT_EQ(UsageText("some-game", "Some Game: sort the shapes.")
+                  .rfind("Usage: some-game [OPTIONS]\nSome Game: sort the shapes.\n\n  --headless", 0),
+              0u);
     EXPECT_EQ(UsageText("some-game", "").rfind("Usage: some-game [OPTIONS]\n\n  --headless", 0), 0u);
 }
 

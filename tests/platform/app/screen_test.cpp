@@ -51,10 +51,12 @@ TEST(Screen, HeadlessListsThePictureSizeUnlessADisplaysListIsGiven) {
 TEST(ScreenScenario, ARememberedWindowOfAnOddShapeOpensPlayableAndTheFittedSizeIsRemembered) {
     // A record of 320 x 100000 once opened a window a few pixels wide on every start.
     testing_support::TempDir dir("screen-odd");
-    std::ofstream(dir.path / "window.json") << R"({"Window.Width": 320, "Window.Height": 100000, "Window.Fullscreen": 0})";
+    std::ofstream(dir.path / "window.json")
+        << R"({"Window.Width": 320, "Window.Height": 100000, "Window.Fullscreen": 0})";
     const std::string script = testing_support::WriteScript(dir.path, "frames 3\nquit\n");
-    const auto run = testing_support::RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(ZR_GAME_BINARY) +
-                                                 " --log --profile " + dir.path.string() + " --script " + script + " 2>/dev/null");
+    const auto run =
+        testing_support::RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(ZR_GAME_BINARY) +
+                                    " --log --profile " + dir.path.string() + " --script " + script + " 2>/dev/null");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("opening 320x"), std::string::npos) << run.out;
     Log log;

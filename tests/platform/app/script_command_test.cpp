@@ -60,8 +60,8 @@ TEST(ScriptLine, KeysAndPadButtonsAreTheKeysTheyStandFor) {
         const char* line;
         Key key;
         bool fromPad;
-    } cases[] = {{"key tab", Key::Tab, false},   {"key 3", Key::Digit3, false}, {"pad a", Key::Return, true},
-                 {"pad b", Key::Escape, true},  {"pad left", Key::Left, true}, {"pad start", Key::Return, true}};
+    } cases[] = {{"key tab", Key::Tab, false}, {"key 3", Key::Digit3, false}, {"pad a", Key::Return, true},
+                 {"pad b", Key::Escape, true}, {"pad left", Key::Left, true}, {"pad start", Key::Return, true}};
     for (const auto& c : cases) {
         const ScriptLine read = ParseScriptLine(c.line);
         ASSERT_TRUE(read.Ok()) << c.line << ": " << read.error;

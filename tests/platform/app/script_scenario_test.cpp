@@ -19,9 +19,19 @@ TEST(ScriptScenario, FramesTreeQuitExitsCleanly) {
 TEST(ScriptScenario, ScriptErrorsPrintAnErrorLineAndExitWithTwo) {
     TempDir dir("script-bad");
     // Numbers that would never let a command end are as wrong as words where numbers belong.
-    const std::string scripts[] = {"frames 1\nfly away\nquit\n", "click No/Such/Object\n", "wait soon\n", "frames -2\n",
-                                   "key banana\n", "drag Nothing 1 2\n", "wait nan\n", "wait inf\n", "frames 1e19\n",
-                                   "drag ** 1 2 nan\n", "move 1e300 5\n", "quit now\n", std::string("frames 1\0 x\n", 11)};
+    const std::string scripts[] = {"frames 1\nfly away\nquit\n",
+                                   "click No/Such/Object\n",
+                                   "wait soon\n",
+                                   "frames -2\n",
+                                   "key banana\n",
+                                   "drag Nothing 1 2\n",
+                                   "wait nan\n",
+                                   "wait inf\n",
+                                   "frames 1e19\n",
+                                   "drag ** 1 2 nan\n",
+                                   "move 1e300 5\n",
+                                   "quit now\n",
+                                   std::string("frames 1\0 x\n", 11)};
     for (const std::string& text : scripts) {
         const auto script = WriteScript(dir.path, text);
         const auto r = RunGame("--headless --profile " + dir.path.string() + " --script " + script);

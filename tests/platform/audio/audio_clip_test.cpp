@@ -36,9 +36,8 @@ struct ClipFileFixture : ::testing::Test {
     void SetUp() override {
         log.SetEchoToStderr(false);
         log.SetCapture(true);
-        dir = fs::temp_directory_path() /
-              ("zr_audio_clip_test_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("zr_audio_clip_test_" + std::to_string(getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }

@@ -1,5 +1,5 @@
-#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_device.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/log.h"
 
 #include <SDL.h>

@@ -1,5 +1,5 @@
-#include "platform/audio/audio_clip.h"
 #include "platform/audio/mixer.h"
+#include "platform/audio/audio_clip.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,8 @@ TEST(DecibelRule, GainsAndLevels) {
     struct Case {
         float dB, gain;
     };
-    const Case cases[] = {{0.0f, 1.0f},       {-6.0206f, 0.5f}, {-20.0f, 0.1f},       {6.0206f, 2.0f},
-                          {-79.9f, 1.0116e-4f}, {-80.0f, 0.0f},   {-120.0f, 0.0f},      {NAN, 0.0f}};
+    const Case cases[] = {{0.0f, 1.0f},         {-6.0206f, 0.5f}, {-20.0f, 0.1f},  {6.0206f, 2.0f},
+                          {-79.9f, 1.0116e-4f}, {-80.0f, 0.0f},   {-120.0f, 0.0f}, {NAN, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dB);
         if (c.gain == 0.0f)
@@ -52,8 +52,8 @@ TEST(DecibelRule, GainsAndLevels) {
     struct VolumeCase {
         float volume, dB;
     };
-    const VolumeCase volumes[] = {{1.0f, 0.0f}, {0.5f, -6.0206f}, {2.0f, 6.0206f}, {1e-4f, -80.0f}, {0.0f, -80.0f},
-                                  {-1.0f, -80.0f}};
+    const VolumeCase volumes[] = {{1.0f, 0.0f},    {0.5f, -6.0206f}, {2.0f, 6.0206f},
+                                  {1e-4f, -80.0f}, {0.0f, -80.0f},   {-1.0f, -80.0f}};
     for (const VolumeCase& v : volumes) {
         SCOPED_TRACE(v.volume);
         EXPECT_NEAR(VolumeToDecibels(v.volume), v.dB, 1e-3f);
@@ -118,7 +118,8 @@ TEST_F(MixerFixture, GroupRouting) {
 TEST_F(MixerFixture, VoiceVolumeMonoStereoAndClamp) {
     const AudioClip mono = Constant(0.4f, 100);
     AudioClip stereo = Constant(0.0f, 100, 2);
-    for (int f = 0; f < 100; ++f) stereo.samples[static_cast<size_t>(2 * f)] = 0.3f, stereo.samples[static_cast<size_t>(2 * f + 1)] = -0.2f;
+    for (int f = 0; f < 100; ++f)
+        stereo.samples[static_cast<size_t>(2 * f)] = 0.3f, stereo.samples[static_cast<size_t>(2 * f + 1)] = -0.2f;
     mixer.Play(&mono, MixerGroup::Sound, 0.5f);
     mixer.Play(&stereo, MixerGroup::Sound, 1.0f);
     MixLeft(10);
@@ -226,7 +227,7 @@ TEST_F(MixerFixture, StopAndVolumeChangesGlideInsteadOfClicking) {
     EXPECT_FALSE(mixer.IsPlaying(voice));  // stopped at once for the caller...
     EXPECT_EQ(mixer.PlayingCount(), 0);
     MixLeft(Mixer::RAMP_FRAMES + 10);
-    EXPECT_GT(out[0], 0.45f);              // ...but the sound fades out over 5 ms
+    EXPECT_GT(out[0], 0.45f);  // ...but the sound fades out over 5 ms
     EXPECT_NEAR(out[2 * (Mixer::RAMP_FRAMES / 2)], 0.25f, 0.01f);
     EXPECT_EQ(out[2 * Mixer::RAMP_FRAMES], 0.0f);
     EXPECT_EQ(MixLeft(8), 0.0f);

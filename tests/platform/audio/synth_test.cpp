@@ -1,5 +1,5 @@
-#include "platform/audio/clip_stats.h"
 #include "platform/audio/synth.h"
+#include "platform/audio/clip_stats.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,8 @@ TEST(Synth, GlideLandsOnItsTargetAndVibratoCentresOnIt) {
     EXPECT_NEAR(EstimatePitchHz(AsClip(tail)), 1200.0f, 6.0f);
 
     std::vector<float> warble(24000, 0.0f);
-    AddTone(warble, Waveform::Sine, PitchGlide{.fromHz = 800.0f, .toHz = 800.0f, .vibratoHz = 6.0f, .vibratoSemitones = 1.0f});
+    AddTone(warble, Waveform::Sine,
+            PitchGlide{.fromHz = 800.0f, .toHz = 800.0f, .vibratoHz = 6.0f, .vibratoSemitones = 1.0f});
     EXPECT_NEAR(EstimatePitchHz(AsClip(warble)), 800.0f, 25.0f);
 }
 
@@ -157,7 +158,8 @@ TEST(Synth, LoopedEffectsMatchTheSteadyStateOfTheLoop) {
         for (int r = 0; r < 12; ++r) rounds.insert(rounds.end(), loop.begin(), loop.end());
         effects[e](rounds, false);
         float worst = 0;
-        for (size_t i = 0; i < loop.size(); ++i) worst = std::max(worst, std::fabs(looped[i] - rounds[rounds.size() - loop.size() + i]));
+        for (size_t i = 0; i < loop.size(); ++i)
+            worst = std::max(worst, std::fabs(looped[i] - rounds[rounds.size() - loop.size() + i]));
         EXPECT_LT(worst, 1e-3f);
     }
 }

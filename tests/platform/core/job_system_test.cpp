@@ -67,11 +67,12 @@ TEST_P(JobSystemModes, EveryJobRunsAndItsCompletionRunsOnTheMainThread) {
 
 TEST_P(JobSystemModes, WaitIdleAlsoWaitsForJobsSubmittedByJobsAndCompletions) {
     std::atomic<int> steps{0};
-    jobs.Submit([&] {
-        ++steps;
-        jobs.Submit([&] { ++steps; });  // from inside the work (a worker thread when there are workers)
-    },
-                [&] { jobs.Submit([&] { ++steps; }, [&] { ++steps; }); });
+    jobs.Submit(
+        [&] {
+            ++steps;
+            jobs.Submit([&] { ++steps; });  // from inside the work (a worker thread when there are workers)
+        },
+        [&] { jobs.Submit([&] { ++steps; }, [&] { ++steps; }); });
     jobs.WaitIdle();
     EXPECT_EQ(steps.load(), 4);
     EXPECT_EQ(jobs.Pending(), 0u);
@@ -146,11 +147,12 @@ TEST(JobSystemThreads, DestroyingWithQueuedWorkReturnsAndRunsNoCompletion) {
     std::thread releaser;
     {
         JobSystem jobs(1, log);
-        jobs.Submit([&] {
-            firstStarted = true;
-            WaitUntil([&] { return release.load(); });
-        },
-                    [&] { anyCompletion = true; });
+        jobs.Submit(
+            [&] {
+                firstStarted = true;
+                WaitUntil([&] { return release.load(); });
+            },
+            [&] { anyCompletion = true; });
         for (int i = 0; i < 5; ++i) jobs.Submit([] {}, [&] { anyCompletion = true; });
         EXPECT_TRUE(WaitUntil([&] { return firstStarted.load(); })) << "the worker started the first job";
         releaser = std::thread([&] {

@@ -55,8 +55,8 @@ TEST_F(WorldTest, InstantiateRunsEveryAwakeBeforeReturningAndStartsLater) {
                   }};
     app->Start();
     world.Instantiate(tmpl);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:Awake", "b:Awake", "c:Awake", "a:OnEnable", "b:OnEnable",
-                                                 "c:OnEnable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a:Awake", "b:Awake", "c:Awake", "a:OnEnable", "b:OnEnable", "c:OnEnable"}));
     journal.clear();
     app->RunFrame();
     EXPECT_EQ(journal, (std::vector<std::string>{"a:Start", "b:Start", "c:Start", "a:Update", "b:Update", "c:Update"}));

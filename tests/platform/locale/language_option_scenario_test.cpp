@@ -16,9 +16,8 @@ TEST(LanguageOptionScenario, OnlyAShippedLanguageIsTaken) {
         << refused.out;
 
     for (const char* shipped : {"en", "pseudo"}) {
-        const RunResult taken = RunGame("--headless --profile " + profile.path.string() + " --lang " + shipped +
-                                            " --script -",
-                                        "quit\n");
+        const RunResult taken =
+            RunGame("--headless --profile " + profile.path.string() + " --lang " + shipped + " --script -", "quit\n");
         EXPECT_EQ(taken.status, 0) << shipped << "\n" << taken.out;
     }
 }

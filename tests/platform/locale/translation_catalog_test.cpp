@@ -31,7 +31,8 @@ std::vector<std::byte> MoFile(const Entries& entries, bool bigEndian = false) {
     for (const auto& [original, translation] : entries) {
         for (int side = 0; side < 2; ++side) {
             const std::string& text = side == 0 ? original : translation;
-            tables[side].emplace_back(static_cast<std::uint32_t>(text.size()), strings + static_cast<std::uint32_t>(blob.size()));
+            tables[side].emplace_back(static_cast<std::uint32_t>(text.size()),
+                                      strings + static_cast<std::uint32_t>(blob.size()));
             blob += text;
             blob += '\0';
         }
@@ -68,9 +69,17 @@ TEST(TranslationCatalog, TranslatesByOriginalAndContextInEitherByteOrder) {
 TEST(TranslationCatalog, PluralFormsFollowTheLanguagesRule) {
     engine::TranslationCatalog catalog =
         Read(MoFile({{"", POLISH_HEADER}, {"%d turtle\0%d turtles"s, "%d żółw\0%d żółwie\0%d żółwi"s}}));
-    struct Case { std::uint64_t n; const char* form; };
-    for (Case c : {Case{1, "%d żółw"}, {2, "%d żółwie"}, {4, "%d żółwie"}, {5, "%d żółwi"}, {12, "%d żółwi"},
-                   {22, "%d żółwie"}, {0, "%d żółwi"}}) {
+    struct Case {
+        std::uint64_t n;
+        const char* form;
+    };
+    for (Case c : {Case{1, "%d żółw"},
+                   {2, "%d żółwie"},
+                   {4, "%d żółwie"},
+                   {5, "%d żółwi"},
+                   {12, "%d żółwi"},
+                   {22, "%d żółwie"},
+                   {0, "%d żółwi"}}) {
         EXPECT_EQ(catalog.TranslatePlural("%d turtle", "%d turtles", c.n), std::string_view(c.form)) << "n = " << c.n;
     }
     engine::TranslationCatalog english;
@@ -85,11 +94,15 @@ TEST(TranslationCatalog, BrokenFilesAreRefusedWithAReason) {
     badOffset[28 + 8 + 7] = std::byte{0xff};  // the top byte of the second original's offset: far past the end
     std::vector<std::byte> badCount = good;
     badCount[8] = std::byte{0xff}, badCount[9] = std::byte{0xff};
-    struct Case { const char* what; std::vector<std::byte> file; };
-    for (const Case& c : {Case{"empty", {}}, Case{"not a catalog", std::vector<std::byte>(40, std::byte{'x'})},
-                          Case{"truncated strings", truncated}, Case{"offset past the end", badOffset},
-                          Case{"count past the tables", badCount},
-                          Case{"broken plural rule", MoFile({{"", "Plural-Forms: nplurals=3; plural=(n==1 ? 0 :;\n"}})}}) {
+    struct Case {
+        const char* what;
+        std::vector<std::byte> file;
+    };
+    for (const Case& c :
+         {Case{"empty", {}}, Case{"not a catalog", std::vector<std::byte>(40, std::byte{'x'})},
+          Case{"truncated strings", truncated}, Case{"offset past the end", badOffset},
+          Case{"count past the tables", badCount},
+          Case{"broken plural rule", MoFile({{"", "Plural-Forms: nplurals=3; plural=(n==1 ? 0 :;\n"}})}}) {
         std::string error;
         EXPECT_FALSE(engine::TranslationCatalog::FromMo(c.file, &error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
@@ -97,7 +110,10 @@ TEST(TranslationCatalog, BrokenFilesAreRefusedWithAReason) {
 }
 
 TEST(PluralRule, EvaluatesTheRulesOfTheShippedLanguages) {
-    struct Case { const char* header; std::vector<std::pair<std::uint64_t, unsigned>> forms; };
+    struct Case {
+        const char* header;
+        std::vector<std::pair<std::uint64_t, unsigned>> forms;
+    };
     const Case cases[] = {
         {"nplurals=2; plural=(n != 1);", {{0, 1}, {1, 0}, {2, 1}}},
         {"nplurals=2; plural=(n > 1);", {{0, 0}, {1, 0}, {2, 1}}},  // French, Brazilian Portuguese
@@ -113,8 +129,8 @@ TEST(PluralRule, EvaluatesTheRulesOfTheShippedLanguages) {
         ASSERT_TRUE(rule) << c.header << ": " << error;
         for (auto [n, form] : c.forms) EXPECT_EQ(rule->FormFor(n), form) << c.header << " n=" << n;
     }
-    for (const char* bad : {"nplurals=0; plural=0;", "nplurals=2;", "nplurals=2; plural=n ==;", "nplurals=2; plural=(n;",
-                            "nplurals=2; plural=n | 1;", "nplurals=2; plural=n != 1 x;"}) {
+    for (const char* bad : {"nplurals=0; plural=0;", "nplurals=2;", "nplurals=2; plural=n ==;",
+                            "nplurals=2; plural=(n;", "nplurals=2; plural=n | 1;", "nplurals=2; plural=n != 1 x;"}) {
         std::string error;
         EXPECT_FALSE(engine::PluralRule::Parse(bad, &error)) << bad;
     }

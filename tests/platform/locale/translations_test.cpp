@@ -49,7 +49,8 @@ TEST_F(TranslationsTest, TextShowsTheTranslationAndKeepsItsEnglish) {
     EXPECT_NE(shown, MARKED);
     EXPECT_NE(shown.find("Šéttîñgš"), std::string::npos) << shown;
     EXPECT_EQ(text.text, MARKED) << "the field keeps the English original";
-    EXPECT_EQ(MakeText("Not a marked text").InspectText(), "Not a marked text") << "a text without a translation stays English";
+    EXPECT_EQ(MakeText("Not a marked text").InspectText(), "Not a marked text")
+        << "a text without a translation stays English";
 
     Use("en");
     EXPECT_EQ(text.InspectText(), MARKED) << "a switch back shows at once";

@@ -297,8 +297,8 @@ INSTANTIATE_TEST_SUITE_P(BrushBodies, BrushOverZones, ::testing::Bool(),
 
 struct FallCase {
     const char* name;
-    float radius;        // 0: a 1 x 1 box instead of a circle
-    float parentScale;   // 0: no parent
+    float radius;       // 0: a 1 x 1 box instead of a circle
+    float parentScale;  // 0: no parent
     float startAngle;
 };
 
@@ -381,18 +381,21 @@ TEST_P(LeavingTheWorld, EndsContactsAsDecidedAndReturningEntersAgain) {
     EXPECT_EQ(app->Physics().ObjectAt({0.3f, 0}), c.how == Leave::DestroyObject ? &zone : &visitor);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, LeavingTheWorld,
-    ::testing::Values(LeaveCase{"DisabledColliderExitsForBoth", Leave::DisableCollider,
-                                {"enter 2", "stay 3-5", "exit 6", "enter 11", "stay 12-13"},
-                                {"enter 2", "stay 3-5", "exit 6", "enter 11", "stay 12-13"}},
-                      // An inactive object's components hear nothing; the zone still hears it go.
-                      LeaveCase{"DeactivatedObjectExitsForTheOtherSide", Leave::DeactivateObject,
-                                {"enter 2", "stay 3-5", "exit 6", "enter 11", "stay 12-13"},
-                                {"enter 2", "stay 3-5", "enter 11", "stay 12-13"}},
-                      LeaveCase{"DestroyedObjectSimplyVanishes", Leave::DestroyObject, {"enter 2", "stay 3-5"},
-                                {"enter 2", "stay 3-5"}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingTheWorld,
+                         ::testing::Values(LeaveCase{"DisabledColliderExitsForBoth",
+                                                     Leave::DisableCollider,
+                                                     {"enter 2", "stay 3-5", "exit 6", "enter 11", "stay 12-13"},
+                                                     {"enter 2", "stay 3-5", "exit 6", "enter 11", "stay 12-13"}},
+                                           // An inactive object's components hear nothing; the zone still hears it go.
+                                           LeaveCase{"DeactivatedObjectExitsForTheOtherSide",
+                                                     Leave::DeactivateObject,
+                                                     {"enter 2", "stay 3-5", "exit 6", "enter 11", "stay 12-13"},
+                                                     {"enter 2", "stay 3-5", "enter 11", "stay 12-13"}},
+                                           LeaveCase{"DestroyedObjectSimplyVanishes",
+                                                     Leave::DestroyObject,
+                                                     {"enter 2", "stay 3-5"},
+                                                     {"enter 2", "stay 3-5"}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(PhysicsComponents, HandlersMayRemoveWhatTheStepStillListsAndLaterContactsSkipIt) {
     // Four zones on one spot; the brush lands on all of them in one step and each zone reacts in

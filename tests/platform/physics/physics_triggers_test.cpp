@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     BodyTypesAndMotions, TriggerCrossing,
     ::testing::Values(
         // A dynamic body steered by velocity entering a static trigger zone.
-        CrossingCase{"DynamicVelocityIntoStaticTrigger", BodyType::Dynamic, Motion::Velocity, false,
-                     BodyType::Static, true},
+        CrossingCase{"DynamicVelocityIntoStaticTrigger", BodyType::Dynamic, Motion::Velocity, false, BodyType::Static,
+                     true},
         // Kinematic obstacles sliding by velocity into a kinematic body's trigger, and the reverse.
         CrossingCase{"KinematicVelocityIntoKinematicTrigger", BodyType::Kinematic, Motion::Velocity, false,
                      BodyType::Kinematic, true},
@@ -77,15 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A transform-moved trigger (the crab, the brush) meeting kinematic and static solids.
         CrossingCase{"KinematicTriggerByMoveToOverKinematic", BodyType::Kinematic, Motion::MoveTo, true,
                      BodyType::Kinematic, false},
-        CrossingCase{"KinematicTriggerByMoveToOverStatic", BodyType::Kinematic, Motion::MoveTo, true,
-                     BodyType::Static, false},
+        CrossingCase{"KinematicTriggerByMoveToOverStatic", BodyType::Kinematic, Motion::MoveTo, true, BodyType::Static,
+                     false},
         // Objects moved only by their transform entering static zones.
-        CrossingCase{"KinematicMoveToIntoStaticTrigger", BodyType::Kinematic, Motion::MoveTo, false,
-                     BodyType::Static, true},
-        CrossingCase{"StaticMoveToIntoStaticTrigger", BodyType::Static, Motion::MoveTo, false, BodyType::Static,
+        CrossingCase{"KinematicMoveToIntoStaticTrigger", BodyType::Kinematic, Motion::MoveTo, false, BodyType::Static,
                      true},
-        CrossingCase{"DynamicMoveToIntoStaticTrigger", BodyType::Dynamic, Motion::MoveTo, false,
-                     BodyType::Static, true},
+        CrossingCase{"StaticMoveToIntoStaticTrigger", BodyType::Static, Motion::MoveTo, false, BodyType::Static, true},
+        CrossingCase{"DynamicMoveToIntoStaticTrigger", BodyType::Dynamic, Motion::MoveTo, false, BodyType::Static,
+                     true},
         CrossingCase{"DynamicSetPositionIntoStaticTrigger", BodyType::Dynamic, Motion::SetPosition, false,
                      BodyType::Static, true},
         CrossingCase{"StaticSetPositionIntoKinematicTrigger", BodyType::Static, Motion::SetPosition, false,
@@ -93,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A moving trigger over a sleeping dynamic body, and trigger against trigger.
         CrossingCase{"DynamicTriggerByVelocityOverSleepingDynamic", BodyType::Dynamic, Motion::Velocity, true,
                      BodyType::Dynamic, false},
-        CrossingCase{"KinematicTriggerIntoStaticTrigger", BodyType::Kinematic, Motion::Velocity, true,
-                     BodyType::Static, true}),
+        CrossingCase{"KinematicTriggerIntoStaticTrigger", BodyType::Kinematic, Motion::Velocity, true, BodyType::Static,
+                     true}),
     [](const ::testing::TestParamInfo<CrossingCase>& info) { return std::string(info.param.name); });
 
 // An object moved by its transform may land on a zone from farther than its own width in one step.

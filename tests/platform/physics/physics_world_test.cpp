@@ -6,8 +6,7 @@
 #include "platform/physics/physics_test_support.h"
 
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, size_t),
-                                                         void (*freeHook)(const volatile void*))
-    __attribute__((weak));
+                                                         void (*freeHook)(const volatile void*)) __attribute__((weak));
 
 namespace engine::test {
 namespace {
@@ -20,9 +19,7 @@ void Steps(PhysicsWorld& world, int count) {
 }
 
 // A static floor whose top is at y = 0.
-BodyHandle MakeFloor(PhysicsWorld& world) {
-    return MakeBox(world, BodyType::Static, {0, -0.5f}, {20, 1}, FLOOR);
-}
+BodyHandle MakeFloor(PhysicsWorld& world) { return MakeBox(world, BodyType::Static, {0, -0.5f}, {20, 1}, FLOOR); }
 
 TEST(PhysicsBodies, StaleHandlesAreHarmless) {
     PhysicsWorld world;
@@ -112,15 +109,14 @@ TEST_P(PhysicsFall, VelocityAfterOneSecond) {
     EXPECT_NEAR(world.GetLinearVelocity(body).x, 0, TOLERANCE);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GravityAndDamping, PhysicsFall,
-    ::testing::Values(FallCase{"DefaultGravity", DEFAULT_GRAVITY, 1, 0, -9.81f},
-                      FallCase{"HalfScale", DEFAULT_GRAVITY, 0.5f, 0, -4.905f},
-                      FallCase{"NoGravityScale", DEFAULT_GRAVITY, 0, 0, 0},
-                      FallCase{"CustomGravity", {0, -2}, 1, 0, -2},
-                      // Box2D damping: v' = v / (1 + h c) each step, so v tends to g / c.
-                      FallCase{"DampedTowardsTerminal", DEFAULT_GRAVITY, 1, 5, -1.945f}),
-    [](const ::testing::TestParamInfo<FallCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(GravityAndDamping, PhysicsFall,
+                         ::testing::Values(FallCase{"DefaultGravity", DEFAULT_GRAVITY, 1, 0, -9.81f},
+                                           FallCase{"HalfScale", DEFAULT_GRAVITY, 0.5f, 0, -4.905f},
+                                           FallCase{"NoGravityScale", DEFAULT_GRAVITY, 0, 0, 0},
+                                           FallCase{"CustomGravity", {0, -2}, 1, 0, -2},
+                                           // Box2D damping: v' = v / (1 + h c) each step, so v tends to g / c.
+                                           FallCase{"DampedTowardsTerminal", DEFAULT_GRAVITY, 1, 5, -1.945f}),
+                         [](const ::testing::TestParamInfo<FallCase>& info) { return std::string(info.param.name); });
 
 TEST(PhysicsBodies, GravityCanChangeWhileBodiesRest) {
     PhysicsWorld world;
@@ -208,8 +204,7 @@ TEST(PhysicsBodies, FixedRotationKeepsABoxFromToppling) {
         PhysicsWorld world;
         MakeFloor(world);
         // Standing on one corner, off balance.
-        const BodyHandle box =
-            world.CreateBody({.position = {0, 0.8f}, .angle = 30, .fixedRotation = fixedRotation});
+        const BodyHandle box = world.CreateBody({.position = {0, 0.8f}, .angle = 30, .fixedRotation = fixedRotation});
         world.AddBox(box, {.size = {1, 1}});
         Steps(world, 150);
         if (fixedRotation)
@@ -319,7 +314,8 @@ TEST(PhysicsSteadyState, StepsDoNotAllocate) {
         world.AddCircle(box, {.radius = 0.3f, .isTrigger = true});
     }
     std::vector<BodyHandle> sliders;
-    for (int i = 0; i < 4; ++i) sliders.push_back(MakeBox(world, BodyType::Kinematic, {-8, 2}, {0.5f, 0.5f}, 20 + i, i % 2));
+    for (int i = 0; i < 4; ++i)
+        sliders.push_back(MakeBox(world, BodyType::Kinematic, {-8, 2}, {0.5f, 0.5f}, 20 + i, i % 2));
 
     // Sliders sweep back and forth through the zones, so pairs keep entering and leaving.
     constexpr int PERIOD = 80;

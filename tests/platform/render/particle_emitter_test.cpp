@@ -65,12 +65,9 @@ TEST_F(ParticleEmitterTest, CalmMotionAndLightGraphicsHalveTheBurstAndTheRate) {
         int expectedBurst;
         int expectedAfterASecond;  // burst plus 64 a second
     } cases[] = {
-        {false, false, 12, 12, 12 + 64},
-        {true, false, 12, 6, 6 + 32},
-        {true, false, 7, 4, 4 + 32},  // rounded up
-        {true, false, 1, 1, 1 + 32},  // a single sparkle still shows
-        {false, true, 12, 6, 6 + 32},
-        {true, true, 12, 6, 6 + 32},  // halved once, not twice
+        {false, false, 12, 12, 12 + 64}, {true, false, 12, 6, 6 + 32}, {true, false, 7, 4, 4 + 32},  // rounded up
+        {true, false, 1, 1, 1 + 32},                                   // a single sparkle still shows
+        {false, true, 12, 6, 6 + 32},    {true, true, 12, 6, 6 + 32},  // halved once, not twice
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "calm " << c.calm << ", light " << c.light << ", burst " << c.burst);

@@ -104,25 +104,26 @@ void Hover(RedrawTracking& t) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, EveryVisibleChange,
-    ::testing::Values(
-        VisibleChange{"TweenOnAColour",
-                      [](RedrawTracking& t) {
-                          t.app->Tweens().Value(&t.panel, t.panelImage.color, Color{0.9f, 0.2f, 0.2f, 1}, 0.25f,
-                                                [&t](Color c) { t.panelImage.color = c; });
-                      }},
-        VisibleChange{"TextChange", [](RedrawTracking& t) { t.labelText.text = "Zebra"; }},
-        VisibleChange{"ObjectMoved",
-                      [](RedrawTracking& t) { t.panel.GetComponent<RectTransform>()->Place({0, 0}, {500, 350}, {600, 400}); }},
-        VisibleChange{"ObjectAppeared",
-                      [](RedrawTracking& t) {
-                          SceneObject& dot = t.canvas.CreateChild("Dot");
-                          dot.AddComponent<RectTransform>().Place({0, 0}, {1500, 200}, {100, 100});
-                          dot.AddComponent<Image>().color = {1, 1, 0, 1};
-                      }},
-        VisibleChange{"ObjectHidden", [](RedrawTracking& t) { t.label.SetActive(false); }},
-        VisibleChange{"Hover", Hover},
-        VisibleChange{"Expose", [](RedrawTracking& t) { t.app->GetGraphics().Invalidate(); }},
-        VisibleChange{"Resize", [](RedrawTracking& t) { t.Device().SetResolution(400, 200, false); }}),
+    ::testing::Values(VisibleChange{"TweenOnAColour",
+                                    [](RedrawTracking& t) {
+                                        t.app->Tweens().Value(&t.panel, t.panelImage.color, Color{0.9f, 0.2f, 0.2f, 1},
+                                                              0.25f, [&t](Color c) { t.panelImage.color = c; });
+                                    }},
+                      VisibleChange{"TextChange", [](RedrawTracking& t) { t.labelText.text = "Zebra"; }},
+                      VisibleChange{"ObjectMoved",
+                                    [](RedrawTracking& t) {
+                                        t.panel.GetComponent<RectTransform>()->Place({0, 0}, {500, 350}, {600, 400});
+                                    }},
+                      VisibleChange{"ObjectAppeared",
+                                    [](RedrawTracking& t) {
+                                        SceneObject& dot = t.canvas.CreateChild("Dot");
+                                        dot.AddComponent<RectTransform>().Place({0, 0}, {1500, 200}, {100, 100});
+                                        dot.AddComponent<Image>().color = {1, 1, 0, 1};
+                                    }},
+                      VisibleChange{"ObjectHidden", [](RedrawTracking& t) { t.label.SetActive(false); }},
+                      VisibleChange{"Hover", Hover},
+                      VisibleChange{"Expose", [](RedrawTracking& t) { t.app->GetGraphics().Invalidate(); }},
+                      VisibleChange{"Resize", [](RedrawTracking& t) { t.Device().SetResolution(400, 200, false); }}),
     [](const ::testing::TestParamInfo<VisibleChange>& info) { return std::string(info.param.name); });
 
 TEST_F(RedrawTracking, AFrameAnimationIsDrawnOnlyWhenItsFrameChanges) {

@@ -16,7 +16,8 @@ class SceneManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app->Scenes().Register("Startup", [](World& w) { w.CreateObject("StartupThing"); });
-        app->Scenes().Register("MainMenu", [](World& w) { w.CreateObject("Menu"); }, ScenePreload{{"menu"}, {"Click"}});
+        app->Scenes().Register(
+            "MainMenu", [](World& w) { w.CreateObject("Menu"); }, ScenePreload{{"menu"}, {"Click"}});
         app->Clips().AddRecipe("Click", [] {
             AudioClip c;
             c.samples.assign(480, 0.0f);

@@ -56,7 +56,8 @@ TEST(ProfileFolderScenario, AProfileFolderTheGameCannotWriteOrMakeIsNamedWithWha
             std::string says;
         } cases[] = {
             {dir.path, "The profile folder " + dir.path.string() + " cannot be written ("},
-            {dir.path / "file" / "inner", "Cannot create the profile folder " + (dir.path / "file" / "inner").string() + " ("},
+            {dir.path / "file" / "inner",
+             "Cannot create the profile folder " + (dir.path / "file" / "inner").string() + " ("},
         };
         for (const Case& c : cases) {
             const auto run = RunGame("--headless --script - --profile " + c.profile.string(), "frames 3\nquit\n");
@@ -82,7 +83,8 @@ TEST(ProfileLock, ASecondCopyOnOneProfileSaysSoAndSavesNothing) {
     first.Send("frames 5");
     const std::string saved = Read(dir.path / "settings.json");
 
-    const auto second = RunGame("--script -" + profile, std::string(testing_support::ENTER_GAME) + "click **/SoundButton\nframes 5\nquit\n");
+    const auto second = RunGame("--script -" + profile,
+                                std::string(testing_support::ENTER_GAME) + "click **/SoundButton\nframes 5\nquit\n");
     EXPECT_EQ(second.status, 0);
     EXPECT_NE(second.out.find("Another copy of the game is using the profile"), std::string::npos) << second.out;
     EXPECT_EQ(Read(dir.path / "settings.json"), saved) << "the first copy's file is untouched";

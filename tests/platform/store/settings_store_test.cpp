@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -21,8 +21,9 @@ namespace {
 class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("zr-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("zr-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         file = dir / "settings.json";
@@ -63,8 +64,12 @@ TEST_F(SettingsStoreTest, ThreeKindsSurviveAReopen) {
 TEST_F(SettingsStoreTest, EveryFiniteFloatReadsBackAsSet) {
     // The largest float once went out as 3.40282347e38, above it as a double, and came back as
     // the fallback.
-    constexpr float LIMITS[] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-                                std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(), -0.0f, 1e-7f};
+    constexpr float LIMITS[] = {std::numeric_limits<float>::max(),
+                                std::numeric_limits<float>::lowest(),
+                                std::numeric_limits<float>::min(),
+                                std::numeric_limits<float>::denorm_min(),
+                                -0.0f,
+                                1e-7f};
     {
         SettingsStore store(log);
         store.Open(file);
@@ -73,7 +78,8 @@ TEST_F(SettingsStoreTest, EveryFiniteFloatReadsBackAsSet) {
     }
     SettingsStore again(log);
     again.Open(file);
-    for (size_t i = 0; i < std::size(LIMITS); ++i) EXPECT_EQ(again.GetFloat("f" + std::to_string(i), 1.5f), LIMITS[i]) << i;
+    for (size_t i = 0; i < std::size(LIMITS); ++i)
+        EXPECT_EQ(again.GetFloat("f" + std::to_string(i), 1.5f), LIMITS[i]) << i;
 }
 
 TEST_F(SettingsStoreTest, StoredValuesAreTakenAsTheyStandWhereNothingIsLostElseTheFallbackWithAWarning) {
@@ -127,9 +133,9 @@ TEST_F(SettingsStoreTest, AWholeNumberInARangeKeepsWhatADamagedValueSays) {
         int reads;
         bool warns;
     } cases[] = {
-        {"in", 5, false},    {"whole", 5, false}, {"missing", 9, false}, {"half", 5, true},   {"text", 5, true},
+        {"in", 5, false},    {"whole", 5, false},  {"missing", 9, false}, {"half", 5, true},    {"text", 5, true},
         {"padded", 7, true}, {"above", 255, true}, {"far", 255, true},    {"huger", 255, true}, {"below", 0, true},
-        {"tiny", 0, true},   {"words", 9, true},  {"null", 9, true},     {"list", 9, true},
+        {"tiny", 0, true},   {"words", 9, true},   {"null", 9, true},     {"list", 9, true},
     };
     for (const Case& c : cases) {
         log.ClearCaptured();
@@ -205,11 +211,14 @@ TEST_F(SettingsStoreTest, ADamagedFileKeepsTheEntriesThatReadCleanlyAndNamesTheR
     } cases[] = {
         {"a number beyond a double", R"({"Difficulty": 5, "AudioManager.MasterVolume": 1e400, "k": 0.5})",
          R"("AudioManager.MasterVolume")", false},
-        {"a bare NaN", R"({"Difficulty": 5, "AudioManager.SoundVolume": NaN, "k": 0.5})", R"("AudioManager.SoundVolume")", false},
-        {"a raw byte inside a text", "{\"Difficulty\": 5, \"VideoOptionsData\": \"{\\\"fullscreen\\\": \xff}\", \"k\": 0.5}",
+        {"a bare NaN", R"({"Difficulty": 5, "AudioManager.SoundVolume": NaN, "k": 0.5})",
+         R"("AudioManager.SoundVolume")", false},
+        {"a raw byte inside a text",
+         "{\"Difficulty\": 5, \"VideoOptionsData\": \"{\\\"fullscreen\\\": \xff}\", \"k\": 0.5}",
          R"("VideoOptionsData")", false},
         {"text after the settings", "{\"Difficulty\": 5, \"k\": 0.5}\n}garbage\x01", "", true},
-        {"a value cut off by the end", R"({"Difficulty": 5, "k": 0.5, "AudioManager.Enabled": 1)", R"("AudioManager.Enabled")", false},
+        {"a value cut off by the end", R"({"Difficulty": 5, "k": 0.5, "AudioManager.Enabled": 1)",
+         R"("AudioManager.Enabled")", false},
         {"junk where an entry belongs", R"({"Difficulty": 5, junk [1, "]"], "k": 0.5})", "the entry at byte 18", false},
         {"an unreadable key", "{\"Difficulty\": 5, \"\xfe\": 1, \"k\": 0.5}", "the entry at byte 18", false},
     };
@@ -272,7 +281,8 @@ TEST_F(SettingsStoreTest, ACorruptFileInAReadOnlyFolderSaysSoInOneSentenceAndIsN
             ASSERT_EQ(log.Captured().size(), 1u);
             const std::string& warning = log.Captured()[0].text;
             EXPECT_NE(warning.find("cannot be kept aside as " + (dir / "settings.json.bad").string() + " ("),
-                      std::string::npos) << warning;
+                      std::string::npos)
+                << warning;
             EXPECT_NE(warning.find("saves nothing over it"), std::string::npos) << warning;
             EXPECT_EQ(warning.find("failed"), std::string::npos) << warning;
             store.SetInt("Difficulty", 9);

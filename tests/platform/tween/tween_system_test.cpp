@@ -18,8 +18,11 @@ TEST(Easing, CurvesStartAtZeroEndAtOneAndBackCurvesOvershoot) {
     struct Case {
         Ease ease;
         float mid;  // value at 0.5
-    } cases[] = {{Ease::Linear, 0.5f}, {Ease::InCubic, 0.125f}, {Ease::OutCubic, 0.875f},
-                 {Ease::InBack, -0.0876975f}, {Ease::OutBack, 1.0876975f}};
+    } cases[] = {{Ease::Linear, 0.5f},
+                 {Ease::InCubic, 0.125f},
+                 {Ease::OutCubic, 0.875f},
+                 {Ease::InBack, -0.0876975f},
+                 {Ease::OutBack, 1.0876975f}};
     for (const auto& c : cases) {
         EXPECT_NEAR(ApplyEase(c.ease, 0), 0, 1e-6);
         EXPECT_NEAR(ApplyEase(c.ease, 1), 1, 1e-6);

@@ -76,8 +76,9 @@ TEST_F(FocusTest, TabGoesInReadingOrderAndArrowsGoToTheNearestThatWay) {
     const struct {
         engine::Key key;
         const char* lands;
-    } moves[] = {{Key::Tab, "C"}, {Key::Tab, "D"}, {Key::Right, "E"}, {Key::Up, "C"}, {Key::Left, "B"},
-                 {Key::Down, "D"}, {Key::Tab, "E"}, {Key::Tab, "A"}, {Key::Left, "E"}};  // none that way: back in order
+    } moves[] = {
+        {Key::Tab, "C"},  {Key::Tab, "D"}, {Key::Right, "E"}, {Key::Up, "C"},  {Key::Left, "B"},
+        {Key::Down, "D"}, {Key::Tab, "E"}, {Key::Tab, "A"},   {Key::Left, "E"}};  // none that way: back in order
     for (const auto& m : moves) {
         Key(m.key);
         EXPECT_EQ(FocusedName(), m.lands) << "after key " << int(m.key);

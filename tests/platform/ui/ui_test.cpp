@@ -287,7 +287,8 @@ TEST_F(UiTest, ALongDropdownListFoldsIntoColumnsThatStayOnTheCanvas) {
             last = FindObjectByPath(*app, "DropdownList/Options/Item" + std::to_string(i));
             ASSERT_NE(last, nullptr);
             const Rect r = last->GetComponent<RectTransform>()->CanvasRect();
-            ASSERT_TRUE(r.x >= all.x - 0.5f && r.y >= all.y - 0.5f && r.x + r.w <= all.w + 0.5f && r.y + r.h <= all.h + 0.5f)
+            ASSERT_TRUE(r.x >= all.x - 0.5f && r.y >= all.y - 0.5f && r.x + r.w <= all.w + 0.5f &&
+                        r.y + r.h <= all.h + 0.5f)
                 << c.options << " options: item " << i << " leaves the canvas";
         }
         Click(last->GetComponent<RectTransform>()->CanvasRect().Center());

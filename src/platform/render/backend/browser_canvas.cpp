@@ -44,7 +44,8 @@ PixelSize CanvasPixelSize(double cssWidth, double cssHeight, double pixelRatio) 
     const double ratio = pixelRatio > 0 ? pixelRatio : 1;
     const double width = cssWidth * ratio, height = cssHeight * ratio;
     const double fit = std::min({1.0, MAX_CANVAS_WIDTH / width, MAX_CANVAS_HEIGHT / height});
-    return {std::max(1, static_cast<int>(std::lround(width * fit))), std::max(1, static_cast<int>(std::lround(height * fit)))};
+    return {std::max(1, static_cast<int>(std::lround(width * fit))),
+            std::max(1, static_cast<int>(std::lround(height * fit)))};
 }
 
 #ifdef __EMSCRIPTEN__

@@ -14,7 +14,9 @@ namespace engine {
 
 namespace {
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
 
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
@@ -135,10 +137,12 @@ void FramePresenter::EnsurePicture(PixelSize size) {
     if (picture) SDL_DestroyTexture(picture);
     pictureValid = false;
     pictureSize = size;
-    picture = SDL_CreateTexture(window.Renderer(), window.TextureFormat(), SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+    picture =
+        SDL_CreateTexture(window.Renderer(), window.TextureFormat(), SDL_TEXTUREACCESS_TARGET, size.width, size.height);
     if (!picture) {
         // Without it every frame that changed is drawn whole: slower, the same pictures.
-        log.Warning(std::string("cannot keep a picture of the screen (") + SDL_GetError() + "); drawing every changed frame whole");
+        log.Warning(std::string("cannot keep a picture of the screen (") + SDL_GetError() +
+                    "); drawing every changed frame whole");
         picturesUnsupported = true;
         return;
     }

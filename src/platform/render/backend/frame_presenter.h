@@ -91,14 +91,14 @@ private:
     RenderWindow& window;
     Log& log;
     QuadBatcher batcher;
-    FrameRecord frame;     // being recorded
-    FrameRecord pictured;  // last drawn whole (in the picture, or the screen that keeps its pixels)
-    ClipRect clip;         // applies to quads recorded from now on
-    std::size_t sent = 0;  // quads of `frame` already sent
-    bool recording = false;  // between BeginFrame and Present
-    bool sending = false;    // this frame's damage is chosen and cleared
-    bool screenValid = false;   // the screen shows `pictured`
-    bool pictureValid = false;  // the picture shows `pictured`, with the textures' present pixels
+    FrameRecord frame;                   // being recorded
+    FrameRecord pictured;                // last drawn whole (in the picture, or the screen that keeps its pixels)
+    ClipRect clip;                       // applies to quads recorded from now on
+    std::size_t sent = 0;                // quads of `frame` already sent
+    bool recording = false;              // between BeginFrame and Present
+    bool sending = false;                // this frame's damage is chosen and cleared
+    bool screenValid = false;            // the screen shows `pictured`
+    bool pictureValid = false;           // the picture shows `pictured`, with the textures' present pixels
     std::vector<void*> changedTextures;  // since the picture was last started
     std::vector<ClipRect> damage;        // this frame's
     SDL_Texture* picture = nullptr;

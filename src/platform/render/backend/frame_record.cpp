@@ -14,7 +14,8 @@ struct Box {
 };
 
 Box Bounds(const RecordedQuad& quad) {
-    Box b{quad.corners[0].position.x, quad.corners[0].position.y, quad.corners[0].position.x, quad.corners[0].position.y};
+    Box b{quad.corners[0].position.x, quad.corners[0].position.y, quad.corners[0].position.x,
+          quad.corners[0].position.y};
     for (const RecordedVertex& v : quad.corners) {
         b.x0 = std::min(b.x0, v.position.x);
         b.y0 = std::min(b.y0, v.position.y);
@@ -59,12 +60,14 @@ void FrameRecord::Begin(std::array<std::uint8_t, 4> clearColour) {
 }
 
 void FrameRecord::Add(const RecordedQuad& quad, bool opaque, std::size_t keepFrom) {
-    const bool fullTint = std::all_of(quad.corners.begin(), quad.corners.end(), [](const RecordedVertex& v) { return v.rgba[3] == 255; });
+    const bool fullTint =
+        std::all_of(quad.corners.begin(), quad.corners.end(), [](const RecordedVertex& v) { return v.rgba[3] == 255; });
     if (opaque && fullTint && IsAxisAligned(quad) && keepFrom < quads.size()) {
         const Box painted = SurelyPainted(quad);
         if (!painted.Empty()) {
             const auto hidden = [&](const RecordedQuad& earlier) { return Reach(earlier).Inside(painted); };
-            quads.erase(std::remove_if(quads.begin() + static_cast<std::ptrdiff_t>(keepFrom), quads.end(), hidden), quads.end());
+            quads.erase(std::remove_if(quads.begin() + static_cast<std::ptrdiff_t>(keepFrom), quads.end(), hidden),
+                        quads.end());
         }
     }
     quads.push_back(quad);
@@ -79,7 +82,9 @@ Box PixelReach(const RecordedQuad& quad, int width, int height) {
             std::min(float(width), std::ceil(r.x1) + 1), std::min(float(height), std::ceil(r.y1) + 1)};
 }
 
-Box Union(const Box& a, const Box& b) { return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)}; }
+Box Union(const Box& a, const Box& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
 float Area(const Box& b) { return b.Empty() ? 0 : (b.x1 - b.x0) * (b.y1 - b.y0); }
 bool Overlap(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
 
@@ -100,8 +105,7 @@ public:
     }
     std::vector<ClipRect> Rects() const {
         std::vector<ClipRect> rects;
-        for (const Box& b : boxes)
-            rects.push_back({int(b.x0), int(b.y0), int(b.x1 - b.x0), int(b.y1 - b.y0), true});
+        for (const Box& b : boxes) rects.push_back({int(b.x0), int(b.y0), int(b.x1 - b.x0), int(b.y1 - b.y0), true});
         return rects;
     }
 

@@ -105,8 +105,7 @@ void GlProbe::Reap(Clock::time_point end) {
     while (waitpid(child, &status, WNOHANG) == 0) {
         if (Clock::now() >= end) {
             kill(child, SIGKILL);
-            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-            }
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
             break;
         }
         usleep(1000);
@@ -148,7 +147,8 @@ void RunGlProbe() {
     // No hardware renderer at all: the software one is what would be drawn with anyway.
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     SDL_RendererInfo info{};
-    const bool onCpu = !renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || GlDrawsOnTheCpu(info.name);
+    const bool onCpu =
+        !renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || GlDrawsOnTheCpu(info.name);
     std::printf("%s\n", onCpu ? ON_CPU : ON_GPU);
     std::fflush(stdout);
     std::_Exit(0);

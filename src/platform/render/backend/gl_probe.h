@@ -15,9 +15,9 @@
 namespace engine {
 
 enum class GlVerdict {
-    Unknown,      // not found out: try the hardware renderer in this process
-    DrawsOnGpu,   // the hardware renderer is a real one
-    DrawsOnCpu,   // GL rasterises on the CPU, or there is no hardware renderer: SDL's software one is better
+    Unknown,     // not found out: try the hardware renderer in this process
+    DrawsOnGpu,  // the hardware renderer is a real one
+    DrawsOnCpu,  // GL rasterises on the CPU, or there is no hardware renderer: SDL's software one is better
 };
 
 /// The hidden option that makes the program a probe (main_driver.cpp).

@@ -20,8 +20,8 @@ QuadBatcher::QuadBatcher() = default;
 
 QuadBatcher::~QuadBatcher() = default;
 
-int QuadBatcher::Send(SDL_Renderer* renderer, const std::vector<RecordedQuad>& quads, std::size_t begin, std::size_t end,
-                      const ClipRect& area) {
+int QuadBatcher::Send(SDL_Renderer* renderer, const std::vector<RecordedQuad>& quads, std::size_t begin,
+                      std::size_t end, const ClipRect& area) {
     int calls = 0;
     SDL_Texture* runTexture = nullptr;
     ClipRect runClip = sentClip;
@@ -43,7 +43,8 @@ int QuadBatcher::Send(SDL_Renderer* renderer, const std::vector<RecordedQuad>& q
         runTexture = texture;
         const int base = static_cast<int>(vertices.size());
         for (const RecordedVertex& v : q.corners)
-            vertices.push_back({{v.position.x, v.position.y}, {v.rgba[0], v.rgba[1], v.rgba[2], v.rgba[3]}, {v.uv.x, v.uv.y}});
+            vertices.push_back(
+                {{v.position.x, v.position.y}, {v.rgba[0], v.rgba[1], v.rgba[2], v.rgba[3]}, {v.uv.x, v.uv.y}});
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
     }
     return calls + SendRun(renderer, runTexture);

@@ -50,8 +50,11 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const RenderDeviceOptions& opti
 void RenderWindow::LogRenderer() const {
     const PixelSize size = OutputSize();
     const std::string kind = !software ? " (hardware)" : rendererName != "software" ? " (software)" : "";
-    log.Info("renderer: " + rendererName + kind + (headless ? ", off screen" : vsync ? ", vsync" : ", no vsync") + ", " +
-             std::to_string(size.width) + "x" + std::to_string(size.height));
+    log.Info("renderer: " + rendererName + kind +
+             (headless ? ", off screen"
+              : vsync  ? ", vsync"
+                       : ", no vsync") +
+             ", " + std::to_string(size.width) + "x" + std::to_string(size.height));
 }
 
 RenderWindow::~RenderWindow() {
@@ -65,7 +68,8 @@ RenderWindow::~RenderWindow() {
 PixelSize FitWindowToDisplay(PixelSize asked, PixelSize usable) {
     if (usable.width <= 0 || usable.height <= 0 || (asked.width <= usable.width && asked.height <= usable.height))
         return asked;
-    const double scale = std::min(static_cast<double>(usable.width) / asked.width, static_cast<double>(usable.height) / asked.height);
+    const double scale =
+        std::min(static_cast<double>(usable.width) / asked.width, static_cast<double>(usable.height) / asked.height);
     const auto side = [scale](int length, int room) {
         return std::max(std::min(MIN_WINDOW_SIDE, room), static_cast<int>(length * scale));
     };
@@ -97,7 +101,8 @@ bool RenderWindow::OpenHeadless(const RenderDeviceOptions& options) {
 bool RenderWindow::MakeHeadlessTarget(int width, int height) {
     SDL_Texture* target = SDL_CreateTexture(renderer, HEADLESS_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target || SDL_SetRenderTarget(renderer, target) != 0) {
-        log.Error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " off-screen target: " + SDL_GetError());
+        log.Error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
+                  " off-screen target: " + SDL_GetError());
         if (target) SDL_DestroyTexture(target);
         if (headlessTarget) SDL_SetRenderTarget(renderer, headlessTarget);
         return false;
@@ -151,7 +156,8 @@ bool RenderWindow::OpenWindowed(const RenderDeviceOptions& options) {
             log.Error(std::string("cannot open any renderer: ") + SDL_GetError());
             return false;
         }
-        if (!options.preferSoftware) log.Warning("no hardware renderer (" + hardwareFailure + "); drawing with the software renderer");
+        if (!options.preferSoftware)
+            log.Warning("no hardware renderer (" + hardwareFailure + "); drawing with the software renderer");
     }
     ReadRendererInfo();
     keepsPixels = software;

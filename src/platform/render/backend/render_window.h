@@ -5,8 +5,8 @@
 // (frame_presenter.h) draw through Renderer().
 //
 // Main thread only. Window(), Renderer() and ScreenTarget() live as long as the RenderWindow, except
-// that PreferSoftwareOverCpuGl and SwitchToHardware replace the renderer and SetResolution the headless target; whatever
-// was made with the renderer must be destroyed before the RenderWindow.
+// that PreferSoftwareOverCpuGl and SwitchToHardware replace the renderer and SetResolution the headless target;
+// whatever was made with the renderer must be destroyed before the RenderWindow.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,16 +33,16 @@ constexpr int MIN_WINDOW_SIDE = 320;
 PixelSize FitWindowToDisplay(PixelSize asked, PixelSize usable);
 
 struct RenderDeviceOptions {
-    bool headless = false;             // no window: a software renderer drawing off screen
-    int width = 1280;                  // window or off-screen size
+    bool headless = false;  // no window: a software renderer drawing off screen
+    int width = 1280;       // window or off-screen size
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;
-    bool preferSoftware = false;       // skip the hardware renderer (benchmarks, broken drivers)
-    std::string title = {};            // the window's title (the game's, from its GameInfo)
+    bool preferSoftware = false;                  // skip the hardware renderer (benchmarks, broken drivers)
+    std::string title = {};                       // the window's title (the game's, from its GameInfo)
     std::vector<DisplayMode> headlessModes = {};  // what FullscreenModes() reports headless
-    bool headlessThroughPicture = false;  // tests: draw off screen as hardware renderers do, through
-                                          // a kept picture, as if the screen lost its pixels
+    bool headlessThroughPicture = false;          // tests: draw off screen as hardware renderers do, through
+                                                  // a kept picture, as if the screen lost its pixels
 };
 
 class RenderWindow {

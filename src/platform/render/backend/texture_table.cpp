@@ -33,8 +33,8 @@ SDL_Texture* TextureTable::MakeSdlTexture(const PixelImage& image) {
         SDL_SetError("larger than the renderer's limit of %d pixels a side", maxSide);
         return nullptr;
     }
-    SDL_Texture* texture =
-        SDL_CreateTexture(window.Renderer(), window.TextureFormat(), SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
+    SDL_Texture* texture = SDL_CreateTexture(window.Renderer(), window.TextureFormat(), SDL_TEXTUREACCESS_STATIC,
+                                             image.Width(), image.Height());
     if (!texture) return nullptr;
     if (SDL_UpdateTexture(texture, nullptr, UploadPixels(image), image.Pitch()) != 0) {
         SDL_DestroyTexture(texture);
@@ -58,8 +58,8 @@ TextureHandle TextureTable::Create(const PixelImage& image) {
     ReleaseLargeScratch();
     int width = image.Width(), height = image.Height();
     if (!texture) {
-        log.Error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " texture (" + SDL_GetError() +
-                  "); showing a placeholder");
+        log.Error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " texture (" +
+                  SDL_GetError() + "); showing a placeholder");
         width = height = PLACEHOLDER_SIZE;
         texture = MakeSdlTexture(PixelImage::Placeholder(width, height));
         if (!texture) return {};
@@ -95,8 +95,8 @@ bool TextureTable::Update(TextureHandle handle, const PixelImage& image) {
     SDL_Texture* replacement = MakeSdlTexture(image);
     ReleaseLargeScratch();
     if (!replacement) {
-        log.Error("cannot remake a texture at " + std::to_string(image.Width()) + "x" + std::to_string(image.Height()) + " (" +
-                  SDL_GetError() + "); keeping the old pixels");
+        log.Error("cannot remake a texture at " + std::to_string(image.Width()) + "x" + std::to_string(image.Height()) +
+                  " (" + SDL_GetError() + "); keeping the old pixels");
         return false;
     }
     SDL_DestroyTexture(texture.texture);

@@ -101,7 +101,8 @@ bool FontLibrary::FindInstalled(const std::vector<std::string>& families, const 
     }
     if (font.path.empty()) {
         log.Error("no font found (looked for " + (tried.empty() ? std::string("nothing") : tried) +
-                  " through fontconfig" + (missingFile.empty() ? "" : ", and for the file '" + missingFile.string() + "'") +
+                  " through fontconfig" +
+                  (missingFile.empty() ? "" : ", and for the file '" + missingFile.string() + "'") +
                   "); text will not be drawn");
         return false;
     }
@@ -117,7 +118,8 @@ FontLibrary::~FontLibrary() {
 TTF_Font* FontLibrary::Get(int pixelSize) {
     if (!available) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
-    const auto found = std::find_if(opened.begin(), opened.end(), [&](const OpenSize& s) { return s.pixelSize == pixelSize; });
+    const auto found =
+        std::find_if(opened.begin(), opened.end(), [&](const OpenSize& s) { return s.pixelSize == pixelSize; });
     if (found != opened.end()) {
         std::rotate(opened.begin(), found, found + 1);
         return opened.front().ttf;
@@ -126,7 +128,8 @@ TTF_Font* FontLibrary::Get(int pixelSize) {
     // SDL_ttf measures sizes in points at 72 dpi, which makes one point one pixel.
     TTF_Font* ttf = TTF_OpenFontIndex(font.path.string().c_str(), pixelSize, font.faceIndex);
     if (!ttf) {
-        log.Error("cannot open font '" + font.path.string() + "' at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+        log.Error("cannot open font '" + font.path.string() + "' at " + std::to_string(pixelSize) +
+                  " px: " + TTF_GetError());
         failedSizes.insert(pixelSize);
         return nullptr;
     }

@@ -69,7 +69,7 @@ private:
         int pixelSize;
         TTF_Font* ttf;
     };
-    std::vector<OpenSize> opened;       // the last used first
+    std::vector<OpenSize> opened;         // the last used first
     std::unordered_set<int> failedSizes;  // each logged once, never tried again
 };
 

@@ -36,8 +36,8 @@ bool ValidRasterSize(int width, int height) {
 }
 
 std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, size_t at) {
-    return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) | (std::uint32_t{bytes[at + 2]} << 8) |
-           std::uint32_t{bytes[at + 3]};
+    return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+           (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
 }
 
 /// Why a PNG must not reach the decoder, or empty (also for bytes that are no PNG). The decoder
@@ -47,8 +47,8 @@ std::string PngProblem(std::span<const std::uint8_t> bytes) {
     const std::optional<std::pair<std::uint32_t, std::uint32_t>> size = PngHeaderSize(bytes);
     if (!size) return "";
     if (size->first > MAX_RASTER_SIDE || size->second > MAX_RASTER_SIDE)
-        return "its header claims " + std::to_string(size->first) + "x" + std::to_string(size->second) + " pixels, more than " +
-               std::to_string(MAX_RASTER_SIDE) + " a side";
+        return "its header claims " + std::to_string(size->first) + "x" + std::to_string(size->second) +
+               " pixels, more than " + std::to_string(MAX_RASTER_SIDE) + " a side";
     constexpr size_t SIGNATURE_SIZE = 8, CHUNK_OVERHEAD = 12;  // a chunk's length, type and CRC
     for (size_t at = SIGNATURE_SIZE;;) {
         if (bytes.size() - at < CHUNK_OVERHEAD || BigEndian32(bytes, at) > bytes.size() - at - CHUNK_OVERHEAD)
@@ -129,9 +129,10 @@ PixelImage PixelImageFromSurface(SDL_Surface* surface) {
     PixelImage image(converted->w, converted->h);
     const bool locked = SDL_MUSTLOCK(converted) && SDL_LockSurface(converted) == 0;
     for (int y = 0; y < converted->h; ++y)
-        std::memcpy(image.Data() + static_cast<std::size_t>(y) * image.Pitch(),
-                    static_cast<const std::uint8_t*>(converted->pixels) + static_cast<std::size_t>(y) * converted->pitch,
-                    static_cast<std::size_t>(image.Pitch()));
+        std::memcpy(
+            image.Data() + static_cast<std::size_t>(y) * image.Pitch(),
+            static_cast<const std::uint8_t*>(converted->pixels) + static_cast<std::size_t>(y) * converted->pitch,
+            static_cast<std::size_t>(image.Pitch()));
     if (locked) SDL_UnlockSurface(converted);
     if (converted != surface) SDL_FreeSurface(converted);
     return image;
@@ -139,18 +140,22 @@ PixelImage PixelImageFromSurface(SDL_Surface* surface) {
 
 LoadedImage DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name, EdgeColours edges) {
     InitCodecsOnce();
-    if (bytes.empty()) return Failure("cannot decode picture " + Quote(name) + ": the file is empty", PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
+    if (bytes.empty())
+        return Failure("cannot decode picture " + Quote(name) + ": the file is empty", PLACEHOLDER_SIZE,
+                       PLACEHOLDER_SIZE);
     if (const std::string problem = PngProblem(bytes); !problem.empty())
         return Failure("cannot decode picture " + Quote(name) + ": " + problem, PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!surface)
-        return Failure("cannot decode picture " + Quote(name) + ": " + IMG_GetError(), PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
+        return Failure("cannot decode picture " + Quote(name) + ": " + IMG_GetError(), PLACEHOLDER_SIZE,
+                       PLACEHOLDER_SIZE);
     LoadedImage result;
     result.image = PixelImageFromSurface(surface);
     SDL_FreeSurface(surface);
     if (result.image.Empty())
-        return Failure("cannot convert picture " + Quote(name) + ": " + SDL_GetError(), PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
+        return Failure("cannot convert picture " + Quote(name) + ": " + SDL_GetError(), PLACEHOLDER_SIZE,
+                       PLACEHOLDER_SIZE);
     if (edges == EdgeColours::Bleed) result.image.BleedEdgeColours();
     result.ok = true;
     return result;
@@ -159,14 +164,16 @@ LoadedImage DecodeImage(std::span<const std::uint8_t> bytes, std::string_view na
 LoadedImage LoadImageFile(const std::filesystem::path& file, EdgeColours edges) {
     const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(file);
     if (!bytes)
-        return Failure("cannot read picture " + Quote(file.string()) + ": " + SDL_GetError(), PLACEHOLDER_SIZE, PLACEHOLDER_SIZE);
+        return Failure("cannot read picture " + Quote(file.string()) + ": " + SDL_GetError(), PLACEHOLDER_SIZE,
+                       PLACEHOLDER_SIZE);
     return DecodeImage(*bytes, file.string(), edges);
 }
 
 LoadedImage RasterizeSvg(std::span<const std::uint8_t> svg, int width, int height, std::string_view name) {
     if (!ValidRasterSize(width, height))
-        return Failure("cannot rasterise " + Quote(name) + " at " + std::to_string(width) + "x" + std::to_string(height) +
-                           ": each side must be 1 to " + std::to_string(MAX_RASTER_SIDE) + " pixels",
+        return Failure("cannot rasterise " + Quote(name) + " at " + std::to_string(width) + "x" +
+                           std::to_string(height) + ": each side must be 1 to " + std::to_string(MAX_RASTER_SIDE) +
+                           " pixels",
                        width, height);
     // The parser draws whatever it read before a file was cut off, or nothing, without a word, and
     // SDL2_image 2.6 leaks the parsed drawing when it finds no size in it: damage is named here.
@@ -179,13 +186,15 @@ LoadedImage RasterizeSvg(std::span<const std::uint8_t> svg, int width, int heigh
 
     PixelImage drawn = PixelImageFromSurface(surface);
     SDL_FreeSurface(surface);
-    if (drawn.Empty()) return Failure("cannot convert rasterised " + Quote(name) + ": " + SDL_GetError(), width, height);
+    if (drawn.Empty())
+        return Failure("cannot convert rasterised " + Quote(name) + ": " + SDL_GetError(), width, height);
 
     return FitRasterized(std::move(drawn), width, height);
 }
 
 LoadedImage FitRasterized(PixelImage drawn, int width, int height) {
-    if (drawn.Empty()) return Failure(std::string("cannot convert a rasterised drawing: ") + SDL_GetError(), width, height);
+    if (drawn.Empty())
+        return Failure(std::string("cannot convert a rasterised drawing: ") + SDL_GetError(), width, height);
     LoadedImage result;
     result.ok = true;
     if (drawn.Width() == width && drawn.Height() == height) {
@@ -203,7 +212,8 @@ LoadedImage FitRasterized(PixelImage drawn, int width, int height) {
         const int ty = y + offsetY;
         if (ty < 0 || ty >= height || copyWidth <= 0) continue;
         std::memcpy(result.image.Data() + static_cast<std::size_t>(ty) * result.image.Pitch() + toX * 4,
-                    drawn.Data() + static_cast<std::size_t>(y) * drawn.Pitch() + fromX * 4, static_cast<std::size_t>(copyWidth) * 4);
+                    drawn.Data() + static_cast<std::size_t>(y) * drawn.Pitch() + fromX * 4,
+                    static_cast<std::size_t>(copyWidth) * 4);
     }
     return result;
 }
@@ -256,13 +266,16 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const PixelImage& image, std:
         return std::nullopt;
     }
     // SDL only reads through the pointer here; the cast is for its non-const signature.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Data()), image.Width(), image.Height(), 32,
-                                                              image.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.Data()), image.Width(), image.Height(), 32,
+                                           image.Pitch(), SDL_PIXELFORMAT_RGBA32);
     std::vector<std::uint8_t> png;
     SDL_RWops* stream = surface ? AppendingStream(png) : nullptr;
     // With a stream, SDL2_image closes it whatever happens (the last argument).
     const bool encoded = stream && IMG_SavePNG_RW(surface, stream, 1) == 0 && !png.empty();
-    if (!encoded) error = stream ? (png.empty() && !*IMG_GetError() ? "the PNG encoder wrote nothing" : IMG_GetError()) : SDL_GetError();
+    if (!encoded)
+        error = stream ? (png.empty() && !*IMG_GetError() ? "the PNG encoder wrote nothing" : IMG_GetError())
+                       : SDL_GetError();
     SDL_FreeSurface(surface);
     if (!encoded) return std::nullopt;
     return png;

@@ -46,7 +46,8 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> PngHeaderSize(std::span<c
 /// Decodes a PNG (or any format SDL2_image reads) from a file.
 LoadedImage LoadImageFile(const std::filesystem::path& file, EdgeColours edges = EdgeColours::Bleed);
 /// Decodes a PNG (or any format SDL2_image reads) from bytes; name appears in messages.
-LoadedImage DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name, EdgeColours edges = EdgeColours::Bleed);
+LoadedImage DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name,
+                        EdgeColours edges = EdgeColours::Bleed);
 
 /// What keeps SVG text from being a drawing (empty, not an SVG, cut off), or nullopt when it looks
 /// whole. With `complete` false, `text` is only the start of a file and only that start is judged.

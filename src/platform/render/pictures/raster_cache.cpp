@@ -33,8 +33,12 @@ std::uint64_t Fnv1a(std::uint64_t hash, const void* data, std::size_t size) {
 
 std::uint64_t EntryKey(std::span<const std::uint8_t> svg, int width, int height) {
     const SDL_version* image = IMG_Linked_Version();
-    const std::uint32_t header[] = {ENTRY_FORMAT, image->major, image->minor, image->patch,
-                                    static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+    const std::uint32_t header[] = {ENTRY_FORMAT,
+                                    image->major,
+                                    image->minor,
+                                    image->patch,
+                                    static_cast<std::uint32_t>(width),
+                                    static_cast<std::uint32_t>(height)};
     return Fnv1a(Fnv1a(FNV_OFFSET, header, sizeof header), svg.data(), svg.size());
 }
 
@@ -59,7 +63,8 @@ LoadedImage ReadRasterEntry(std::span<const std::uint8_t> bytes, int width, int 
     // decoder sees it: a damaged file could otherwise claim a huge picture in any format the
     // decoder knows (a BMP header of 0x2425fa29 pixels a row, for one).
     const std::optional<std::pair<std::uint32_t, std::uint32_t>> claimed = PngHeaderSize(bytes);
-    if (!claimed || claimed->first != static_cast<std::uint32_t>(width) || claimed->second != static_cast<std::uint32_t>(height)) {
+    if (!claimed || claimed->first != static_cast<std::uint32_t>(width) ||
+        claimed->second != static_cast<std::uint32_t>(height)) {
         LoadedImage refused;
         refused.log.Error(claimed ? "its header claims a picture of " + std::to_string(claimed->first) + "x" +
                                         std::to_string(claimed->second) + " pixels"
@@ -76,7 +81,8 @@ LoadedImage ReadRasterEntry(std::span<const std::uint8_t> bytes, int width, int 
 }
 
 RasterCache::RasterCache(std::filesystem::path folder_, FileWriter writer_)
-    : folder(std::move(folder_)), writer(writer_ ? std::move(writer_) : FileWriter([](const auto& file, auto bytes, std::string& error) {
+    : folder(std::move(folder_)),
+      writer(writer_ ? std::move(writer_) : FileWriter([](const auto& file, auto bytes, std::string& error) {
           return WriteFileBytes(file, bytes, FileSync::No, error);
       })) {}
 
@@ -101,8 +107,8 @@ std::filesystem::path RasterCache::DefaultFolder(const std::string& gameId) {
 std::filesystem::path RasterCache::EntryPath(std::span<const std::uint8_t> svg, int width, int height) const {
     if (folder.empty()) return {};
     char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d.png", static_cast<unsigned long long>(EntryKey(svg, width, height)), width,
-                  height);
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.png", static_cast<unsigned long long>(EntryKey(svg, width, height)),
+                  width, height);
     return folder / name;
 }
 
@@ -113,7 +119,8 @@ LoadedImage RasterCache::Rasterize(const std::filesystem::path& svgFile, int wid
     return Rasterize(*bytes, width, height, svgFile.string());
 }
 
-LoadedImage RasterCache::Rasterize(std::span<const std::uint8_t> svg, int width, int height, std::string_view name) const {
+LoadedImage RasterCache::Rasterize(std::span<const std::uint8_t> svg, int width, int height,
+                                   std::string_view name) const {
     const std::filesystem::path entry = EntryPath(svg, width, height);
     LogBuffer cacheLog;
     if (!entry.empty()) {
@@ -125,7 +132,8 @@ LoadedImage RasterCache::Rasterize(std::span<const std::uint8_t> svg, int width,
                 return cached;
             }
             const std::string& why = cached.log.Entries().front().text;
-            cacheLog.Warning("ignoring raster cache entry for '" + std::string(name) + "' (" + why + "); rasterising again");
+            cacheLog.Warning("ignoring raster cache entry for '" + std::string(name) + "' (" + why +
+                             "); rasterising again");
         }
     }
     LoadedImage result = RasterizeSvg(svg, width, height, name);
@@ -146,9 +154,9 @@ void RasterCache::Store(const PixelImage& image, const std::filesystem::path& en
     if (ec) return warnOnce(ec.message());
 
     // Unique per call, thread and moment, so writers of the same entry never share a temporary.
-    const std::uint64_t unique = tempCounter.fetch_add(1) ^
-                                 (std::hash<std::thread::id>{}(std::this_thread::get_id()) << 16) ^
-                                 static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::uint64_t unique =
+        tempCounter.fetch_add(1) ^ (std::hash<std::thread::id>{}(std::this_thread::get_id()) << 16) ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::filesystem::path temp = entry;
     temp += ".tmp" + std::to_string(unique);
 
@@ -160,9 +168,11 @@ void RasterCache::Store(const PixelImage& image, const std::filesystem::path& en
     if (writer(temp, *png, error)) {
         const std::uintmax_t written = std::filesystem::file_size(temp, ec);
         if (!ec && written == png->size()) std::filesystem::rename(temp, entry, ec);
-        if (ec) error = ec.message();
+        if (ec)
+            error = ec.message();
         else if (written != png->size())
-            error = "a picture of " + std::to_string(png->size()) + " bytes took " + std::to_string(written) + " on the disk";
+            error = "a picture of " + std::to_string(png->size()) + " bytes took " + std::to_string(written) +
+                    " on the disk";
         else
             return;
     }

@@ -15,13 +15,13 @@ struct SpriteAsset {
     std::string name;
     std::filesystem::path file;
     bool isSvg = false;
-    bool unusable = false;         ///< missing or damaged: drawn as a placeholder, reported once
-    Vec2 nativeSize{256, 256};     ///< reference pixels: the SVG viewBox or the PNG's pixels
-    TextureHandle texture;         ///< the raster uploaded so far (may be smaller than wanted)
+    bool unusable = false;      ///< missing or damaged: drawn as a placeholder, reported once
+    Vec2 nativeSize{256, 256};  ///< reference pixels: the SVG viewBox or the PNG's pixels
+    TextureHandle texture;      ///< the raster uploaded so far (may be smaller than wanted)
     int textureHeight = 0;
-    int loadingHeight = 0;         ///< raster being made on a worker, 0 when none
-    uint64_t lastDrawn = 0;        ///< frame of the last draw, for dropping rasters no longer shown
-    uint32_t outputSize = 0;       ///< the library's output-size count when the raster was judged
+    int loadingHeight = 0;    ///< raster being made on a worker, 0 when none
+    uint64_t lastDrawn = 0;   ///< frame of the last draw, for dropping rasters no longer shown
+    uint32_t outputSize = 0;  ///< the library's output-size count when the raster was judged
 };
 
 class Sprite {

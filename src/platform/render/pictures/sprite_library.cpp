@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
-#include <fstream>
 #include <optional>
 #include <regex>
 
@@ -89,9 +89,9 @@ void RasterizeNextBand(JobSystem& jobs, const std::shared_ptr<BandedRasterQueue>
 
 namespace {
 
-constexpr int RASTER_STEP = 32;        // rasters are made in steps, so small scale changes reuse them
+constexpr int RASTER_STEP = 32;  // rasters are made in steps, so small scale changes reuse them
 constexpr float RASTER_HEADROOM = 1.15f;
-constexpr float GOOD_ENOUGH = 0.85f;   // a raster this close to the wanted size is kept
+constexpr float GOOD_ENOUGH = 0.85f;  // a raster this close to the wanted size is kept
 constexpr int MAX_RASTER = 2048;
 
 constexpr size_t SVG_HEAD_BYTES = 4096;
@@ -156,8 +156,12 @@ const std::string& Sprite::Name() const {
 
 Vec2 Sprite::WorldSize() const { return NativeSize() / Viewport::PIXELS_PER_UNIT; }
 
-SpriteLibrary::SpriteLibrary(Log& l, JobSystem& j, std::filesystem::path spritesFolder, std::filesystem::path cacheFolder)
-    : log(l), jobs(j), folder(std::move(spritesFolder)), cache(std::make_unique<RasterCache>(std::move(cacheFolder))),
+SpriteLibrary::SpriteLibrary(Log& l, JobSystem& j, std::filesystem::path spritesFolder,
+                             std::filesystem::path cacheFolder)
+    : log(l),
+      jobs(j),
+      folder(std::move(spritesFolder)),
+      cache(std::make_unique<RasterCache>(std::move(cacheFolder))),
       bandQueue(std::make_shared<BandedRasterQueue>()) {}
 
 SpriteLibrary::~SpriteLibrary() {
@@ -198,7 +202,8 @@ std::vector<Sprite> SpriteLibrary::Sequence(const std::string& base) {
     for (int i = 0;; ++i) {
         const std::string name = base + "_" + std::to_string(i);
         std::error_code ec;
-        if (!std::filesystem::exists(folder / (name + ".svg"), ec) && !std::filesystem::exists(folder / (name + ".png"), ec))
+        if (!std::filesystem::exists(folder / (name + ".svg"), ec) &&
+            !std::filesystem::exists(folder / (name + ".png"), ec))
             break;
         frames.push_back(Get(name));
     }
@@ -233,7 +238,8 @@ TextureHandle SpriteLibrary::TextureFor(SpriteAsset& sprite, float pixelHeight) 
 bool SpriteLibrary::TooLargeSinceResize(SpriteAsset& sprite, int wanted) {
     // Judged once per resize, at the first draw after it: a sprite shown small for a moment (a
     // pop-in) keeps its raster while the screen keeps its size.
-    if (sprite.outputSize == outputSize || !sprite.isSvg || !sprite.texture.IsSet() || sprite.loadingHeight > 0) return false;
+    if (sprite.outputSize == outputSize || !sprite.isSvg || !sprite.texture.IsSet() || sprite.loadingHeight > 0)
+        return false;
     sprite.outputSize = outputSize;
     return sprite.textureHeight * GOOD_ENOUGH > wanted;
 }
@@ -241,7 +247,8 @@ bool SpriteLibrary::TooLargeSinceResize(SpriteAsset& sprite, int wanted) {
 void SpriteLibrary::Preload(SpriteAsset& sprite, float pixelHeight) {
     if (!device) return;
     const int wanted = WantedHeight(pixelHeight);
-    if ((sprite.texture.IsSet() && sprite.textureHeight >= wanted * GOOD_ENOUGH) || sprite.loadingHeight >= wanted) return;
+    if ((sprite.texture.IsSet() && sprite.textureHeight >= wanted * GOOD_ENOUGH) || sprite.loadingHeight >= wanted)
+        return;
     Request(sprite, wanted);
 }
 

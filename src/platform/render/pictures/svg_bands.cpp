@@ -32,7 +32,7 @@ struct SvgBands::Drawing {
     NSVGimage* image = nullptr;
     NSVGrasterizer* rasterizer = nullptr;
     float scale = 1;
-    int width = 0, height = 0;          // asked for
+    int width = 0, height = 0;            // asked for
     int drawnWidth = 0, drawnHeight = 0;  // the fitted drawing, as SDL2_image sizes it
     int nextRow = 0;
     PixelImage pixels;  // rasterised into directly: RGBA rows with no padding, as the rasteriser writes

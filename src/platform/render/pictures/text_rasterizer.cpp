@@ -40,8 +40,8 @@ std::size_t TextRasterizer::FittingPrefix(TTF_Font* font, std::string_view text,
     return fits - begin;
 }
 
-void TextRasterizer::WrapParagraph(TTF_Font* font, std::string_view text, std::size_t begin, std::size_t end, int wrapWidth,
-                                   std::vector<TextLine>& lines) {
+void TextRasterizer::WrapParagraph(TTF_Font* font, std::string_view text, std::size_t begin, std::size_t end,
+                                   int wrapWidth, std::vector<TextLine>& lines) {
     if (wrapWidth <= 0 || begin == end) {
         lines.push_back({begin, end - begin});
         return;
@@ -59,7 +59,8 @@ void TextRasterizer::WrapParagraph(TTF_Font* font, std::string_view text, std::s
                 lineEnd = cursor = wordEnd;
                 continue;
             }
-            if (lineEnd == lineStart) lineEnd = cursor = lineStart + FittingPrefix(font, text, lineStart, wordEnd, wrapWidth);
+            if (lineEnd == lineStart)
+                lineEnd = cursor = lineStart + FittingPrefix(font, text, lineStart, wordEnd, wrapWidth);
             break;
         }
         lines.push_back({lineStart, lineEnd - lineStart});
@@ -134,8 +135,8 @@ void TextRasterizer::RenderInto(std::string_view text, const TextStyle& style, P
             const int rows = std::min(argb->h, target.Height() - line.y);
             const int cols = std::min(argb->w, target.Width() - line.x);
             for (int y = 0; y < rows; ++y) {
-                const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                         static_cast<std::size_t>(y) * argb->pitch);
+                const auto* src = reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch);
                 std::uint8_t* dst = out + (static_cast<std::size_t>(line.y + y) * target.Width() + line.x) * 4 + 3;
                 for (int x = 0; x < cols; ++x, dst += 4) {
                     const unsigned alpha = src[x] >> 24;

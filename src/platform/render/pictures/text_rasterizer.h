@@ -19,10 +19,10 @@ namespace engine {
 enum class TextAlign { Left, Center, Right };
 
 struct TextStyle {
-    int pixelSize = 32;             // the font's em size in pixels
-    int wrapWidth = 0;              // in pixels; 0 or less: lines break only at "\n"
+    int pixelSize = 32;  // the font's em size in pixels
+    int wrapWidth = 0;   // in pixels; 0 or less: lines break only at "\n"
     TextAlign align = TextAlign::Left;
-    float lineSpacing = 1.0f;       // multiple of the font's own line height
+    float lineSpacing = 1.0f;  // multiple of the font's own line height
 };
 
 /// One laid-out line: bytes [begin, begin + length) of the text, placed at (x, y) in the picture.

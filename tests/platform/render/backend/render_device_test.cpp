@@ -23,11 +23,13 @@ protected:
     }
     /// A square of the given side centred on the screen centre, turned by degrees.
     static QuadCorners Square(float side, float degrees, Vec2 centre = {SIDE / 2.0f, SIDE / 2.0f}) {
-        return TransformRect(Affine2::Translate(centre) * Affine2::RotateDegrees(degrees), {-side / 2, -side / 2, side, side});
+        return TransformRect(Affine2::Translate(centre) * Affine2::RotateDegrees(degrees),
+                             {-side / 2, -side / 2, side, side});
     }
     void ExpectPixel(const PixelImage& frame, int x, int y, Rgba8 expected) {
         EXPECT_TRUE(test::Near(frame.At(x, y), expected, 3))
-            << "at " << x << "," << y << ": " << test::Describe(frame.At(x, y)) << " expected " << test::Describe(expected);
+            << "at " << x << "," << y << ": " << test::Describe(frame.At(x, y)) << " expected "
+            << test::Describe(expected);
     }
 
     test::QuietLog log;
@@ -86,7 +88,8 @@ TEST_P(QuadUv, SelectsTheTexelsTheCornersAndUvAskFor) {
     image.Set(3, 0, {0, 255, 0, 255});
     const TextureHandle texture = device->CreateTexture(image);
     QuadCorners corners = TransformRect({}, {0, 0, SIDE, SIDE});
-    if (GetParam().mirrored) corners = TransformRect(Affine2::Translate({SIDE, 0}) * Affine2::Scale({-1, 1}), {0, 0, SIDE, SIDE});
+    if (GetParam().mirrored)
+        corners = TransformRect(Affine2::Translate({SIDE, 0}) * Affine2::Scale({-1, 1}), {0, 0, SIDE, SIDE});
 
     device->BeginFrame(BACKGROUND);
     device->DrawQuad(texture, corners, GetParam().uv);
@@ -240,7 +243,8 @@ TEST_P(DamageRedraw, GivesThePixelsOfAWholeRedraw) {
         {.headless = true, .width = SIDE, .height = SIDE, .headlessThroughPicture = std::get<1>(GetParam())}, log);
     auto whole = RenderDevice::Create({.headless = true, .width = SIDE, .height = SIDE}, log);
     const auto textures = [](RenderDevice& device) {
-        return std::pair{device.CreateTexture(PixelImage(4, 4, {255, 0, 0, 255})), device.CreateTexture(PixelImage(4, 4, {0, 255, 0, 128}))};
+        return std::pair{device.CreateTexture(PixelImage(4, 4, {255, 0, 0, 255})),
+                         device.CreateTexture(PixelImage(4, 4, {0, 255, 0, 128}))};
     };
     const auto [a, b] = textures(*incremental);
     const auto [wholeA, wholeB] = textures(*whole);
@@ -261,53 +265,63 @@ QuadCorners Box(float x, float y, float w, float h) { return TransformRect({}, {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamageRedraw,
-    ::testing::Combine(::testing::Values(
-        FramePair{"Moved", [](RenderDevice& d, int which, TextureHandle a, TextureHandle) { d.DrawQuad(a, Box(4.5f + which * 9, 4, 10, 10)); }},
-        FramePair{"UnderATranslucentQuadThatStays",
-                  [](RenderDevice& d, int which, TextureHandle a, TextureHandle b) {
-                      d.DrawQuad(a, Box(10, 10 + which * 3, 12, 12));
-                      d.DrawQuad(b, Box(8, 8, 20, 20));
-                  }},
-        FramePair{"OrderSwapped",
-                  [](RenderDevice& d, int which, TextureHandle a, TextureHandle b) {
-                      d.DrawQuad(which ? b : a, Box(10, 10, 12, 12));
-                      d.DrawQuad(which ? a : b, Box(14, 14, 12, 12));
-                  }},
-        FramePair{"Removed",
-                  [](RenderDevice& d, int which, TextureHandle a, TextureHandle b) {
-                      d.DrawQuad(a, Box(40, 40, 8, 8));
-                      if (which == 0) d.DrawQuad(b, Box(2, 2, 10, 10));
-                  }},
-        FramePair{"TurnedAndTinted",
-                  [](RenderDevice& d, int which, TextureHandle a, TextureHandle) {
-                      const auto corners = TransformRect(Affine2::Translate({32, 32}) * Affine2::RotateDegrees(which * 30.0f), {-8, -8, 16, 16});
-                      d.DrawQuad(a, corners, {0, 0, 1, 1}, {1, 1, 1, which ? 0.5f : 1});
-                  }},
-        FramePair{"ClipChanged",
-                  [](RenderDevice& d, int which, TextureHandle, TextureHandle b) {
-                      d.SetClipRect({0, 0, 20.0f + which * 10, 64});
-                      d.DrawQuad(b, Box(4, 4, 40, 20));
-                      d.ClearClipRect();
-                  }},
-        FramePair{"HiddenUnderAnOpaqueQuad",
-                  [](RenderDevice& d, int which, TextureHandle a, TextureHandle b) {
-                      d.DrawQuad(b, Box(12 + which * 2.0f, 12, 8, 8));
-                      d.DrawQuad(a, Box(8, 8, 20, 20));
-                      d.DrawSolidQuad(Box(50, 50, 6, 6), {1, 1, 1, which ? 1.0f : 0.5f});
-                  }},
-        FramePair{"TextureRepaintedBetweenFrames",
-                  [](RenderDevice& d, int which, TextureHandle a, TextureHandle) {
-                      if (which) d.UpdateTexture(a, PixelImage(4, 4, {0, 0, 0, 255}));
-                      d.DrawQuad(a, Box(20, 20, 10, 10));
-                      d.DrawSolidQuad(Box(0, 0, 4, 4), {1, 1, 1, which ? 1.0f : 0.0f});  // a small change elsewhere
-                  }},
-        FramePair{"TextureRepaintedMidFrame",
-                  [](RenderDevice& d, int which, TextureHandle a, TextureHandle) {
-                      d.DrawQuad(a, Box(2, 2, 10, 10));
-                      if (which) d.UpdateTexture(a, PixelImage(4, 4, {0, 0, 255, 255}));
-                      d.DrawQuad(a, Box(30, 30, 10, 10));
-                  },
-                  true}),
+    ::testing::Combine(::testing::Values(FramePair{"Moved",
+                                                   [](RenderDevice& d, int which, TextureHandle a, TextureHandle) {
+                                                       d.DrawQuad(a, Box(4.5f + which * 9, 4, 10, 10));
+                                                   }},
+                                         FramePair{"UnderATranslucentQuadThatStays",
+                                                   [](RenderDevice& d, int which, TextureHandle a, TextureHandle b) {
+                                                       d.DrawQuad(a, Box(10, 10 + which * 3, 12, 12));
+                                                       d.DrawQuad(b, Box(8, 8, 20, 20));
+                                                   }},
+                                         FramePair{"OrderSwapped",
+                                                   [](RenderDevice& d, int which, TextureHandle a, TextureHandle b) {
+                                                       d.DrawQuad(which ? b : a, Box(10, 10, 12, 12));
+                                                       d.DrawQuad(which ? a : b, Box(14, 14, 12, 12));
+                                                   }},
+                                         FramePair{"Removed",
+                                                   [](RenderDevice& d, int which, TextureHandle a, TextureHandle b) {
+                                                       d.DrawQuad(a, Box(40, 40, 8, 8));
+                                                       if (which == 0) d.DrawQuad(b, Box(2, 2, 10, 10));
+                                                   }},
+                                         FramePair{
+                                             "TurnedAndTinted",
+                                             [](RenderDevice& d, int which, TextureHandle a, TextureHandle) {
+                                                 const auto corners =
+                                                     TransformRect(Affine2::Translate({32, 32}) *
+                                                                       Affine2::RotateDegrees(which * 30.0f),
+                                                                   {-8, -8, 16, 16});
+                                                 d.DrawQuad(a, corners, {0, 0, 1, 1}, {1, 1, 1, which ? 0.5f : 1});
+                                             }},
+                                         FramePair{"ClipChanged",
+                                                   [](RenderDevice& d, int which, TextureHandle, TextureHandle b) {
+                                                       d.SetClipRect({0, 0, 20.0f + which * 10, 64});
+                                                       d.DrawQuad(b, Box(4, 4, 40, 20));
+                                                       d.ClearClipRect();
+                                                   }},
+                                         FramePair{
+                                             "HiddenUnderAnOpaqueQuad",
+                                             [](RenderDevice& d, int which, TextureHandle a, TextureHandle b) {
+                                                 d.DrawQuad(b, Box(12 + which * 2.0f, 12, 8, 8));
+                                                 d.DrawQuad(a, Box(8, 8, 20, 20));
+                                                 d.DrawSolidQuad(Box(50, 50, 6, 6), {1, 1, 1, which ? 1.0f : 0.5f});
+                                             }},
+                                         FramePair{"TextureRepaintedBetweenFrames",
+                                                   [](RenderDevice& d, int which, TextureHandle a, TextureHandle) {
+                                                       if (which) d.UpdateTexture(a, PixelImage(4, 4, {0, 0, 0, 255}));
+                                                       d.DrawQuad(a, Box(20, 20, 10, 10));
+                                                       d.DrawSolidQuad(
+                                                           Box(0, 0, 4, 4),
+                                                           {1, 1, 1, which ? 1.0f : 0.0f});  // a small change elsewhere
+                                                   }},
+                                         FramePair{"TextureRepaintedMidFrame",
+                                                   [](RenderDevice& d, int which, TextureHandle a, TextureHandle) {
+                                                       d.DrawQuad(a, Box(2, 2, 10, 10));
+                                                       if (which)
+                                                           d.UpdateTexture(a, PixelImage(4, 4, {0, 0, 255, 255}));
+                                                       d.DrawQuad(a, Box(30, 30, 10, 10));
+                                                   },
+                                                   true}),
                        ::testing::Bool()),
     [](const ::testing::TestParamInfo<std::tuple<FramePair, bool>>& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "ThroughAPicture" : "InPlace");
@@ -333,15 +347,17 @@ TEST_F(HeadlessDevice, AnUnchangedFrameIsNotDrawnUntilTheScreenIsInvalidated) {
 
 TEST(HeadlessDeviceModes, ReportsTheGivenModesSmallestFirstWithoutRepeats) {
     test::QuietLog log;
-    auto device = RenderDevice::Create({.headless = true,
-                                        .width = 32,
-                                        .height = 32,
-                                        .headlessModes = {{1920, 1080, 60}, {800, 600, 60}, {1920, 1080, 60}, {1280, 720, 60},
-                                                          {1920, 1080, 50}, {800, 480, 60}}},
-                                       log);
+    auto device = RenderDevice::Create(
+        {.headless = true,
+         .width = 32,
+         .height = 32,
+         .headlessModes =
+             {{1920, 1080, 60}, {800, 600, 60}, {1920, 1080, 60}, {1280, 720, 60}, {1920, 1080, 50}, {800, 480, 60}}},
+        log);
     ASSERT_NE(device, nullptr);
-    EXPECT_EQ(device->FullscreenModes(), (std::vector<DisplayMode>{{800, 480, 60}, {800, 600, 60}, {1280, 720, 60},
-                                                                   {1920, 1080, 50}, {1920, 1080, 60}}));
+    EXPECT_EQ(device->FullscreenModes(),
+              (std::vector<DisplayMode>{
+                  {800, 480, 60}, {800, 600, 60}, {1280, 720, 60}, {1920, 1080, 50}, {1920, 1080, 60}}));
 }
 
 TEST(HeadlessDeviceModes, AnImpossibleSizeIsAnErrorNotADevice) {
@@ -411,8 +427,8 @@ TEST(WindowFit, ARememberedWindowLargerThanTheDisplayShrinksKeepingItsShapeButNe
         {{4000, 1000}, {1920, 1040}, {1920, 480}},   // too wide: scaled to the width
         {{320, 100000}, {1920, 1040}, {320, 1040}},  // a sliver is kept wide enough to play in...
         {{4000, 500}, {1920, 1040}, {1920, 320}},
-        {{8000, 1000}, {200, 150}, {200, 150}},      // ... as far as the display allows
-        {{1280, 720}, {0, 0}, {1280, 720}},          // no display known: left alone
+        {{8000, 1000}, {200, 150}, {200, 150}},  // ... as far as the display allows
+        {{1280, 720}, {0, 0}, {1280, 720}},      // no display known: left alone
     };
     for (const Case& c : cases)
         EXPECT_EQ(engine::FitWindowToDisplay(c.asked, c.usable), c.expected) << c.asked.width << "x" << c.asked.height;

@@ -20,7 +20,8 @@ TEST_F(RendererMemoryTest, TheNoteHoldsForAWeekAndIsCheckedAgainAfter) {
     memory.Remember(GlVerdict::DrawsOnCpu);
     EXPECT_EQ(memory.Known(), GlVerdict::DrawsOnCpu);
     const auto now = std::filesystem::file_time_type::clock::now();
-    std::filesystem::last_write_time(folder / "gl-draws-on-cpu", now - RendererMemory::RECHECK_AFTER - std::chrono::hours(1));
+    std::filesystem::last_write_time(folder / "gl-draws-on-cpu",
+                                     now - RendererMemory::RECHECK_AFTER - std::chrono::hours(1));
     EXPECT_EQ(memory.Known(), GlVerdict::Unknown) << "a week on, GL is tried again";
     std::filesystem::last_write_time(folder / "gl-draws-on-cpu", now + std::chrono::hours(48));
     EXPECT_EQ(memory.Known(), GlVerdict::Unknown) << "a note from the future (a clock set back) is not trusted";

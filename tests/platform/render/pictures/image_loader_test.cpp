@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // 1.2x is not exact in float: SDL2_image rounds this one up to 121 x 121.
                       SvgSizeCase{120, 120, {{{0, 0}, RED}, {{58, 119}, RED}, {{62, 60}, CLEAR}, {{119, 119}, CLEAR}}},
                       // A square drawing in a wide box is centred: 200 x 200 at x = 50.
-                      SvgSizeCase{300, 200, {{{20, 100}, CLEAR}, {{60, 100}, RED}, {{140, 100}, RED}, {{160, 100}, CLEAR}}}));
+                      SvgSizeCase{
+                          300, 200, {{{20, 100}, CLEAR}, {{60, 100}, RED}, {{140, 100}, RED}, {{160, 100}, CLEAR}}}));
 
 std::string HugePngHeader() {
     std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
@@ -60,8 +61,8 @@ struct BadInputCase {
     const char* name;
     std::optional<std::string> contents;  // nullopt: the file does not exist
     bool svg;
-    int expectedSide;  // of the placeholder
-    bool folder = false;  // a folder stands where the picture belongs
+    int expectedSide;       // of the placeholder
+    bool folder = false;    // a folder stands where the picture belongs
     const char* says = "";  // what the message names as wrong
 };
 
@@ -86,41 +87,39 @@ TEST_P(BadPictures, AreAnErrorNamingTheFileAndAPlaceholder) {
     EXPECT_TRUE(log.Has(LogLevel::Error, {c.name, c.says})) << log.Captured().front().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, BadPictures,
-                         ::testing::Values(BadInputCase{"missing.svg", std::nullopt, true, 96},
-                                           BadInputCase{"not_xml.svg", "this is not a drawing", true, 96, false, "not an SVG"},
-                                           BadInputCase{"empty.svg", "", true, 96, false, "the file is empty"},
-                                           BadInputCase{"binary.svg", std::string("\x89PNG\r\n\x1a\n\0\0<svg", 15), true, 96,
-                                                        false, "binary data"},
-                                           // Cut off at three places: the parser would draw part of it, or nothing, silently.
-                                           BadInputCase{"cut_in_tag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBo)",
-                                                        true, 96, false, "cut off inside its <svg> tag"},
-                                           BadInputCase{"cut_in_shape.svg", std::string(HALF_RED_SVG.substr(0, 110)), true,
-                                                        96, false, "never closed"},
-                                           BadInputCase{"cut_before_end.svg",
-                                                        std::string(HALF_RED_SVG.substr(0, HALF_RED_SVG.size() - 6)), true, 96,
-                                                        false, "never closed"},
-                                           BadInputCase{"sizeless.svg", "<svg></svg>", true, 96, false, "draws nothing"},
-                                           BadInputCase{"missing.png", std::nullopt, false, PLACEHOLDER_SIZE},
-                                           BadInputCase{"garbage.png", "\x89PNG\r\n\x1a\n broken beyond the signature", false,
-                                                        PLACEHOLDER_SIZE},
-                                           // 69 bytes that claim 30000 x 30000: refused before gigabytes are allocated.
-                                           BadInputCase{"huge.png", HugePngHeader(), false, PLACEHOLDER_SIZE},
-                                           // 41 bytes whose tRNS chunk claims 541: the decoder read on past the
-                                           // end of the file for ever.
-                                           BadInputCase{"cut_short.png",
-                                                        std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x30\0\0\0\x30"
-                                                                    "\x08\x02\0\0\0\xd8\x60\x6e\xd0\0\0\x02\x1dtRNS",
-                                                                    41),
-                                                        false, PLACEHOLDER_SIZE},
-                                           BadInputCase{"folder.svg", std::nullopt, true, 96, true},
-                                           BadInputCase{"folder.png", std::nullopt, false, PLACEHOLDER_SIZE, true}),
-                         [](const ::testing::TestParamInfo<BadInputCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (ch == '.') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadPictures,
+    ::testing::Values(
+        BadInputCase{"missing.svg", std::nullopt, true, 96},
+        BadInputCase{"not_xml.svg", "this is not a drawing", true, 96, false, "not an SVG"},
+        BadInputCase{"empty.svg", "", true, 96, false, "the file is empty"},
+        BadInputCase{"binary.svg", std::string("\x89PNG\r\n\x1a\n\0\0<svg", 15), true, 96, false, "binary data"},
+        // Cut off at three places: the parser would draw part of it, or nothing, silently.
+        BadInputCase{"cut_in_tag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBo)", true, 96, false,
+                     "cut off inside its <svg> tag"},
+        BadInputCase{"cut_in_shape.svg", std::string(HALF_RED_SVG.substr(0, 110)), true, 96, false, "never closed"},
+        BadInputCase{"cut_before_end.svg", std::string(HALF_RED_SVG.substr(0, HALF_RED_SVG.size() - 6)), true, 96,
+                     false, "never closed"},
+        BadInputCase{"sizeless.svg", "<svg></svg>", true, 96, false, "draws nothing"},
+        BadInputCase{"missing.png", std::nullopt, false, PLACEHOLDER_SIZE},
+        BadInputCase{"garbage.png", "\x89PNG\r\n\x1a\n broken beyond the signature", false, PLACEHOLDER_SIZE},
+        // 69 bytes that claim 30000 x 30000: refused before gigabytes are allocated.
+        BadInputCase{"huge.png", HugePngHeader(), false, PLACEHOLDER_SIZE},
+        // 41 bytes whose tRNS chunk claims 541: the decoder read on past the
+        // end of the file for ever.
+        BadInputCase{"cut_short.png",
+                     std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x30\0\0\0\x30"
+                                 "\x08\x02\0\0\0\xd8\x60\x6e\xd0\0\0\x02\x1dtRNS",
+                                 41),
+                     false, PLACEHOLDER_SIZE},
+        BadInputCase{"folder.svg", std::nullopt, true, 96, true},
+        BadInputCase{"folder.png", std::nullopt, false, PLACEHOLDER_SIZE, true}),
+    [](const ::testing::TestParamInfo<BadInputCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == '.') ch = '_';
+        return name;
+    });
 
 TEST(PictureDecoding, AHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
     const std::string png = HugePngHeader();

@@ -92,26 +92,28 @@ TEST_P(DamagedEntries, AreIgnoredWithAWarningAndOverwritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedEntries,
-    ::testing::Values(DamagedEntryCase{"Garbage", [](const std::filesystem::path& e) { test::WriteFile(e, "not a png at all"); }},
-                      DamagedEntryCase{"Truncated",
-                                       [](const std::filesystem::path& e) {
-                                           const std::string png = test::ReadFile(e);
-                                           test::WriteFile(e, std::string_view(png).substr(0, png.size() / 2));
-                                       }},
-                      DamagedEntryCase{"Empty", [](const std::filesystem::path& e) { test::WriteFile(e, ""); }},
-                      // Entries in another format the decoder knows were once decoded as that: a
-                      // 54-byte BMP header claiming 2^28 x 2^28 pixels was allocated for, and
-                      // SVG text without a size leaked its drawing.
-                      DamagedEntryCase{"BmpClaimingAHugePicture",
-                                       [](const std::filesystem::path& e) {
-                                           const std::string bmp("BM\x36\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0"
-                                                                 "\0\0\0\x10\0\0\0\x10\x01\0\x20\0",
-                                                                 30);
-                                           test::WriteFile(e, bmp + std::string(54 - bmp.size(), '\0'));
-                                       }},
-                      DamagedEntryCase{"SvgText", [](const std::filesystem::path& e) { test::WriteFile(e, "<svg"); }},
-                      DamagedEntryCase{"WrongSize",
-                                       [](const std::filesystem::path& e) { ASSERT_TRUE(SavePng(PixelImage(8, 8), e)); }}),
+    ::testing::Values(
+        DamagedEntryCase{"Garbage", [](const std::filesystem::path& e) { test::WriteFile(e, "not a png at all"); }},
+        DamagedEntryCase{"Truncated",
+                         [](const std::filesystem::path& e) {
+                             const std::string png = test::ReadFile(e);
+                             test::WriteFile(e, std::string_view(png).substr(0, png.size() / 2));
+                         }},
+        DamagedEntryCase{"Empty", [](const std::filesystem::path& e) { test::WriteFile(e, ""); }},
+        // Entries in another format the decoder knows were once decoded as that: a
+        // 54-byte BMP header claiming 2^28 x 2^28 pixels was allocated for, and
+        // SVG text without a size leaked its drawing.
+        DamagedEntryCase{"BmpClaimingAHugePicture",
+                         [](const std::filesystem::path& e) {
+                             const std::string bmp(
+                                 "BM\x36\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0"
+                                 "\0\0\0\x10\0\0\0\x10\x01\0\x20\0",
+                                 30);
+                             test::WriteFile(e, bmp + std::string(54 - bmp.size(), '\0'));
+                         }},
+        DamagedEntryCase{"SvgText", [](const std::filesystem::path& e) { test::WriteFile(e, "<svg"); }},
+        DamagedEntryCase{"WrongSize",
+                         [](const std::filesystem::path& e) { ASSERT_TRUE(SavePng(PixelImage(8, 8), e)); }}),
     [](const ::testing::TestParamInfo<DamagedEntryCase>& info) { return std::string(info.param.name); });
 
 TEST(RasterCacheFolder, AnUnwritableFolderStillRasterisesAndWarnsOnce) {
@@ -143,7 +145,8 @@ TEST(RasterCacheFolder, AFailedWriteLeavesNoEntryAndWarnsOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::ScratchFolder scratch;
-        RasterCache cache(scratch / "raster", [&](const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string& error) {
+        RasterCache cache(scratch / "raster", [&](const std::filesystem::path& file,
+                                                  std::span<const std::uint8_t> bytes, std::string& error) {
             test::WriteFile(file, std::string(bytes.begin(), bytes.begin() + 7));
             error = "cannot write: No space left on device";
             return !c.reportsFailure;
@@ -181,7 +184,8 @@ TEST(RasterCacheFolder, DefaultFollowsXdgCacheHomeThenHomeInTheGamesOwnFolder) {
     {
         EnvOverride xdg("XDG_CACHE_HOME", "");  // set but empty counts as unset
         EnvOverride home("HOME", "/home/player");
-        EXPECT_EQ(RasterCache::DefaultFolder("some-game"), std::filesystem::path("/home/player/.cache/some-game/raster"));
+        EXPECT_EQ(RasterCache::DefaultFolder("some-game"),
+                  std::filesystem::path("/home/player/.cache/some-game/raster"));
     }
 }
 

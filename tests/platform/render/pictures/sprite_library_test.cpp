@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DamagedSprite{"sound", std::string(HALF_RED_SVG), nullptr},
                       DamagedSprite{"empty", "", "the file is empty"},
                       DamagedSprite{"garbage", "GIF89a, or anything else that is no drawing", "not an SVG"},
-                      DamagedSprite{"cut_in_tag", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBo)", "cut off inside its <svg> tag"},
+                      DamagedSprite{"cut_in_tag", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBo)",
+                                    "cut off inside its <svg> tag"},
                       // Only reading all of it shows the end is missing: the rasteriser finds it.
                       DamagedSprite{"cut_before_end", std::string(HALF_RED_SVG.substr(0, HALF_RED_SVG.size() - 6)),
                                     "never closed"}),

@@ -24,7 +24,8 @@ TEST(FontLibrary, FindsAndikaThroughFontconfig) {
 }
 
 int OpenFiles() {
-    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
+    return static_cast<int>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
 }
 
 // Text is drawn at its size times the window's scale, so every step of a window-size sweep asks
@@ -94,12 +95,15 @@ TEST_P(NoFont, IsOneErrorAndTextIsSkipped) {
     EXPECT_TRUE(log.Has(LogLevel::Error, {GetParam().logged}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, NoFont,
-                         ::testing::Values(NoFontCase{"NoFamilyInstalled", {.families = {"No Such A", "No Such B"}}, "No Such A"},
-                                           NoFontCase{"MissingFile", {.families = {}, .file = "/nonexistent/font.ttf"}, "/nonexistent/font.ttf"},
-                                           NoFontCase{"MissingFileNorFamily", {.families = {"No Such A"}, .file = "/nonexistent/font.ttf"},
-                                                      "/nonexistent/font.ttf"}),
-                         [](const ::testing::TestParamInfo<NoFontCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Choices, NoFont,
+    ::testing::Values(NoFontCase{"NoFamilyInstalled", {.families = {"No Such A", "No Such B"}}, "No Such A"},
+                      NoFontCase{
+                          "MissingFile", {.families = {}, .file = "/nonexistent/font.ttf"}, "/nonexistent/font.ttf"},
+                      NoFontCase{"MissingFileNorFamily",
+                                 {.families = {"No Such A"}, .file = "/nonexistent/font.ttf"},
+                                 "/nonexistent/font.ttf"}),
+    [](const ::testing::TestParamInfo<NoFontCase>& info) { return std::string(info.param.name); });
 
 class TextLayoutTest : public ::testing::Test {
 protected:
@@ -108,7 +112,9 @@ protected:
         if (!fonts->Available()) GTEST_SKIP() << "no font installed";
         text = std::make_unique<TextRasterizer>(*fonts);
     }
-    std::string LineText(std::string_view source, const TextLine& line) { return std::string(source.substr(line.begin, line.length)); }
+    std::string LineText(std::string_view source, const TextLine& line) {
+        return std::string(source.substr(line.begin, line.length));
+    }
     int WidthOf(std::string_view s, int pixelSize) { return text->Layout(s, {.pixelSize = pixelSize}).width; }
 
     test::QuietLog log;
@@ -188,7 +194,9 @@ TEST_P(TextAlignment, PlacesTheShortLineWithinTheWidestAndDrawsItThere) {
     const TextLine& shortLine = layout.lines[0];
     const int room = layout.width - shortLine.width;
     ASSERT_GT(room, 40);
-    const int expectedX = GetParam().align == TextAlign::Left ? 0 : GetParam().align == TextAlign::Center ? room / 2 : room;
+    const int expectedX = GetParam().align == TextAlign::Left     ? 0
+                          : GetParam().align == TextAlign::Center ? room / 2
+                                                                  : room;
     EXPECT_EQ(shortLine.x, expectedX);
     EXPECT_EQ(layout.lines[1].x, 0);
 
