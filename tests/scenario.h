@@ -344,6 +344,13 @@ inline void ExpectWonThenLost(const std::string& out, const std::string& minigam
     EXPECT_EQ(out.find("error:"), std::string::npos) << Tail(out);
 }
 
+/// The answer to the grown-up gate's question in a tree listing; -1 when no question is shown.
+inline int GateAnswer(const std::string& tree) {
+    std::smatch m;
+    if (!std::regex_search(tree, m, std::regex("GateQuestion .*\"[^\"0-9]*([0-9]+) \u00D7 ([0-9]+)"))) return -1;
+    return std::stoi(m[1]) * std::stoi(m[2]);
+}
+
 /// Steps the game in quarter seconds until the bird waits for the first note of its first song,
 /// read from the tree (its state line asks to repeat, its debug line names the note). Returns that
 /// note, or -1 if the bird is not waiting within `seconds`.

@@ -43,10 +43,12 @@ void GrownUpGate::OnDestroy() { App().Input().TakeKeys(false); }
 
 void GrownUpGate::Update() {
     const engine::InputState& input = App().Input();
-    if (input.TakenKeyPressed(engine::Key::Escape))
-        Close();
-    else if (input.TakenKeyPressed(engine::Key::Return))
-        Submit();
+    if (input.TakenKeyPressed(engine::Key::Escape)) return Close();
+    // A grown-up at a keyboard types the answer: the digits of either row, Backspace, Enter.
+    for (int digit = 0; digit <= 9; ++digit)
+        if (input.TakenKeyPressed(engine::DigitKey(digit))) PressDigit(digit);
+    if (input.TakenKeyPressed(engine::Key::Backspace)) Erase();
+    if (input.TakenKeyPressed(engine::Key::Return)) Submit();
 }
 
 void GrownUpGate::PressDigit(int digit) {

@@ -8,8 +8,9 @@
 //
 //   GrownUpGate::Ask(GetWorld(), [self] { if (self) self->ForgetProgress(); });
 //
-// While it is up, the gate takes the keys (Escape closes it, Return answers), so nothing behind it
-// acts on them, and its shade takes every press that misses the keypad.
+// While it is up, the gate takes the keys (the digits type, Backspace erases, Return answers,
+// Escape closes it), so nothing behind it acts on them, and its shade takes every press that
+// misses the keypad.
 //
 // Automation names: GrownUpGate (the gate's root), GateQuestion (its text holds both numbers as
 // digits), GateAnswer (the digits typed), Key0 ... Key9, KeyErase, KeyOk, GateClose.

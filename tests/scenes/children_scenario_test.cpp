@@ -9,18 +9,12 @@
 #include "scenario.h"
 
 using testing_support::GameProcess;
+using testing_support::GateAnswer;
 using testing_support::ProfileAtLevel;
 
 namespace {
 
 constexpr size_t NOT_FOUND = std::string::npos;
-
-/// The answer to the grown-up gate's question in a tree listing.
-int GateAnswer(const std::string& tree) {
-    std::smatch m;
-    if (!std::regex_search(tree, m, std::regex("GateQuestion .*\"[^\"0-9]*([0-9]+) \u00D7 ([0-9]+)"))) return -1;
-    return std::stoi(m[1]) * std::stoi(m[2]);
-}
 
 /// Whether `path` is listed and active in a tree listing.
 bool Shown(const std::string& tree, const std::string& path) {

@@ -56,15 +56,18 @@ bool KeyFromName(const std::string& name, Key& key) {
     static const struct {
         const char* name;
         Key key;
-    } KEYS[] = {{"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left},     {"right", Key::Right},
-                {"up", Key::Up},         {"down", Key::Down},   {"return", Key::Return}, {"tab", Key::Tab},
-                {"1", Key::Digit1},      {"2", Key::Digit2},    {"3", Key::Digit3},      {"4", Key::Digit4},
-                {"5", Key::Digit5}};
+    } KEYS[] = {{"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left},
+                {"right", Key::Right},   {"up", Key::Up},       {"down", Key::Down},
+                {"return", Key::Return}, {"tab", Key::Tab},     {"backspace", Key::Backspace}};
     for (const auto& k : KEYS)
         if (name == k.name) {
             key = k.key;
             return true;
         }
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
+        key = DigitKey(name[0] - '0');
+        return true;
+    }
     return false;
 }
 

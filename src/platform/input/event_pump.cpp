@@ -12,32 +12,6 @@ namespace engine {
 
 namespace {
 
-Key KeyFrom(SDL_Keycode code) {
-    switch (code) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;  // the phone's back button
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_1:
-        case SDLK_KP_1: return Key::Digit1;
-        case SDLK_2:
-        case SDLK_KP_2: return Key::Digit2;
-        case SDLK_3:
-        case SDLK_KP_3: return Key::Digit3;
-        case SDLK_4:
-        case SDLK_KP_4: return Key::Digit4;
-        case SDLK_5:
-        case SDLK_KP_5: return Key::Digit5;
-        default: return Key::Other;
-    }
-}
-
 constexpr float STICK_RANGE = 32767;
 constexpr float STICK_DEAD_ZONE = 0.2f;  // a resting stick never sits quite at zero
 // A stick pushed past this is an arrow key going down; back under the lower one, it comes up.
@@ -104,6 +78,27 @@ std::optional<WindowChange> WindowChangeOf(int sdlWindowEvent) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowChange::FocusGained;
         default: return std::nullopt;
     }
+}
+
+Key KeyOf(int code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;  // the phone's back button
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        default: break;
+    }
+    if (code >= SDLK_0 && code <= SDLK_9) return DigitKey(code - SDLK_0);
+    // The keypad's digits run 1 to 9, then 0.
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return DigitKey(code - SDLK_KP_1 + 1);
+    return code == SDLK_KP_0 ? Key::Digit0 : Key::Other;
 }
 
 EventPump::EventPump(SDL_Window* window) : window(window) {
@@ -183,7 +178,7 @@ bool EventPump::Poll(InputState& input) {
             case SDL_KEYUP: {
                 InputEvent k;
                 k.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-                k.key = KeyFrom(e.key.keysym.sym);
+                k.key = KeyOf(e.key.keysym.sym);
                 input.Feed(k);
                 break;
             }

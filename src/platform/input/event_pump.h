@@ -17,12 +17,16 @@ struct SDL_Window;
 namespace engine {
 
 class InputState;
+enum class Key : unsigned char;
 
 /// What a window event says about the game's window.
 enum class WindowChange : std::uint8_t { Hidden, Shown, FocusLost, FocusGained };
 
 /// The change an SDL window event (SDL_WINDOWEVENT_*) stands for, if it is one of those.
 std::optional<WindowChange> WindowChangeOf(int sdlWindowEvent);
+/// The game's key for an SDL key code (SDLK_*): the digits of the main row and of the keypad are
+/// the same keys, and so are both Enters; Key::Other for a key the game does not use.
+Key KeyOf(int sdlKeycode);
 
 class EventPump {
 public:

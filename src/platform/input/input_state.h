@@ -18,17 +18,28 @@ enum class Key : unsigned char {
     Down,
     Return,
     Tab,
+    Backspace,
+    Digit0,  // the digits, on the main row or the keypad
     Digit1,
     Digit2,
     Digit3,
     Digit4,
     Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
     Other,
     COUNT
 };
 
 /// What the player last played with: the help cards and the focus ring follow it.
 enum class InputDevice : unsigned char { Pointer, Keys, Pad };
+
+/// The key of `digit` (0 to 9); Other for anything else.
+constexpr Key DigitKey(int digit) {
+    return digit >= 0 && digit <= 9 ? static_cast<Key>(static_cast<int>(Key::Digit0) + digit) : Key::Other;
+}
 
 struct InputEvent {
     /// Stick: a pad's left stick now stands at `position` (each axis -1 to 1, y down, 0 at rest).

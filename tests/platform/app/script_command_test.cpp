@@ -60,8 +60,15 @@ TEST(ScriptLine, KeysAndPadButtonsAreTheKeysTheyStandFor) {
         const char* line;
         Key key;
         bool fromPad;
-    } cases[] = {{"key tab", Key::Tab, false}, {"key 3", Key::Digit3, false}, {"pad a", Key::Return, true},
-                 {"pad b", Key::Escape, true}, {"pad left", Key::Left, true}, {"pad start", Key::Return, true}};
+    } cases[] = {{"key tab", Key::Tab, false},
+                 {"key 3", Key::Digit3, false},
+                 {"key 0", Key::Digit0, false},
+                 {"key 9", Key::Digit9, false},
+                 {"key backspace", Key::Backspace, false},
+                 {"pad a", Key::Return, true},
+                 {"pad b", Key::Escape, true},
+                 {"pad left", Key::Left, true},
+                 {"pad start", Key::Return, true}};
     for (const auto& c : cases) {
         const ScriptLine read = ParseScriptLine(c.line);
         ASSERT_TRUE(read.Ok()) << c.line << ": " << read.error;
@@ -69,7 +76,8 @@ TEST(ScriptLine, KeysAndPadButtonsAreTheKeysTheyStandFor) {
         EXPECT_EQ(read.command.key, c.key) << c.line;
         EXPECT_EQ(read.command.fromPad, c.fromPad) << c.line;
     }
-    for (const char* wrong : {"pad x", "pad", "pad a b", "key 6"}) EXPECT_FALSE(ParseScriptLine(wrong).Ok()) << wrong;
+    for (const char* wrong : {"pad x", "pad", "pad a b", "key 10", "key -1", "key 1 2"})
+        EXPECT_FALSE(ParseScriptLine(wrong).Ok()) << wrong;
 }
 
 }  // namespace
