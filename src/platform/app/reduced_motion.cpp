@@ -8,10 +8,13 @@
 
 namespace {
 // 0 where the page cannot say (no matchMedia): the ordinary motion.
+// The body is JavaScript, which clang-format would break ("===" becomes "== =").
+// clang-format off
 EM_JS(int, zr_prefers_reduced_motion, (), {
-    if (typeof window == = "undefined" || !window.matchMedia) return 0;
+    if (typeof window === "undefined" || !window.matchMedia) return 0;
     return window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
 });
+// clang-format on
 }  // namespace
 #endif
 
