@@ -17,8 +17,22 @@ set(ZR_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
 set(ZR_PACKAGE_OUT ${CMAKE_BINARY_DIR}/packaging)
 include(GNUInstallDirs)
 
-configure_file(${ZR_PACKAGING}/game.desktop.in ${ZR_PACKAGE_OUT}/${ZR_APP_ID}.desktop @ONLY)
-configure_file(${ZR_PACKAGING}/game.metainfo.xml.in ${ZR_PACKAGE_OUT}/${ZR_APP_ID}.metainfo.xml @ONLY)
+# The menu entry and the record speak every shipped language: msgfmt fills their translated keys
+# and elements in from the same catalogs as the game (po/, tools/lang/lang.cmake).
+set(ZR_DESKTOP_FILE ${ZR_PACKAGE_OUT}/${ZR_APP_ID}.desktop)
+set(ZR_METAINFO_FILE ${ZR_PACKAGE_OUT}/${ZR_APP_ID}.metainfo.xml)
+configure_file(${ZR_PACKAGING}/game.desktop.in ${ZR_DESKTOP_FILE}.in @ONLY)
+configure_file(${ZR_PACKAGING}/game.metainfo.xml.in ${ZR_METAINFO_FILE}.in @ONLY)
+add_custom_command(OUTPUT ${ZR_DESKTOP_FILE}
+                   COMMAND ${ZR_MSGFMT} --desktop --template=${ZR_DESKTOP_FILE}.in -d ${ZR_PO_FOLDER}
+                           --output-file=${ZR_DESKTOP_FILE}
+                   DEPENDS ${ZR_DESKTOP_FILE}.in ${ZR_SHIPPED_PO} ${ZR_PO_FOLDER}/LINGUAS
+                   COMMENT "Translating the menu entry" VERBATIM)
+add_custom_command(OUTPUT ${ZR_METAINFO_FILE}
+                   COMMAND ${ZR_MSGFMT} --xml --template=${ZR_METAINFO_FILE}.in -d ${ZR_PO_FOLDER}
+                           --output-file=${ZR_METAINFO_FILE}
+                   DEPENDS ${ZR_METAINFO_FILE}.in ${ZR_SHIPPED_PO} ${ZR_PO_FOLDER}/LINGUAS
+                   COMMENT "Translating the software-centre record" VERBATIM)
 configure_file(${ZR_PACKAGING}/zoo-rescue.6.in ${ZR_PACKAGE_OUT}/zoo-rescue.6 @ONLY)
 # The Debian changelog dates its entry the way e-mail does.
 execute_process(COMMAND date -u -R -d "${ZR_RELEASE_DATE} 12:00" OUTPUT_VARIABLE ZR_CHANGELOG_DATE
@@ -48,10 +62,10 @@ foreach(gz IN LISTS ZR_GZIPPED)
   string(REGEX REPLACE "\\.gz$" "" plain ${gz})
   add_custom_command(OUTPUT ${gz} COMMAND gzip -n -9 -c ${plain} > ${gz} DEPENDS ${plain} VERBATIM)
 endforeach()
-add_custom_target(zr_desktop_files ALL DEPENDS ${ZR_ICON_FILES} ${ZR_GZIPPED})
+add_custom_target(zr_desktop_files ALL DEPENDS ${ZR_ICON_FILES} ${ZR_GZIPPED} ${ZR_DESKTOP_FILE} ${ZR_METAINFO_FILE})
 
-install(FILES ${ZR_PACKAGE_OUT}/${ZR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${ZR_PACKAGE_OUT}/${ZR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${ZR_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ZR_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${ZR_PACKAGING}/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${ZR_APP_ID}.svg)
 install(FILES ${ZR_PACKAGE_OUT}/zoo-rescue.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

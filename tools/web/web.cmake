@@ -36,12 +36,13 @@ target_compile_definitions(zr_web_libraries INTERFACE ZR_HAVE_NANOSVG=1)
 set(ZR_PLATFORM_LIBS zr_web_libraries)
 
 # zr_web_page(TARGET): links TARGET as the page's script and wasm into ZR_WEB_SITE, with the
-# sprites, data and font packed beside them, and finishes the page there (tools/web/finish-site.mjs).
+# sprites, data, font and translation catalogs packed beside them, and finishes the page there
+# (tools/web/finish-site.mjs).
 function(zr_web_page target)
   set(page "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page")
   file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/sprites/*" "${CMAKE_SOURCE_DIR}/assets/data/*")
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${ZR_WEB_SITE}"
-                        LINK_DEPENDS "${packed};${ZR_WEB_FONT};${CMAKE_CURRENT_FUNCTION_LIST_DIR}/library-funcs.txt")
+                        LINK_DEPENDS "${packed};${ZR_CATALOGS};${ZR_WEB_FONT};${CMAKE_CURRENT_FUNCTION_LIST_DIR}/library-funcs.txt")
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -lidbfs.js
     -sEXPORTED_FUNCTIONS=_main,_zr_command,_zr_page_hidden,_zr_set_page_paused -sEXPORTED_RUNTIME_METHODS=ccall
@@ -50,7 +51,9 @@ function(zr_web_page target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_FUNCTION_LIST_DIR}/library-funcs.txt"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sprites@/assets/sprites"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/data@/assets/data"
-    "SHELL:--preload-file ${ZR_WEB_FONT}@/assets/fonts/Andika-Regular.ttf")
+    "SHELL:--preload-file ${ZR_WEB_FONT}@/assets/fonts/Andika-Regular.ttf"
+    # The shipped languages' catalogs (tools/lang/lang.cmake), where the game looks beside /assets.
+    "SHELL:--preload-file ${ZR_CATALOG_FOLDER}@/locale")
   # The installed app's icons: the game's badge through the game's own rasteriser, drawn by a copy
   # of the preview tool built for this machine (tools/web/build builds it). The tab shows the SVG
   # itself, a few kilobytes.
