@@ -374,7 +374,20 @@ def note(i, lit):
     d.write(OUT + ("note_%d_lit.svg" % i if lit else "note_%d.svg" % i))
 
 
+# ---- the phase banner ---------------------------------------------------------------------
+# A long soft stadium across the top; the game writes what the bird is doing on it.
+
+def state_banner():
+    d = Doc(1200, 150)
+    d.add(rect(8, 12, 1184, 132, 66, fill=INK, op="0.12"))  # finer than one place
+    d.add(rect(6, 6, 1188, 128, 64, fill=d.lin([(0, "#FFFBF2"), (100, "#FFF0D6")]), stroke=INK, sw=6,
+                 cap=None, join=None))
+    d.add(rect(150, 22, 620, 12, 6, fill=WHITE, op=0.8))
+    d.write(OUT + "state_banner.svg")
+
+
 if __name__ == "__main__":
+    state_banner()
     background()
     for seq in (0, 1):
         for f in range(3):

@@ -305,6 +305,17 @@ def nest():
     d.write(OUT + "nest.svg")
 
 
+# ---- shell chip ----------------------------------------------------------------------------
+# A broken bit of shell with one spot, dropped along the rubbed way to the hatch.
+
+def shell_chip():
+    d = Doc(128, 128)
+    d.add(path("M20 44 L52 18 L66 40 L92 22 L108 70 Q96 104 58 108 Q24 100 20 44 Z", fill=SHELL, stroke=INK, sw=10))
+    d.add(path("M34 58 Q40 86 64 92", stroke=SHELL_SHADE, sw=10))
+    d.add(ellipse(74, 62, 13, 11, fill="#F7A9C0"))
+    d.write(OUT + "shell_chip.svg")
+
+
 # ---- background ----------------------------------------------------------------------------
 
 def background():
@@ -362,6 +373,7 @@ def background():
 
 
 if __name__ == "__main__":
+    shell_chip()
     background()
     nest()
     for f in range(3):

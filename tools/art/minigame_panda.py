@@ -417,6 +417,16 @@ def pick_wrong():
     d.write(OUT + "pick_wrong.svg")
 
 
+# ---- puff ----------------------------------------------------------------------------------
+# The soft pale cloud a wrong pick bursts into: round like the puff ring, never spiky like a star.
+
+def puff():
+    d = Doc(256, 256)
+    d.add(union([sc(92, 146, 52), sc(150, 112, 62), sc(184, 160, 44), sr(70, 150, 130, 48, 24)], "#E4E0F7", 6))
+    d.add(highlight(136, 88, 28, 16, rot=-20, op="0.85"))  # finer than one place
+    d.write(OUT + "puff.svg")
+
+
 # ---- stump and glow ------------------------------------------------------------------------
 
 def pedestal():
@@ -464,3 +474,4 @@ if __name__ == "__main__":
         heart_broken(f)
     pick_right()
     pick_wrong()
+    puff()

@@ -11,6 +11,7 @@ import scene_launchers  # noqa: E402
 import scene_logo  # noqa: E402
 import scene_mainmenu  # noqa: E402
 import scene_menu  # noqa: E402
+import scene_sleep  # noqa: E402
 import scene_story  # noqa: E402
 import scene_ui  # noqa: E402
 import scene_zoo  # noqa: E402
@@ -18,7 +19,8 @@ import scene_zoo  # noqa: E402
 
 def main():
     count = 0
-    for module in (scene_logo, scene_menu, scene_launchers, scene_ui, scene_story, scene_mainmenu, scene_zoo):
+    for module in (scene_logo, scene_menu, scene_launchers, scene_ui, scene_story, scene_mainmenu, scene_zoo,
+                   scene_sleep):
         count += len(module.build())
     print("wrote %d pictures" % count)
 

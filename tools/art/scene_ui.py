@@ -1,7 +1,8 @@
-"""UI pieces: speech bubble, its tail, credits panel, story dialog box, plain round button, hint pill."""
+"""UI pieces: speech bubble, its tail, credits panel, story dialog box, plain round button, hint pill,
+and the children's portrait frames (ring, halo of the one playing, add and remove)."""
 import os
 
-from svgkit import (CORAL, CREAM, INK, SAND, SUN, WHITE, WOOD, circle, document, highlight,
+from svgkit import (CORAL, CREAM, GRASS, INK, SAND, SUN, WHITE, WOOD, circle, document, highlight,
                     path, polygon, polyline, rect, shade, tint, write_all, ellipse)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -64,6 +65,44 @@ def hint_pill():
     ])
 
 
+# The portraits' outlines keep the rasteriser's plain joins: round ones draw their circles a shade differently.
+PLAIN = dict(stroke_linejoin=None, stroke_linecap=None)
+
+
+def portrait_ring():
+    # The white plate behind a child's animal.
+    return document(256, 256, [circle(128, 128, 122, WHITE, **PLAIN),
+                               highlight(92, 40, 44, 14, rotate=-24, opacity=0.45)])
+
+
+def portrait_halo():
+    # A sun-yellow band round the portrait of the child playing now, inked on both edges.
+    return document(256, 256, [
+        circle(128, 128, 116, "none", stroke=SUN, width=20, **PLAIN),
+        circle(128, 128, 127, "none", width=4, **PLAIN),
+        circle(128, 128, 105, "none", width=4, **PLAIN),
+    ])
+
+
+def portrait_slot(*items):
+    """An empty dashed place for a portrait, with a sign on it."""
+    return document(256, 256, [circle(128, 128, 118, CREAM, stroke_dasharray="22 14", **PLAIN), items])
+
+
+def bar(x, y, w, h, colour):
+    return rect(x, y, w, h, colour, rx=18, **PLAIN)
+
+
+def portrait_add():
+    # A plus: two crossed bars, the inner ink covered where they cross.
+    return portrait_slot(bar(110, 58, 36, 140, GRASS), bar(58, 110, 140, 36, GRASS),
+                         rect(113, 113, 30, 30, GRASS, stroke=None))
+
+
+def portrait_remove():
+    return portrait_slot(bar(58, 110, 140, 36, CORAL))
+
+
 def build():
     files = {
         "bubble.svg": bubble(),
@@ -72,6 +111,10 @@ def build():
         "dialog_box.svg": dialog_box(),
         "button_round.svg": button_round(),
         "hint_pill.svg": hint_pill(),
+        "portrait_ring.svg": portrait_ring(),
+        "portrait_halo.svg": portrait_halo(),
+        "portrait_add.svg": portrait_add(),
+        "portrait_remove.svg": portrait_remove(),
     }
     return write_all(OUT, files)
 
