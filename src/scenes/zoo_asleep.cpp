@@ -1,5 +1,6 @@
 #include "scenes/zoo_asleep.h"
 
+#include <iterator>
 #include <string>
 
 #include "flow/grown_up_gate.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/ui_kit.h"
-#include "services/family.h"
 #include "services/play_time_limit.h"
 
 namespace game {
@@ -27,7 +27,9 @@ constexpr int IN_FRONT_OF_THE_GAME = 900;  // the game's canvases stay below, th
 // Layout of the 1920 x 1080 reference screen (y up): the animals asleep along the hills, each with
 // its Zzz, and the grown-ups' button in the top corner, far from where small hands rest.
 constexpr Vec2 ANIMAL_PLACES[] = {{300, 330}, {660, 280}, {1020, 320}, {1380, 280}, {1700, 340}};
-constexpr int SLEEPING_ANIMALS[] = {0, 1, 4, 7, 8};  // the panda, the owl, the turtle, the crocodile, the lion
+// Their launcher badges (and the logo's lion) with shut eyes, under a night sky of their own.
+constexpr const char* SLEEPERS[] = {"sleep/panda", "sleep/owl", "sleep/turtle", "sleep/crocodile", "sleep/lion"};
+static_assert(std::size(SLEEPERS) == std::size(ANIMAL_PLACES));
 constexpr float ANIMAL_SIZE = 260;
 constexpr Vec2 ZZZ_OFFSET{120, 150};
 constexpr float ZZZ_SIZE = 130;
@@ -61,7 +63,7 @@ void BuildZooAsleep(engine::World& world) {
     for (size_t i = 0; i < std::size(ANIMAL_PLACES); ++i) {
         const std::string name = "Sleeper" + std::to_string(i);
         engine::SceneObject& animal = ui::At(root, name, ANIMAL_PLACES[i], {ANIMAL_SIZE, ANIMAL_SIZE});
-        Picture(animal, ChildAnimalSprite(SLEEPING_ANIMALS[i])).color = NIGHT_TINT;
+        Picture(animal, SLEEPERS[i]).color = NIGHT_TINT;
         Picture(ui::Element(animal, "Zzz", {0.5f, 0.5f}, ZZZ_OFFSET, {ZZZ_SIZE, ZZZ_SIZE}), "sleep/zzz");
         // The sleepers breathe slowly, in and out of step, so the night is still but alive.
         const float peak = i % 2 ? BREATH_SCALE : 1;

@@ -437,11 +437,16 @@ FRONT_SW = 32   # the 256 box's outline, in those units
 
 
 def front_eyes(mood):
-    """happy (smiling shut), sleepy (lids down), awake (open, bright) or blink."""
+    """happy (smiling shut), sleepy (lids down), asleep (shut, no white showing), awake (open,
+    bright) or blink."""
     out = []
     for x, y in EYES:
         if mood == "awake":
             out += croc_eye(x, y, EYE_R, FRONT_SW, look=(8 if x < CX else -8, 4))
+            continue
+        if mood == "asleep":
+            out.append(circle(x, y, EYE_R, fill=SKIN, stroke=INK, sw=FRONT_SW))
+            out += closed_eye(x, y + 6, EYE_R * 1.2, FRONT_SW)
             continue
         out.append(circle(x, y, EYE_R, fill=WHITE if mood in ("happy", "blink") else SKIN_LIGHT, stroke=INK,
                           sw=FRONT_SW))

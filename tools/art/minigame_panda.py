@@ -110,10 +110,13 @@ def bamboo_sprig(frame):
     return g(out, "translate(162 186) rotate(%s)" % a)
 
 
+BLINK_FRAME = 1  # the panda's frame with its eyes shut
+
+
 def panda(look, frame):
     d = Doc(256, 256)
     whole = []
-    blink = frame == 1
+    blink = frame == BLINK_FRAME
     chew = frame == 2
     bob = 4 if chew else 0
     # shadow on the ground

@@ -55,6 +55,19 @@ def badge(sky):
     ]
 
 
+# At night every badge shares the owl's sky, with a few small stars.
+NIGHT = mix(LILAC, INK, 0.35)
+NIGHT_STARS = ((58, 70, 9), (84, 46, 6), (206, 128, 6))
+
+
+def stars(points=NIGHT_STARS):
+    return [polygon(star_points(x, y, r, r * 0.45), tint(SUN, 0.4), stroke=None) for x, y, r in points]
+
+
+def night_badge():
+    return badge(NIGHT) + stars()
+
+
 def badge_edge():
     """Inner ink ring drawn after the scenery so ground shapes end cleanly at the disc."""
     return circle(C, C, R, "none", stroke=shade(CREAM, 0.3), width=4)
@@ -86,13 +99,13 @@ def placed(defs, items, x, y, s, box=256):
 
 # --- panda ---------------------------------------------------------------------------------------
 
-def panda(f):
+def panda(f, asleep=False):
     """The panda of the panda game in the look the child picks (the flower on its ear): the same
-    animal, among the bamboo."""
+    animal, among the bamboo. Asleep it has its blink's shut eyes, under the night sky."""
     import minigame_panda as mp
-    defs, items = game_picture(mp.panda, 0, f)
+    defs, items = game_picture(mp.panda, 0, mp.BLINK_FRAME if asleep else f)
     out = placed(defs, [], 0, 0, 1)[:1] if defs else []
-    out += badge(tint(GRASS, 0.62))
+    out += night_badge() if asleep else badge(tint(GRASS, 0.62))
     # Bamboo behind: two pale stalks with nodes.
     for x, h in ((52, 80), (204, 70)):
         out.append(rect(x - 9, h, 18, 200 - h, tint(LEAF, 0.45), rx=8, stroke=None))
@@ -155,14 +168,15 @@ def snake(f):
 
 # --- turtle --------------------------------------------------------------------------------------
 
-def turtle(f):
+def turtle(f, asleep=False):
+    """The turtle on its beach; asleep its eye is shut and its head rests low."""
     shell = "#4FA34A"
     skin = "#A8D672"
     bg = tint(WATER, 0.62)
-    out = badge(bg)
+    out = night_badge() if asleep else badge(bg)
     out.append(ground(196, tint(SAND, 0.1), bump=6))
     out.append(badge_edge())
-    head_pos = [(192, 134), (198, 120), (195, 126)][f]
+    head_pos = (190, 146) if asleep else [(192, 134), (198, 120), (195, 126)][f]
     hx, hy = head_pos
     body = []
     outer = out
@@ -174,7 +188,7 @@ def turtle(f):
     out += outlined_stroke("M160 164 Q%d %d %d %d" % (hx - 18, hy + 26, hx - 6, hy + 8), skin, 22)
     out.append(circle(hx, hy, 28, skin))
     out.append(highlight(hx - 8, hy - 14, 10, 6, rotate=-25, opacity=0.5))
-    if f == 2:
+    if f == 2 or asleep:
         out.append(eye(hx + 8, hy - 4, 10, closed=1))
     else:
         out += eye(hx + 8, hy - 4, 10, look=(0.4, 0))
@@ -197,20 +211,19 @@ def turtle(f):
 
 # --- owl -----------------------------------------------------------------------------------------
 
-def owl(f):
-    """The owl of the owl game, legs and all, on a branch that ends inside the disc."""
+def owl(f, asleep=False):
+    """The owl of the owl game, legs and all, on a branch that ends inside the disc, under its
+    night sky (owls are up at night); asleep its eyes are shut as in its blink."""
     import minigame_owl as mo
-    bg = mix(LILAC, INK, 0.35)
-    defs, items = game_picture(mo.body_frame, (0, 0, 2)[f])
+    defs, items = game_picture(mo.body_frame, 2 if asleep else (0, 0, 2)[f])
     out = placed(defs, [], 0, 0, 1)[:1] if defs else []
-    out += badge(bg)
+    out += badge(NIGHT)
     out.append(circle(184, 76, 20, tint(SUN, 0.55), stroke=None))
-    for x, y, r in ((58, 70, 9), (84, 46, 6), (206, 128, 6)):
-        out.append(polygon(star_points(x, y, r, r * 0.45), tint(SUN, 0.4), stroke=None))
+    out += stars()
     out.append(badge_edge())
     sole = mo.HIPS[0][1] + mo.LEG_SOLE - mo.LEG_HIP[1]
     owl_items = mo.legs_on_hips() + items
-    tilt = (0, 3, -3)[f]
+    tilt = 0 if asleep else (0, 3, -3)[f]
     out.append(group(owl_items, transform="translate(128 208) rotate(%s) scale(0.6) translate(-128 %s)" % (tilt, -sole)))
     out += outlined_stroke("M74 212 Q128 204 182 210", WOOD, 14)
     return out
@@ -269,15 +282,16 @@ def crab(f):
 
 # --- crocodile -----------------------------------------------------------------------------------
 
-def crocodile(f):
-    """The crocodile you brush, front on with its mouth shut, the same animal as in its game."""
+def crocodile(f, asleep=False):
+    """The crocodile you brush, front on with its mouth shut, the same animal as in its game;
+    asleep with its eyes shut."""
     import minigame_common as mc
     import minigame_croco as mr
     d = mc.Doc(256, 256)
-    mood = ("awake", "awake", "blink")[f]
-    croc = mr.front_croco(d, mood, f, bob=(0, -24, 0)[f])
+    mood = "asleep" if asleep else ("awake", "awake", "blink")[f]
+    croc = mr.front_croco(d, mood, f, bob=0 if asleep else (0, -24, 0)[f])
     out = ["<defs>%s</defs>" % "".join(d.defs)] if d.defs else []
-    out += badge(tint(GRASS, 0.6))
+    out += night_badge() if asleep else badge(tint(GRASS, 0.6))
     out.append(waves(170, tint(WATER, 0.3), amp=7, n=5))
     out.append(group([croc], transform="translate(128 134) scale(0.74) translate(-128 -134)"))
     # water in front hides its feet, so the whole crocodile sits inside the disc

@@ -116,6 +116,21 @@ def sparkle(cx, cy, r, colour=WHITE):
                 width=LW * 0.6)
 
 
+def eyes(fx, fy, fr):
+    if fr.get("asleep"):
+        # Both eyes shut, the lids' curve hanging down: sleeping, where one shut eye would be a wink.
+        return [eye(fx + side * 74, fy + 4, 42, closed=1, width=LW) for side in (-1, 1)]
+    # The right one winks.
+    out = eye(fx - 74, fy + 0, 42, look=(0.1, 0.25), width=LW)
+    w = fr["wink"]
+    if w >= 1:
+        out.append(path("M%d %d Q%d %d %d %d" % (fx + 36, fy + 8, fx + 74, fy - 30, fx + 112, fy + 8),
+                        "none", width=LW * 1.2))
+    else:
+        out += eye(fx + 74, fy + 0, 42, look=(0.1, 0.25), width=LW, closed=w, lid=FUR)
+    return out
+
+
 def lion(fr):
     fx, fy = FACE_X, FACE_Y
     out = []
@@ -128,14 +143,8 @@ def lion(fr):
         out.append(circle(ex + side * 4, fy - 146, 27, shade(FUR, 0.2), stroke=None))
     out.append(ellipse(fx, fy + 30, 190, 172, FUR, width=LW))
     out.append(highlight(fx - 100, fy - 40, 46, 24, rotate=-30, opacity=0.35))
-    # Eyes: the right one winks.
-    out += eye(fx - 74, fy + 0, 42, look=(0.1, 0.25), width=LW)
+    out += eyes(fx, fy, fr)
     w = fr["wink"]
-    if w >= 1:
-        out.append(path("M%d %d Q%d %d %d %d" % (fx + 36, fy + 8, fx + 74, fy - 30, fx + 112, fy + 8),
-                        "none", width=LW * 1.2))
-    else:
-        out += eye(fx + 74, fy + 0, 42, look=(0.1, 0.25), width=LW, closed=w, lid=FUR)
     out.append(cheek(fx - 130, fy + 80, 26))
     out.append(cheek(fx + 130, fy + 80, 26))
     # Muzzle, nose, whisker dots and smile.
@@ -161,6 +170,14 @@ def lion(fr):
                         "none", width=LW))
     out.append(cap(fr))
     return group(out, transform=about(PIVOT[0], PIVOT[1], sx=fr["sx"], sy=fr["sy"], dy=fr["dy"]))
+
+
+# The lion asleep (the sleeping zoo), on the same box as the frames: the rest pose, eyes shut.
+ASLEEP = dict(sx=1.00, sy=1.00, dy=0, wink=0.0, tip=-4, spark=None, asleep=True)
+
+
+def lion_asleep():
+    return layer(LION_BOX, [lion(ASLEEP)])
 
 
 def cap(fr):

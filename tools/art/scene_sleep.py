@@ -1,9 +1,12 @@
-"""The sleeping zoo: the night picture behind the sleepers and the Zzz that floats above each.
+"""The sleeping zoo: the night picture, the animals asleep (their launcher badges with shut eyes
+under a night sky, and the lion of the logo) and the Zzz that floats above each.
 
 Run: python3 tools/art/scene_sleep.py   (also run by scene_art.py; writes assets/sprites/sleep/)
 """
 import os
 
+import scene_launchers
+import scene_logo
 from svgkit import CREAM, INK, circle, document, linear, path, rect, write_all
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -57,8 +60,15 @@ def zzz():
     return document(256, 256, out)
 
 
+def sleepers():
+    """Each sleeper's file name and picture."""
+    badges = {name: document(256, 256, scene_launchers.ANIMALS[name](0, asleep=True))
+              for name in ("panda", "owl", "turtle", "crocodile")}
+    return dict({"%s.svg" % name: text for name, text in badges.items()}, **{"lion.svg": scene_logo.lion_asleep()})
+
+
 def build():
-    return write_all(OUT, {"night_sky.svg": night_sky(), "zzz.svg": zzz()})
+    return write_all(OUT, dict({"night_sky.svg": night_sky(), "zzz.svg": zzz()}, **sleepers()))
 
 
 if __name__ == "__main__":
