@@ -41,6 +41,8 @@ constexpr Vec2 HELP_SIZE{720, 480};
 constexpr float GESTURE_SIZE = 260;
 constexpr float GESTURE_FRAME_SECONDS = 0.4f;
 constexpr float KEYS_FONT_SIZE = 120;
+// Nearly the card's width: the widest keys ("← →  Enter") keep their size at every window size.
+constexpr float KEYS_WIDTH = 680;
 constexpr Vec2 TIMER_CENTRE{960, 1010};
 constexpr Vec2 TIMER_SIZE{900, 72};
 constexpr float TIMER_ICON_SIZE = 110;
@@ -73,7 +75,7 @@ engine::UiGroup& BuildHelp(engine::SceneObject& canvas, const HelpCard& card) {
     animator.secondsForOneSprite = GESTURE_FRAME_SECONDS;
 
     engine::SceneObject& keys =
-        ui::Element(help, "Keys", {0.5f, 1}, {0, -GESTURE_SIZE * 0.5f - 30}, {640, GESTURE_SIZE});
+        ui::Element(help, "Keys", {0.5f, 1}, {0, -GESTURE_SIZE * 0.5f - 30}, {KEYS_WIDTH, GESTURE_SIZE});
     auto& keysText = ui::AddText(keys, card.keys, KEYS_FONT_SIZE, palette::INK);
     keys.SetActive(false);
     auto& byHand = help.AddComponent<HelpCardKeys>();

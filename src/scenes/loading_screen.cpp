@@ -27,6 +27,8 @@ constexpr int LOADING_SCREEN_ORDER = 32000;
 // The picture keeps plain ground along its bottom for the tip and the bar.
 constexpr Vec2 TIP_CENTRE{960, 225};
 constexpr Vec2 TIP_SIZE{1500, 130};
+// The tip's text keeps clear of the pill's rounded ends and rims.
+constexpr Vec2 TIP_TEXT_SIZE{1380, 112};
 constexpr float TIP_FONT_SIZE = 46;
 constexpr Vec2 BAR_CENTRE{960, 95};
 constexpr Vec2 BAR_SIZE{1200, 80};
@@ -49,7 +51,8 @@ engine::SceneObject& BuildLoadingScreen(engine::World& world) {
 
     // White on a dark pill reads over any part of the picture.
     ui::AddImage(ui::At(card, "TipPill", TIP_CENTRE, TIP_SIZE), sprites.Get("ui/hint_pill")).raycastTarget = false;
-    engine::Text& tipText = ui::AddText(ui::At(card, "Tip", TIP_CENTRE, TIP_SIZE), "", TIP_FONT_SIZE, palette::WHITE);
+    engine::Text& tipText =
+        ui::AddText(ui::At(card, "Tip", TIP_CENTRE, TIP_TEXT_SIZE), "", TIP_FONT_SIZE, palette::WHITE);
 
     engine::SceneObject& frame = ui::At(card, "BarFrame", BAR_CENTRE, BAR_SIZE);
     ui::AddImage(frame, sprites.Get("loading/bar_frame")).raycastTarget = false;

@@ -57,7 +57,8 @@ constexpr Vec2 RESULT_TEXT_CENTRE{960, 790};
 // The end picture's crab, large in the middle under its word, as every minigame shows its animal.
 constexpr Vec2 END_CRAB_CENTRE{960, 440};
 constexpr float END_CRAB_SIZE = 560;
-constexpr Vec2 RESULT_TEXT_SIZE{700, 120};
+// Tall enough for the descender of "Hooray!" at its full size.
+constexpr Vec2 RESULT_TEXT_SIZE{700, 140};
 constexpr float RESULT_FONT_SIZE = 96;
 
 /// A state that loops `frames` on the crab's picture.

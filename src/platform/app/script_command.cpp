@@ -102,6 +102,17 @@ bool TakePath(ScriptLine& out, std::string path) {
     return true;
 }
 
+/// A window size WIDTHxHEIGHT, each side within what a screen can be.
+bool ParseWindowSize(const std::string& text, Vec2& size) {
+    const size_t x = text.find('x');
+    double w, h;
+    if (x == std::string::npos || !ParseBounded(text.substr(0, x), 1, MAX_PIXELS, w) ||
+        !ParseBounded(text.substr(x + 1), 1, MAX_PIXELS, h))
+        return false;
+    size = {static_cast<float>(std::floor(w)), static_cast<float>(std::floor(h))};
+    return true;
+}
+
 /// Reads the arguments of `c.text`, whose first word is `verb`; false with `out.error` set when
 /// they are wrong.
 bool ReadArguments(ScriptLine& out, const std::string& verb, const std::vector<std::string>& t) {
@@ -161,6 +172,12 @@ bool ReadArguments(ScriptLine& out, const std::string& verb, const std::vector<s
         c.path = Rest(c.text);
         if (c.path.empty()) return fail("screenshot needs FILE");
         c.verb = Verb::Screenshot;
+    } else if (verb == "fit") {
+        c.sizes.resize(t.size() - 1);
+        for (size_t i = 1; i < t.size(); ++i)
+            if (!ParseWindowSize(t[i], c.sizes[i - 1])) return fail("fit needs window sizes WxH, e.g. 1280x720");
+        if (c.sizes.empty()) return fail("fit needs window sizes WxH, e.g. 1280x720");
+        c.verb = Verb::Fit;
     } else if (verb == "tree" || verb == "quit") {
         if (t.size() != 1) return fail(verb + " takes no arguments");
         c.verb = verb == "tree" ? Verb::Tree : Verb::Quit;

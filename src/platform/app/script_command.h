@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/input/input_state.h"
@@ -13,7 +14,22 @@ namespace engine {
 
 struct ScriptCommand {
     /// Nothing: a blank line or a comment. MoveTo goes to `point`, MoveToObject to `path`.
-    enum class Verb { Nothing, Wait, Frames, Click, Down, Up, MoveTo, MoveToObject, Drag, Key, Screenshot, Tree, Quit };
+    enum class Verb {
+        Nothing,
+        Wait,
+        Frames,
+        Click,
+        Down,
+        Up,
+        MoveTo,
+        MoveToObject,
+        Drag,
+        Key,
+        Screenshot,
+        Tree,
+        Fit,
+        Quit
+    };
 
     Verb verb = Verb::Nothing;
     std::string text;        ///< the command as given, trimmed; what "done:" and "error:" lines show
@@ -24,6 +40,7 @@ struct ScriptCommand {
     Vec2 point;              ///< move X Y; drag's DX DY
     Key key = Key::Other;
     bool fromPad = false;  ///< a gamepad button (pad BUTTON), given as the key it stands for
+    std::vector<Vec2> sizes;  ///< fit: the window sizes (width, height) to check the texts at
 };
 
 /// A line read: the command, or (error not empty) why the line is no command.

@@ -5,6 +5,7 @@
 
 #include "platform/app/application.h"
 #include "platform/app/object_query.h"
+#include "platform/app/text_fit_check.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 
@@ -188,6 +189,11 @@ bool ScriptRunner::StartCommand(const ScriptCommand& c) {
         }
         case Verb::Tree:
             std::fputs(DescribeTree(app).c_str(), stdout);
+            std::fflush(stdout);
+            Finish();
+            break;
+        case Verb::Fit:
+            std::fputs(DescribeOverflowingTexts(app, c.sizes).c_str(), stdout);
             std::fflush(stdout);
             Finish();
             break;

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "platform/app/application.h"
+#include "platform/app/object_query.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/locale/translations.h"
 #include "platform/render/backend/render_device.h"
 #include "platform/render/viewport.h"
@@ -22,6 +25,42 @@ void Text::ReleaseTexture() {
 
 std::string_view Text::Shown() const { return App().GetTranslations().Translate(text); }
 
+TextFitRequest Text::FitRequest(Rect local, float scale) const {
+    return {std::max(1, static_cast<int>(std::lround(fontSize * scale))),
+            minFontScale,
+            static_cast<int>(std::floor(local.w * scale)),
+            static_cast<int>(std::floor(local.h * scale)),
+            wrap,
+            align,
+            lineSpacing,
+            verticalAlign == VerticalAlign::Top      ? 0.0f
+            : verticalAlign == VerticalAlign::Bottom ? 1.0f
+                                                     : 0.5f};
+}
+
+TextFit Text::Fit(TextRasterizer& rasterizer, float scale) const {
+    const auto* rect = Owner().GetComponent<RectTransform>();
+    if (!rect) return {};
+    return FitText(rasterizer, Shown(), FitRequest(rect->LocalRect(), scale));
+}
+
+float Text::FittedFontSize(TextRasterizer& rasterizer, Rect local, float viewportScale, bool& breakWords) {
+    const std::string_view shown = Shown();
+    const FitKey key{fontSize, local.w, local.h, viewportScale, lineSpacing, minFontScale, wrap};
+    if (!(key == fitted) || fittedText != shown) {
+        fittedText.assign(shown);
+        fitted = key;
+        fit = FitText(rasterizer, shown, FitRequest(local, viewportScale));
+        if (!fit.fits)
+            App().GetLog().Warning("The text \"" + fittedText + "\" does not fit its field " + PathOf(Owner()) +
+                                   " in language " + App().GetTranslations().Language() + " at scale " +
+                                   std::to_string(viewportScale) + ", even shrunk to " + std::to_string(fit.pixelSize) +
+                                   " px: it is drawn smaller still");
+    }
+    breakWords = fit.breakWords;
+    return static_cast<float>(fit.pixelSize) / viewportScale;
+}
+
 void Text::DrawUi(DrawContext& context, const RectTransform& rect, float groupAlpha) {
     const Color tint = color.WithAlpha(color.a * groupAlpha);
     if (text.empty() || tint.a <= 0) return;
@@ -31,15 +70,21 @@ void Text::DrawUi(DrawContext& context, const RectTransform& rect, float groupAl
     const Affine2 matrix = rect.CanvasMatrix();
     const float screenScale = context.viewport.scale * std::sqrt(std::fabs(matrix.Determinant()));
     const Rect local = rect.LocalRect();
-    RenderedKey key{std::string(shown), std::max(1, static_cast<int>(std::lround(fontSize * screenScale))),
-                    wrap ? std::max(1, static_cast<int>(local.w * screenScale)) : 0, align, lineSpacing};
+    bool breakWords = false;
+    const float drawnSize = FittedFontSize(context.text, local, context.viewport.scale, breakWords);
+    RenderedKey key{std::string(shown),
+                    std::max(1, static_cast<int>(std::lround(drawnSize * screenScale))),
+                    wrap ? std::max(1, static_cast<int>(local.w * screenScale)) : 0,
+                    align,
+                    lineSpacing,
+                    breakWords};
     if (textureDevice != &context.device || !context.device.IsTexture(texture)) {
         texture = {};
         textureDevice = &context.device;
         rendered = {};
     }
     if (!(key == rendered)) {
-        context.text.RenderInto(key.text, {key.pixelSize, key.wrapWidth, align, lineSpacing}, scratch);
+        context.text.RenderInto(key.text, {key.pixelSize, key.wrapWidth, align, lineSpacing, breakWords}, scratch);
         if (scratch.Empty()) return;
         if (texture.IsSet())
             context.device.UpdateTexture(texture, scratch);
@@ -49,7 +94,11 @@ void Text::DrawUi(DrawContext& context, const RectTransform& rect, float groupAl
     }
     const PixelSize size = context.device.TextureSize(texture);
     if (size.width == 0) return;
-    const float w = size.width / screenScale, h = size.height / screenScale;
+    // A text that does not fit even at its smallest is drawn smaller still, and one rendered a
+    // pixel wider while a tween scales its field is squeezed back: never past the field's edges.
+    const float rendered = static_cast<float>(size.width) / screenScale * fit.drawScale;
+    const float shrink = fit.drawScale * std::min(1.0f, local.w / std::max(rendered, 1.0f));
+    const float w = size.width / screenScale * shrink, h = size.height / screenScale * shrink;
     float x = local.x;
     if (align == TextAlign::Center) x = local.x + (local.w - w) * 0.5f;
     if (align == TextAlign::Right) x = local.x + local.w - w;

@@ -1,12 +1,15 @@
 #pragma once
-// A UI text field. The string is laid out inside the element's rectangle (wrapped to its width when
-// `wrap` is on) and drawn in `color`; its picture is re-rendered only when the text, the size or
-// the screen scale changes. `text` is the English original: what is drawn (and inspected) is its
-// translation in the application's current language, looked up each time, so a language switch
-// shows at once.
+// A UI text field. The string stays inside the element's rectangle in every language: it is drawn
+// at the largest size down to `minFontScale` of `fontSize` at which it fits, wrapped between words
+// to the width when `wrap` is on (a word wider than the field is broken only as a last resort).
+// A text too big even then is shrunk further to stay inside and logged as not fitting. Its picture
+// is re-rendered only when the text, the size or the screen scale changes. `text` is the English
+// original: what is drawn (and inspected) is its translation in the application's current
+// language, looked up each time, so a language switch shows at once.
 #include <string>
 #include <string_view>
 
+#include "platform/render/pictures/text_fit.h"
 #include "platform/render/pictures/text_rasterizer.h"
 #include "platform/ui/graphic.h"
 
@@ -25,6 +28,14 @@ public:
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    /// The smallest share of fontSize the text may shrink to before it counts as not fitting (1: the
+    /// size is fixed, as for a title that must match its neighbours).
+    float minFontScale = DEFAULT_MIN_FONT_SCALE;
+    static constexpr float DEFAULT_MIN_FONT_SCALE = 0.7f;
+
+    /// How the shown text fits the field when the canvas is drawn at `scale` screen pixels per
+    /// reference pixel (Viewport::scale); fits is false for a text that does not fit even shrunk.
+    TextFit Fit(TextRasterizer& rasterizer, float scale) const;
 
     /// What the player reads: the translation of `text`.
     std::optional<std::string> InspectText() const override { return std::string(Shown()); }
@@ -36,15 +47,30 @@ protected:
 private:
     std::string_view Shown() const;
 
+    TextFitRequest FitRequest(Rect local, float scale) const;
+    /// The font size in reference pixels the shown text is drawn at now, fitted again only when
+    /// the text, the field or the screen's scale changed (not while a tween scales the field,
+    /// which scales text and field alike).
+    float FittedFontSize(TextRasterizer& rasterizer, Rect local, float viewportScale, bool& breakWords);
+
     struct RenderedKey {
         std::string text;
         int pixelSize = 0, wrapWidth = 0;
         TextAlign align = TextAlign::Center;
         float lineSpacing = 1;
+        bool breakWords = false;
         bool operator==(const RenderedKey&) const = default;
+    };
+    struct FitKey {
+        float fontSize = 0, width = 0, height = 0, scale = 0, lineSpacing = 0, minFontScale = 0;
+        bool wrap = false;
+        bool operator==(const FitKey&) const = default;
     };
     void ReleaseTexture();
 
+    std::string fittedText;
+    FitKey fitted;
+    TextFit fit;
     RenderedKey rendered;
     TextureHandle texture;
     RenderDevice* textureDevice = nullptr;

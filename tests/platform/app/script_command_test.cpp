@@ -80,4 +80,13 @@ TEST(ScriptLine, KeysAndPadButtonsAreTheKeysTheyStandFor) {
         EXPECT_FALSE(ParseScriptLine(wrong).Ok()) << wrong;
 }
 
+TEST(ScriptLine, FitTakesOneOrMoreWindowSizes) {
+    const ScriptLine read = ParseScriptLine("fit 1280x720 1080x1920");
+    ASSERT_TRUE(read.Ok()) << read.error;
+    EXPECT_EQ(read.command.verb, Verb::Fit);
+    EXPECT_EQ(read.command.sizes, (std::vector<Vec2>{{1280, 720}, {1080, 1920}}));
+    for (const char* wrong : {"fit", "fit 1280", "fit 1280x", "fitx720", "fit 0x720", "fit 1280x720 big"})
+        EXPECT_FALSE(ParseScriptLine(wrong).Ok()) << wrong;
+}
+
 }  // namespace

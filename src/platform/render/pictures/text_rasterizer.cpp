@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/pictures/utf8.h"
+
 namespace engine {
 
 namespace {
@@ -30,6 +32,17 @@ int TextRasterizer::Width(TTF_Font* font, std::string_view text) {
     return w;
 }
 
+void TextRasterizer::AddInk(TTF_Font* font, std::string_view text, const TextLine& line, TextLayout& into) {
+    const int baseline = line.y + TTF_FontAscent(font);
+    for (const char32_t c : CodePoints(text.substr(line.begin, line.length))) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance) == 0 && maxY > minY) {
+            into.inkTop = std::min(into.inkTop, baseline - maxY);
+            into.inkBottom = std::max(into.inkBottom, baseline - minY);
+        }
+    }
+}
+
 std::size_t TextRasterizer::FittingPrefix(TTF_Font* font, std::string_view text, std::size_t begin, std::size_t end,
                                           int maxWidth) {
     std::size_t fits = NextCharacter(text, begin, end);  // always take one, so wrapping always advances
@@ -41,7 +54,8 @@ std::size_t TextRasterizer::FittingPrefix(TTF_Font* font, std::string_view text,
 }
 
 void TextRasterizer::WrapParagraph(TTF_Font* font, std::string_view text, std::size_t begin, std::size_t end,
-                                   int wrapWidth, std::vector<TextLine>& lines) {
+                                   const TextStyle& style, std::vector<TextLine>& lines) {
+    const int wrapWidth = style.wrapWidth;
     if (wrapWidth <= 0 || begin == end) {
         lines.push_back({begin, end - begin});
         return;
@@ -60,7 +74,8 @@ void TextRasterizer::WrapParagraph(TTF_Font* font, std::string_view text, std::s
                 continue;
             }
             if (lineEnd == lineStart)
-                lineEnd = cursor = lineStart + FittingPrefix(font, text, lineStart, wordEnd, wrapWidth);
+                lineEnd = cursor =
+                    style.breakWords ? lineStart + FittingPrefix(font, text, lineStart, wordEnd, wrapWidth) : wordEnd;
             break;
         }
         lines.push_back({lineStart, lineEnd - lineStart});
@@ -81,7 +96,7 @@ TextLayout TextRasterizer::Layout(std::string_view text, const TextStyle& style)
         if (end == std::string_view::npos) end = text.size();
         std::size_t contentEnd = end;
         if (contentEnd > begin && text[contentEnd - 1] == '\r') --contentEnd;
-        WrapParagraph(font, text, begin, contentEnd, style.wrapWidth, result.lines);
+        WrapParagraph(font, text, begin, contentEnd, style, result.lines);
         if (end == text.size()) break;
         begin = end + 1;
     }
@@ -94,6 +109,10 @@ TextLayout TextRasterizer::Layout(std::string_view text, const TextStyle& style)
         result.width = std::max(result.width, line.width);
     }
     result.height = (static_cast<int>(result.lines.size()) - 1) * lineStep + TTF_FontHeight(font);
+    result.inkTop = result.height;
+    result.inkBottom = 0;
+    for (const TextLine& line : result.lines) AddInk(font, text, line, result);
+    if (result.inkBottom <= result.inkTop) result.inkTop = result.inkBottom = 0;  // spaces only
     for (TextLine& line : result.lines) {
         const int room = result.width - line.width;
         line.x = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? room / 2 : room;

@@ -1,7 +1,8 @@
 #pragma once
 // Lays out and renders UTF-8 text to a PixelImage: white glyphs whose alpha is their coverage, so
 // the caller tints the texture when it draws it. Lines break at "\n" and, with a wrap width, between
-// words (a word wider than the whole line is broken between letters). The picture is as wide as the
+// words (a word wider than the whole line is broken between letters, unless the style says
+// otherwise: then it stands alone on a line too wide, for TextFit to notice). The picture is as wide as the
 // widest line; alignment places shorter lines within that width.
 //
 // Main thread only (see FontLibrary). Rendering a short line costs tens of microseconds, so a
@@ -23,6 +24,7 @@ struct TextStyle {
     int wrapWidth = 0;   // in pixels; 0 or less: lines break only at "\n"
     TextAlign align = TextAlign::Left;
     float lineSpacing = 1.0f;  // multiple of the font's own line height
+    bool breakWords = true;    // a word wider than the wrap width is broken between letters
 };
 
 /// One laid-out line: bytes [begin, begin + length) of the text, placed at (x, y) in the picture.
@@ -37,6 +39,9 @@ struct TextLine {
 struct TextLayout {
     int width = 0;   // of the widest line
     int height = 0;  // from the top of the first line to the bottom of the last
+    // The rows the glyphs' ink spans, from the top of the picture: the font's line height leaves
+    // room for accents and descenders that most texts do not have.
+    int inkTop = 0, inkBottom = 0;
     std::vector<TextLine> lines;
 };
 
@@ -55,9 +60,11 @@ public:
 
 private:
     int Width(TTF_Font* font, std::string_view text);
+    /// Widens the layout's ink rows by those of the line's glyphs.
+    void AddInk(TTF_Font* font, std::string_view text, const TextLine& line, TextLayout& into);
     /// Appends the lines of one paragraph (text without "\n") starting at offset.
-    void WrapParagraph(TTF_Font* font, std::string_view text, std::size_t offset, std::size_t end, int wrapWidth,
-                       std::vector<TextLine>& lines);
+    void WrapParagraph(TTF_Font* font, std::string_view text, std::size_t offset, std::size_t end,
+                       const TextStyle& style, std::vector<TextLine>& lines);
     /// Bytes of the longest start of text[begin, end) that fits in maxWidth, at least one character.
     std::size_t FittingPrefix(TTF_Font* font, std::string_view text, std::size_t begin, std::size_t end, int maxWidth);
 
