@@ -113,6 +113,12 @@ const std::vector<std::string>* TranslationCatalog::Find(std::string_view origin
     return found == translations.end() || found->second.front().empty() ? nullptr : &found->second;
 }
 
+std::vector<std::string_view> TranslationCatalog::AllTranslations() const {
+    std::vector<std::string_view> all;
+    for (const auto& [key, forms] : translations) all.insert(all.end(), forms.begin(), forms.end());
+    return all;
+}
+
 std::string_view TranslationCatalog::Translate(std::string_view original, std::string_view context) const {
     const auto* forms = Find(original, context);
     return forms ? std::string_view(forms->front()) : original;

@@ -34,6 +34,8 @@ public:
 
     /// How many texts the catalog translates (its header not counted).
     size_t Size() const { return translations.size(); }
+    /// Every translated text, each plural form on its own, in no particular order.
+    std::vector<std::string_view> AllTranslations() const;
 
 private:
     const std::vector<std::string>* Find(std::string_view original, std::string_view context) const;
