@@ -13,12 +13,12 @@
 namespace game::ui {
 
 namespace {
-/// Buttons stay their own colour (the art shows states); pressed ones darken a little.
-engine::ColorBlock ButtonColours() {
+/// Buttons stay their own colour, the face their image was given (the art shows states); pressed
+/// ones darken a little.
+engine::ColorBlock ButtonColours(engine::Color face) {
     engine::ColorBlock c;
-    c.highlighted = {1, 1, 1, 1};
-    c.pressed = {0.85f, 0.85f, 0.85f, 1};
-    c.disabled = {1, 1, 1, 1};
+    c.normal = c.highlighted = c.selected = c.disabled = face;
+    c.pressed = face * engine::Color{0.85f, 0.85f, 0.85f, 1};
     return c;
 }
 }  // namespace
@@ -75,7 +75,7 @@ engine::UiGroup& AddGroup(engine::SceneObject& o, float alpha, bool on) {
 engine::Button& AddButton(engine::SceneObject& o, engine::Image& image, std::function<void()> onClick) {
     auto& button = o.AddComponent<engine::Button>();
     button.targetGraphic = engine::Ref<engine::Graphic>(&image);
-    button.colors = ButtonColours();
+    button.colors = ButtonColours(image.color);
     if (onClick) button.onClick.AddListener(std::move(onClick));
     return button;
 }

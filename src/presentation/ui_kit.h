@@ -32,7 +32,7 @@ engine::Image& AddImage(engine::SceneObject& o, engine::Sprite sprite, engine::C
 engine::Text& AddText(engine::SceneObject& o, const std::string& text, float fontSize, engine::Color color,
                       engine::TextAlign align = engine::TextAlign::Center);
 engine::UiGroup& AddGroup(engine::SceneObject& o, float alpha, bool on);
-/// A silent button on the element's Image in the game's colours that runs `onClick` (the game's
+/// A silent button on the element's Image, in the colour the image was given, that runs `onClick` (the game's
 /// buttons click through AddClickButton in flow/play_on_click.h).
 engine::Button& AddButton(engine::SceneObject& o, engine::Image& image, std::function<void()> onClick);
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <tuple>
 
 #include "platform/render/pictures/image_loader.h"
@@ -222,6 +224,39 @@ TEST_F(HeadlessDevice, ChangingTheResolutionResizesOutputAndKeepsTextures) {
     ASSERT_EQ(frame.Height(), 48);
     ExpectPixel(frame, 90, 40, GREEN);
 }
+
+// A shade (a dark colour at part alpha over the whole screen) darkens what it covers by exactly its
+// alpha, solid or tinted, on both ways of keeping the frame, also in later frames that redraw only
+// a small change elsewhere under it.
+class TranslucentShade : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TranslucentShade, DarkensWhiteByItsAlpha) {
+    test::QuietLog log;
+    auto device = RenderDevice::Create(
+        {.headless = true, .width = SIDE, .height = SIDE, .headlessThroughPicture = GetParam()}, log);
+    const TextureHandle white = device->CreateTexture(PixelImage(4, 4, {255, 255, 255, 255}));
+    for (float alpha : {0.25f, 0.5f, 0.75f}) {
+        const auto grey = static_cast<std::uint8_t>(std::lround(255 * (1 - alpha)));
+        for (int frame = 0; frame < 3; ++frame) {
+            device->BeginFrame(Color::FromHex(0xFFFFFF));
+            device->DrawSolidQuad(TransformRect({}, {0, 0, SIDE / 2.0f, SIDE}), {0, 0, 0, alpha});
+            device->DrawQuad(white, TransformRect({}, {SIDE / 2.0f, 0, SIDE / 2.0f, SIDE}), {0, 0, 1, 1},
+                             {0, 0, 0, alpha});
+            device->DrawSolidQuad(TransformRect({}, {0, 0, 2.0f + frame, 2}), {1, 0, 0, 1});  // the damage
+            device->Present();
+            const PixelImage shown = device->ReadFrame();
+            for (const int x : {16, 48})
+                EXPECT_TRUE(test::Near(shown.At(x, 32), {grey, grey, grey, 255}, 2))
+                    << "alpha " << alpha << ", frame " << frame << ", x " << x << ": "
+                    << test::Describe(shown.At(x, 32));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWaysOfKeepingTheFrame, TranslucentShade, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ThroughAPicture" : "InPlace");
+                         });
 
 // Frames drawn one after another redraw only where they differ; each must still equal the same
 // frame drawn whole on a fresh device.
