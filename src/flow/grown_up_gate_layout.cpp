@@ -22,50 +22,55 @@ using engine::Vec2;
 
 constexpr int IN_FRONT_OF_EVERYTHING = 1000;  // canvases' sorting orders: the game's stay far below
 constexpr float SHADE_ALPHA = 0.75f;
-// Layout of the 1920 x 1080 reference screen (y up); the panel's parts from its top middle.
+// Layout of the 1920 x 1080 reference screen (y up); the panel's parts from its top middle. The
+// keys are laid out wide (Erase and OK beside the answer, two rows of five digits) so that they
+// can be large: a grown-up's thumb on a phone held upright, where the whole screen is a 16:9 band
+// 1080 pixels across, still gets keys of about 120 pixels.
 constexpr Vec2 PANEL_CENTRE{960, 540};
-constexpr Vec2 PANEL_SIZE{1240, 1040};
-constexpr Vec2 CLOSE_CENTRE{-PANEL_SIZE.x * 0.5f + 110, -100};
-constexpr float CLOSE_SIZE = 120;
+constexpr Vec2 PANEL_SIZE{1800, 1050};
+constexpr float CLOSE_SIZE = 160;
+constexpr Vec2 CLOSE_CENTRE{-PANEL_SIZE.x * 0.5f + 130, -130};
 constexpr Vec2 QUESTION_CENTRE{60, -100};  // clear of the close button
-constexpr Vec2 QUESTION_SIZE{1000, 120};
-constexpr float QUESTION_FONT = 64;
-constexpr Vec2 RETRY_CENTRE{0, -185};
-constexpr Vec2 RETRY_SIZE{1000, 60};
-constexpr float RETRY_FONT = 40;
-constexpr Vec2 ANSWER_CENTRE{0, -275};
-constexpr Vec2 ANSWER_SIZE{456, 110};
-constexpr float ANSWER_FONT = 80;
-constexpr float FIRST_KEY_ROW_Y = -420;
-constexpr float KEY_SIZE = 132;
-constexpr float KEY_PITCH = 156;  // keys 24 reference pixels apart
-constexpr float KEY_FONT = 72;
-constexpr float OK_FONT = 56;
+constexpr Vec2 QUESTION_SIZE{1300, 120};
+constexpr float QUESTION_FONT = 72;
+constexpr Vec2 RETRY_CENTRE{60, -195};
+constexpr Vec2 RETRY_SIZE{1300, 60};
+constexpr float RETRY_FONT = 44;
+constexpr float KEY_SIZE = 220;
+constexpr float KEY_PITCH = 250;  // keys 30 reference pixels apart
+constexpr float ANSWER_ROW_Y = -345;
+constexpr Vec2 ANSWER_SIZE{2 * KEY_PITCH + KEY_SIZE, 180};  // Erase and OK in line with the outer digits
+constexpr float ANSWER_FONT = 110;
+constexpr float FIRST_DIGIT_ROW_Y = ANSWER_ROW_Y - KEY_PITCH;
+constexpr int DIGITS_PER_ROW = 5;
+constexpr float KEY_FONT = 100;
+constexpr float OK_FONT = 76;
 
 engine::Sprite Picture(engine::SceneObject& o, const char* name) { return o.App().GetGraphics().Sprites().Get(name); }
 
-void Key(engine::SceneObject& panel, const std::string& name, const std::string& label, int column, int row,
+/// A key centred `column` pitches from the panel's middle (negative: to the left), at height `y`.
+void Key(engine::SceneObject& panel, const std::string& name, const std::string& label, float column, float y,
          engine::Color face, float font, std::function<void()> onClick) {
-    const Vec2 centre{KEY_PITCH * static_cast<float>(column - 1),
-                      FIRST_KEY_ROW_Y - KEY_PITCH * static_cast<float>(row)};
-    engine::SceneObject& key = ui::Element(panel, name, {0.5f, 1}, centre, {KEY_SIZE, KEY_SIZE});
+    engine::SceneObject& key = ui::Element(panel, name, {0.5f, 1}, {KEY_PITCH * column, y}, {KEY_SIZE, KEY_SIZE});
     AddClickButton(key, ui::AddImage(key, Picture(key, "ui/panel"), face), std::move(onClick));
     ui::AddText(ui::Fill(key, "Label"), label, font, palette::INK);
 }
 
+/// Two rows of digits, 1 to 5 and 6 to 9 then 0, as on a phone's number row.
 void Keypad(engine::SceneObject& panel, engine::Ref<GrownUpGate> gate) {
-    for (int digit = 1; digit <= 9; ++digit)
-        Key(panel, "Key" + std::to_string(digit), std::to_string(digit), (digit - 1) % 3, (digit - 1) / 3,
-            palette::WHITE, KEY_FONT, [gate, digit] {
+    for (int place = 0; place < 2 * DIGITS_PER_ROW; ++place) {
+        const int digit = (place + 1) % 10;
+        const float column = static_cast<float>(place % DIGITS_PER_ROW - DIGITS_PER_ROW / 2);
+        const float y = FIRST_DIGIT_ROW_Y - KEY_PITCH * static_cast<float>(place / DIGITS_PER_ROW);
+        Key(panel, "Key" + std::to_string(digit), std::to_string(digit), column, y, palette::WHITE, KEY_FONT,
+            [gate, digit] {
                 if (gate) gate->PressDigit(digit);
             });
-    Key(panel, "KeyErase", "\u2190", 0, 3, palette::CREAM, KEY_FONT, [gate] {
+    }
+    Key(panel, "KeyErase", "\u2190", -DIGITS_PER_ROW / 2, ANSWER_ROW_Y, palette::CREAM, KEY_FONT, [gate] {
         if (gate) gate->Erase();
     });
-    Key(panel, "Key0", "0", 1, 3, palette::WHITE, KEY_FONT, [gate] {
-        if (gate) gate->PressDigit(0);
-    });
-    Key(panel, "KeyOk", "OK", 2, 3, palette::GRASS, OK_FONT, [gate] {
+    Key(panel, "KeyOk", "OK", DIGITS_PER_ROW / 2, ANSWER_ROW_Y, palette::GRASS, OK_FONT, [gate] {
         if (gate) gate->Submit();
     });
 }
@@ -91,7 +96,7 @@ GrownUpGate& BuildGrownUpGate(engine::World& world) {
         ui::AddText(retry, "Not quite. Here is a new one.", RETRY_FONT, palette::INK.WithAlpha(0.7f));
     retryText.SetEnabled(false);
     gate.retryText = engine::Ref<engine::Text>(&retryText);
-    engine::SceneObject& answer = ui::Element(panel, "GateAnswer", {0.5f, 1}, ANSWER_CENTRE, ANSWER_SIZE);
+    engine::SceneObject& answer = ui::Element(panel, "GateAnswer", {0.5f, 1}, {0, ANSWER_ROW_Y}, ANSWER_SIZE);
     ui::AddImage(answer, Picture(root, "ui/panel"), palette::WHITE).raycastTarget = false;
     gate.answerText =
         engine::Ref<engine::Text>(&ui::AddText(ui::Fill(answer, "Digits"), "", ANSWER_FONT, palette::INK));

@@ -1,7 +1,8 @@
 #pragma once
 // The look of the grown-up gate (grown_up_gate.h): a shade over the whole screen, a panel with the
-// question, the answer box and a keypad (1 2 3 / 4 5 6 / 7 8 9 / erase 0 OK), and a close button
-// in the panel's corner where the popups have their back button.
+// question, the answer box between Erase and OK, two rows of digits (1 to 5, 6 to 9 and 0) with
+// keys large enough for a thumb on a phone held upright, and a close button in the panel's corner
+// where the popups have their back button.
 namespace engine {
 class World;
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "flow/grown_up_gate.h"
 #include "menus/menu_manager.h"
@@ -135,6 +137,42 @@ TEST_F(GrownUpGateTest, TheSettingsLeadToTheGrownUpsPageOnlyThroughTheGate) {
     pointer.Tap(pointer.CentreOf(*Find("Canvas/GrownUps/**/BackButton")));
     testing_support::RunFrames(*app, 30);
     EXPECT_EQ(manager->Stack().back()->TypeName(), "MainMenu");
+}
+
+// The keypad at every screen shape: keys a grown-up's thumb can hit on a phone held upright (the
+// game is then a band 1080 pixels across), all on screen, and none over another part of the gate.
+TEST(GrownUpGateLayout, KeysAreThumbSizedAndClearOfEachOtherAndOfTheQuestionAtEverySize) {
+    constexpr float MIN_KEY_PIXELS = 115;
+    const struct { int width, height; } sizes[] = {{1920, 1080}, {1280, 720}, {1024, 768}, {2560, 1080}, {1080, 1920}};
+    std::vector<std::string> parts = {"GateQuestion", "GateRetry", "GateAnswer", "GateClose", "KeyErase", "KeyOk"};
+    for (int digit = 0; digit <= 9; ++digit) parts.push_back("Key" + std::to_string(digit));
+    for (const auto& size : sizes) {
+        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+        auto app = testing_support::MakeTestApp(testing_support::WindowSize(size.width, size.height));
+        RegisterGame(*app);
+        app->Start();
+        app->Scenes().LoadImmediately(app->Scenes().IndexOf(MAIN_MENU_SCENE_NAME));
+        GrownUpGate::Ask(app->GetWorld(), {});
+        testing_support::RunFrames(*app, 2);
+        std::vector<engine::Rect> rects;
+        for (const std::string& part : parts) {
+            engine::SceneObject* o = engine::FindObjectByPath(*app, "GrownUpGate/**/" + part);
+            ASSERT_NE(o, nullptr) << part;
+            rects.push_back(app->ScreenRectOf(*o));
+            const engine::Rect& r = rects.back();
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= size.width && r.y + r.h <= size.height)
+                << part << " off the screen at " << at;
+            if (part.rfind("Key", 0) == 0) {
+                EXPECT_GE(std::min(r.w, r.h), MIN_KEY_PIXELS) << part << " at " << at;
+            }
+        }
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const engine::Rect &a = rects[i], &b = rects[j];
+                const bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+                EXPECT_TRUE(apart) << parts[i] << " overlaps " << parts[j] << " at " << at;
+            }
+    }
 }
 
 }  // namespace
