@@ -1,6 +1,6 @@
 // The main of the test binary. CTest runs every test in a process of its own; each one points the
-// per-user folders at a fresh temporary folder before any test runs, and child game processes
-// inherit them.
+// per-user folders at a fresh temporary folder and the language at English before any test runs,
+// and child game processes inherit them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
     testing_support::processFolder = folder;
     setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
     setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    // The game starts in the system's language: the tests, which read its English, run in none.
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(variable);
+    setenv("LANG", "C.UTF-8", 1);
 
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

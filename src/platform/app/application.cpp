@@ -13,6 +13,8 @@
 #include "platform/input/event_pump.h"
 #include "platform/input/input_state.h"
 #include "platform/input/pointer_dispatcher.h"
+#include "platform/locale/language_choice.h"
+#include "platform/locale/system_language.h"
 #include "platform/locale/translations.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/backend/render_device.h"
@@ -147,10 +149,18 @@ Application::Application(AppOptions opts, GameInfo gameInfo)
                          "; this one plays without saving, so the other copy's progress is kept");
         }
     }
+    ChooseStartLanguage();
     if (options.kiosk) {
         screen->HoldFullscreen();
         log->Info("Kiosk mode: full screen, quitting and the settings locked for grown-ups");
     }
+}
+
+void Application::ChooseStartLanguage() {
+    // --lang is for this run only (a test, a lesson in another language): the family's stored
+    // choice stays as it is.
+    if (!options.language.empty() && translations->Use(options.language, &languageProblem)) return;
+    StartInChosenLanguage(*translations, *deviceSettings, SystemLanguageWishes(), *log);
 }
 
 Application::~Application() {

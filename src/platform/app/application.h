@@ -88,9 +88,13 @@ public:
     Log& GetLog() { return *log; }
     Time& GetTime() { return *time; }
     Random& GetRandom() { return *random; }
-    /// The language the game's texts are shown in (English until the game or --lang picks one).
+    /// The language the game's texts are shown in: --lang, else the family's stored choice, else
+    /// the system's (language_choice.h).
     Translations& GetTranslations() { return *translations; }
     const Translations& GetTranslations() const { return *translations; }
+    /// Why --lang could not be taken (the run is then in the stored or the system's language);
+    /// empty when it was, or when none was given.
+    const std::string& LanguageProblem() const { return languageProblem; }
     World& GetWorld() { return *world; }
     TweenSystem& Tweens() { return *tweens; }
     RoutineScheduler& Routines() { return *routines; }
@@ -202,6 +206,7 @@ private:
     /// Logs that a service of that type was used before it was created, and aborts.
     [[noreturn]] void ServiceMissing(const char* typeName);
     void Shutdown();
+    void ChooseStartLanguage();
     float NextFrameTime();
     void PollPlatform();
     bool RunPausedFrame();
@@ -210,6 +215,7 @@ private:
 
     AppOptions options;
     GameInfo game;
+    std::string languageProblem;
     std::filesystem::path assetFolder;
     std::filesystem::path dataFolder;
     // Made in this order and destroyed in reverse; every one is set from construction to

@@ -18,7 +18,6 @@
 #include "platform/app/leak_check.h"
 #include "platform/app/script_runner.h"
 #include "platform/core/log.h"
-#include "platform/locale/translations.h"
 #include "platform/render/backend/gl_probe.h"
 
 namespace engine {
@@ -97,9 +96,8 @@ int RunMain(int argc, char** argv, const GameInfo& game, const std::function<voi
     const LeakCheckAtEnd leakCheck(!parsed.options.headless);
     Application app(parsed.options, game);
     for (const std::string& problem : kiosk.problems) app.GetLog().Warning(problem);
-    if (std::string error;
-        !parsed.options.language.empty() && !app.GetTranslations().Use(parsed.options.language, &error)) {
-        std::fprintf(stderr, "%s: --lang: %s\n", program, error.c_str());
+    if (!app.LanguageProblem().empty()) {
+        std::fprintf(stderr, "%s: --lang: %s\n", program, app.LanguageProblem().c_str());
         return 2;
     }
     registerGame(app);

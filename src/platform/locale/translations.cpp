@@ -48,6 +48,7 @@ bool Translations::Use(std::string_view wanted, std::string* error) {
     if (wanted == ENGLISH) {
         catalog = {};
         language = ENGLISH;
+        ++generation;
         return true;
     }
     const std::filesystem::path file = folder / (std::string(wanted) + std::string(CATALOG_SUFFIX));
@@ -64,6 +65,7 @@ bool Translations::Use(std::string_view wanted, std::string* error) {
     }
     catalog = std::move(*read);
     language = wanted;
+    ++generation;
     return true;
 }
 

@@ -16,6 +16,8 @@ class Translations {
 public:
     /// The language of the texts as written.
     static constexpr std::string_view ENGLISH = "en";
+    /// The test builds' accented, longer language: taken only when asked for by name (--lang).
+    static constexpr std::string_view PSEUDO = "pseudo";
 
     /// `catalogFolder` holds one LL.mo per shipped language; it need not exist (English only).
     explicit Translations(std::filesystem::path catalogFolder);
@@ -28,6 +30,9 @@ public:
     bool Use(std::string_view language, std::string* error);
     /// The code of the language in use ("en" for English).
     const std::string& Language() const { return language; }
+    /// Changes at every switch, so whatever keeps something made from the texts (a measured
+    /// layout) knows to make it again.
+    unsigned Generation() const { return generation; }
 
     /// What the player reads for `english`: its translation, or `english` itself when the
     /// catalog has none. The view lives as long as this catalog or `english`.
@@ -39,6 +44,7 @@ private:
     std::filesystem::path folder;
     std::string language{ENGLISH};
     TranslationCatalog catalog;
+    unsigned generation = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "scenario.h"
 
 using namespace testing_support;
@@ -20,6 +24,9 @@ TEST(LanguageOptionScenario, OnlyAShippedLanguageIsTaken) {
             RunGame("--headless --profile " + profile.path.string() + " --lang " + shipped + " --script -", "quit\n");
         EXPECT_EQ(taken.status, 0) << shipped << "\n" << taken.out;
     }
+    std::ifstream device(profile.path / "device.json");
+    const std::string stored((std::istreambuf_iterator<char>(device)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(stored.find("\"Language\""), std::string::npos) << "--lang is for one run: " << stored;
 }
 
 }  // namespace

@@ -7,41 +7,13 @@
 
 #include "platform/locale/plural_rule.h"
 #include "platform/locale/translation_catalog.h"
+#include "support/mo_file.h"
 
 namespace {
 
 using namespace std::string_literals;
-using Entries = std::vector<std::pair<std::string, std::string>>;
-
-/// A .mo file as msgfmt lays it out: header, the originals' table, the translations' table, then
-/// the strings. `bigEndian` writes it as a big-endian machine would.
-std::vector<std::byte> MoFile(const Entries& entries, bool bigEndian = false) {
-    std::vector<std::byte> file;
-    auto word = [&](std::uint32_t value) {
-        for (int i = 0; i < 4; ++i) {
-            int shift = bigEndian ? 24 - 8 * i : 8 * i;
-            file.push_back(static_cast<std::byte>((value >> shift) & 0xff));
-        }
-    };
-    auto count = static_cast<std::uint32_t>(entries.size());
-    std::uint32_t originals = 28, translations = originals + 8 * count, strings = translations + 8 * count;
-    for (std::uint32_t value : {0x950412deu, 0u, count, originals, translations, 0u, strings}) word(value);
-    std::string blob;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> tables[2];
-    for (const auto& [original, translation] : entries) {
-        for (int side = 0; side < 2; ++side) {
-            const std::string& text = side == 0 ? original : translation;
-            tables[side].emplace_back(static_cast<std::uint32_t>(text.size()),
-                                      strings + static_cast<std::uint32_t>(blob.size()));
-            blob += text;
-            blob += '\0';
-        }
-    }
-    for (const auto& table : tables)
-        for (auto [length, offset] : table) word(length), word(offset);
-    for (char c : blob) file.push_back(static_cast<std::byte>(c));
-    return file;
-}
+using testing_support::Entries;
+using testing_support::MoFile;
 
 const std::string POLISH_HEADER =
     "Content-Type: text/plain; charset=UTF-8\n"
