@@ -62,6 +62,7 @@ engine::Routine DialogPlayer::Show(std::string txt) {
     // Steps are timed from the start, not from each other, so typing keeps its pace whatever the
     // frame rate.
     const double start = App().GetTime().Now();
+    if (engine::Text* field = text.Get()) field->sizedFor = txt;
     const size_t length = CharacterCount(txt);
     const double perCharacter = SecondsPerCharacter(App());  // fixed for the text, as the story's timing is
     for (size_t k = 0; k <= length; ++k) {

@@ -41,9 +41,11 @@ engine::SceneObject& At(engine::SceneObject& parent, const std::string& name, en
     return Element(parent, name, {0, 0}, centre, size);
 }
 
-engine::SceneObject& Fill(engine::SceneObject& parent, const std::string& name) {
+engine::SceneObject& Fill(engine::SceneObject& parent, const std::string& name) { return Inset(parent, name, 0); }
+
+engine::SceneObject& Inset(engine::SceneObject& parent, const std::string& name, float margin) {
     engine::SceneObject& o = parent.CreateChild(name);
-    o.AddComponent<engine::RectTransform>().Stretch();
+    o.AddComponent<engine::RectTransform>().Stretch(margin, margin, margin, margin);
     return o;
 }
 

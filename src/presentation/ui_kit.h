@@ -28,6 +28,9 @@ engine::SceneObject& Element(engine::SceneObject& parent, const std::string& nam
 engine::SceneObject& At(engine::SceneObject& parent, const std::string& name, engine::Vec2 centre, engine::Vec2 size);
 /// An element that fills its parent.
 engine::SceneObject& Fill(engine::SceneObject& parent, const std::string& name);
+/// An element that fills its parent but for `margin` on every side: a button's label, kept off
+/// its rim however long its word is in a language.
+engine::SceneObject& Inset(engine::SceneObject& parent, const std::string& name, float margin);
 engine::Image& AddImage(engine::SceneObject& o, engine::Sprite sprite, engine::Color color = {});
 engine::Text& AddText(engine::SceneObject& o, const std::string& text, float fontSize, engine::Color color,
                       engine::TextAlign align = engine::TextAlign::Center);

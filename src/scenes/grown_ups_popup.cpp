@@ -95,12 +95,15 @@ void GraphicsRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
 
 engine::Sprite Picture(engine::SceneObject& o, const char* name) { return o.App().GetGraphics().Sprites().Get(name); }
 
+// A button's word keeps this far from its rim.
+constexpr float WORD_MARGIN = 12;
+
 /// A button with a word on it.
 engine::SceneObject& WordButton(engine::SceneObject& parent, const char* name, Vec2 anchor, Vec2 centre, Vec2 size,
                                 const char* word, float font, engine::Color face, std::function<void()> onClick) {
     engine::SceneObject& o = ui::Element(parent, name, anchor, centre, size);
     AddClickButton(o, ui::AddImage(o, Picture(o, BUTTON_SPRITE), face), std::move(onClick));
-    ui::AddText(ui::Fill(o, "Label"), word, font, palette::INK);
+    ui::AddText(ui::Inset(o, "Label", WORD_MARGIN), word, font, palette::INK);
     return o;
 }
 

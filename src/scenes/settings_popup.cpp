@@ -60,6 +60,7 @@ constexpr float KNOB_SIZE = 100;
 constexpr Vec2 GROWN_UPS_CENTRE{PANEL_SIZE.x - 200, -95};
 constexpr Vec2 GROWN_UPS_SIZE{280, 110};
 constexpr float GROWN_UPS_FONT = 40;
+constexpr float GROWN_UPS_MARGIN = 16;  // the label's room from the button's rim
 
 engine::Sprite Picture(engine::SceneObject& o, const char* name) { return o.App().GetGraphics().Sprites().Get(name); }
 
@@ -94,7 +95,7 @@ void GrownUpsButton(engine::SceneObject& panel, SettingsMenu& menu) {
                                if (MenuManager* manager = shown->menuManager.Get()) manager->Show(GROWN_UPS_MENU_NAME);
                        });
                    });
-    ui::AddText(ui::Fill(o, "Label"), N_("Grown-ups"), GROWN_UPS_FONT, palette::INK);
+    ui::AddText(ui::Inset(o, "Label", GROWN_UPS_MARGIN), N_("Grown-ups"), GROWN_UPS_FONT, palette::INK);
 }
 
 template <class T>

@@ -12,29 +12,16 @@
 #include <vector>
 
 #include "scenario.h"
+#include "support/text_fit_cases.h"
 
 using testing_support::GameProcess;
 using testing_support::TempDir;
 
 namespace {
 
-constexpr const char* WINDOW_SIZES = "1920x1080 1280x720 1024x768 2560x1080 1080x1920";
 constexpr int EVERY_ANIMAL = 9;  // the stored level that opens every launcher
 constexpr double SCENE_SECONDS = 60;
 constexpr int STORY_LOOKS = 4;  // a look every 3 s, as the story's lines are typed
-
-/// English, the pseudo-language, and every language po/LINGUAS lists (read now, so a language
-/// added there is checked without a change here).
-std::vector<std::string> CheckedLanguages() {
-    std::vector<std::string> languages{"en", "pseudo"};
-    std::ifstream linguas(std::string(ZR_SOURCE_DIR) + "/po/LINGUAS");
-    std::string word;
-    for (std::string line; std::getline(linguas, line);) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        while (words >> word) languages.push_back(word);
-    }
-    return languages;
-}
 
 class Visit {
 public:
@@ -44,7 +31,7 @@ public:
 
     /// Fails for every text that does not fit on the screen as it is now.
     void Check(const std::string& screen) {
-        std::istringstream out(game.Send(std::string("fit ") + WINDOW_SIZES));
+        std::istringstream out(game.Send("fit " + testing_support::FitWindowSizesArgument()));
         for (std::string line; std::getline(out, line);)
             if (line.rfind("overflow:", 0) == 0) ADD_FAILURE() << screen << ": " << line;
     }
@@ -146,7 +133,8 @@ void VisitEveryScreen(const std::string& language) {
 TEST(TextFitScenario, EveryTextFitsItsFieldInEveryLanguageAtEveryWindowSize) {
     // One game per language, all at once: each is a process of its own.
     std::vector<std::thread> visits;
-    for (const std::string& language : CheckedLanguages()) visits.emplace_back(VisitEveryScreen, language);
+    for (const std::string& language : testing_support::FitCheckedLanguages())
+        visits.emplace_back(VisitEveryScreen, language);
     for (std::thread& t : visits) t.join();
 }
 

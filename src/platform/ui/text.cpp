@@ -41,11 +41,15 @@ TextFitRequest Text::FitRequest(Rect local, float scale) const {
 TextFit Text::Fit(TextRasterizer& rasterizer, float scale) const {
     const auto* rect = Owner().GetComponent<RectTransform>();
     if (!rect) return {};
-    return FitText(rasterizer, Shown(), FitRequest(rect->LocalRect(), scale));
+    return FitText(rasterizer, SizedFor(), FitRequest(rect->LocalRect(), scale));
 }
 
-float Text::FittedFontSize(TextRasterizer& rasterizer, Rect local, float viewportScale, bool& breakWords) {
-    const std::string_view shown = Shown();
+std::string_view Text::SizedFor() const {
+    return sizedFor.empty() ? Shown() : App().GetTranslations().Translate(sizedFor);
+}
+
+const TextFit& Text::FittedFor(TextRasterizer& rasterizer, Rect local, float viewportScale) {
+    const std::string_view shown = SizedFor();
     const FitKey key{fontSize, local.w, local.h, viewportScale, lineSpacing, minFontScale, wrap};
     if (!(key == fitted) || fittedText != shown) {
         fittedText.assign(shown);
@@ -57,8 +61,7 @@ float Text::FittedFontSize(TextRasterizer& rasterizer, Rect local, float viewpor
                                    std::to_string(viewportScale) + ", even shrunk to " + std::to_string(fit.pixelSize) +
                                    " px: it is drawn smaller still");
     }
-    breakWords = fit.breakWords;
-    return static_cast<float>(fit.pixelSize) / viewportScale;
+    return fit;
 }
 
 void Text::DrawUi(DrawContext& context, const RectTransform& rect, float groupAlpha) {
@@ -70,21 +73,21 @@ void Text::DrawUi(DrawContext& context, const RectTransform& rect, float groupAl
     const Affine2 matrix = rect.CanvasMatrix();
     const float screenScale = context.viewport.scale * std::sqrt(std::fabs(matrix.Determinant()));
     const Rect local = rect.LocalRect();
-    bool breakWords = false;
-    const float drawnSize = FittedFontSize(context.text, local, context.viewport.scale, breakWords);
+    const TextFit& sized = FittedFor(context.text, local, context.viewport.scale);
+    const float drawnSize = static_cast<float>(sized.pixelSize) / context.viewport.scale;
     RenderedKey key{std::string(shown),
                     std::max(1, static_cast<int>(std::lround(drawnSize * screenScale))),
-                    wrap ? std::max(1, static_cast<int>(local.w * screenScale)) : 0,
+                    sized.wrapped ? std::max(1, static_cast<int>(local.w * screenScale)) : 0,
                     align,
                     lineSpacing,
-                    breakWords};
+                    sized.breakWords};
     if (textureDevice != &context.device || !context.device.IsTexture(texture)) {
         texture = {};
         textureDevice = &context.device;
         rendered = {};
     }
     if (!(key == rendered)) {
-        context.text.RenderInto(key.text, {key.pixelSize, key.wrapWidth, align, lineSpacing, breakWords}, scratch);
+        context.text.RenderInto(key.text, {key.pixelSize, key.wrapWidth, align, lineSpacing, key.breakWords}, scratch);
         if (scratch.Empty()) return;
         if (texture.IsSet())
             context.device.UpdateTexture(texture, scratch);

@@ -28,6 +28,9 @@ public:
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    /// When not empty, the size is chosen for this text (translated as `text` is) in place of
+    /// `text`: a line typed a letter at a time sets its whole self here, so it keeps one size.
+    std::string sizedFor;
     /// The smallest share of fontSize the text may shrink to before it counts as not fitting (1: the
     /// size is fixed, as for a title that must match its neighbours).
     float minFontScale = DEFAULT_MIN_FONT_SCALE;
@@ -48,10 +51,10 @@ private:
     std::string_view Shown() const;
 
     TextFitRequest FitRequest(Rect local, float scale) const;
-    /// The font size in reference pixels the shown text is drawn at now, fitted again only when
-    /// the text, the field or the screen's scale changed (not while a tween scales the field,
-    /// which scales text and field alike).
-    float FittedFontSize(TextRasterizer& rasterizer, Rect local, float viewportScale, bool& breakWords);
+    std::string_view SizedFor() const;
+    /// How the shown text fits now, fitted again only when the text, the field or the screen's
+    /// scale changed (not while a tween scales the field, which scales text and field alike).
+    const TextFit& FittedFor(TextRasterizer& rasterizer, Rect local, float viewportScale);
 
     struct RenderedKey {
         std::string text;

@@ -29,18 +29,17 @@ float ScaleThatFits(const TextLayout& layout, const TextFitRequest& request) {
 }
 
 TextFit Measure(TextRasterizer& rasterizer, std::string_view text, const TextFitRequest& request, int pixelSize,
-                bool breakWords) {
-    const TextStyle style{pixelSize, request.wrap ? request.boxWidth : 0, request.align, request.lineSpacing,
-                          breakWords};
+                bool wrap, bool breakWords) {
+    const TextStyle style{pixelSize, wrap ? request.boxWidth : 0, request.align, request.lineSpacing, breakWords};
     const TextLayout layout = rasterizer.Layout(text, style);
     const float scale = ScaleThatFits(layout, request);
-    return {pixelSize, breakWords, scale >= 1, std::min(scale, 1.0f), layout.width, layout.height};
+    return {pixelSize, wrap, breakWords, scale >= 1, std::min(scale, 1.0f), layout.width, layout.height};
 }
 
 /// The next size to try after `tried` did not fit: where one line scales down in proportion, so
 /// the ratio of box to text says it at once; wrapped text reflows as it shrinks, so it steps.
-int NextSmaller(const TextFit& tried, const TextFitRequest& request, int floorSize) {
-    const float ratio = request.wrap ? WRAPPED_STEP : tried.drawScale;
+int NextSmaller(const TextFit& tried, int floorSize) {
+    const float ratio = tried.wrapped ? WRAPPED_STEP : tried.drawScale;
     const int next = static_cast<int>(std::floor(tried.pixelSize * ratio));
     return std::max(floorSize, std::min(next, tried.pixelSize - 1));
 }
@@ -51,14 +50,18 @@ TextFit FitText(TextRasterizer& rasterizer, std::string_view text, const TextFit
     if (text.empty()) return {request.pixelSize};
     const int floorSize =
         std::clamp(static_cast<int>(std::lround(request.pixelSize * request.minSizeScale)), 1, request.pixelSize);
-    TextFit tooBig = Measure(rasterizer, text, request, request.pixelSize, false);
+    // A field with room for two lines of the text at its size has lines: the text wraps there
+    // first; in a field of one line it shrinks first, and wraps only when that is not enough.
+    const bool hasLines =
+        request.wrap && request.boxHeight >= 2 * rasterizer.LineStep(request.pixelSize, request.lineSpacing);
+    TextFit tooBig = Measure(rasterizer, text, request, request.pixelSize, hasLines, false);
     if (tooBig.fits) return tooBig;
     // Down by estimates until a size fits, then halving the gap to the smallest that did not.
     std::optional<TextFit> best;
     while (tooBig.pixelSize > floorSize) {
-        const int next = best ? (best->pixelSize + tooBig.pixelSize) / 2 : NextSmaller(tooBig, request, floorSize);
+        const int next = best ? (best->pixelSize + tooBig.pixelSize) / 2 : NextSmaller(tooBig, floorSize);
         if (best && next == best->pixelSize) break;
-        TextFit tried = Measure(rasterizer, text, request, next, false);
+        TextFit tried = Measure(rasterizer, text, request, next, hasLines, false);
         if (tried.fits)
             best = tried;
         else
@@ -66,8 +69,12 @@ TextFit FitText(TextRasterizer& rasterizer, std::string_view text, const TextFit
     }
     if (best) return *best;
     if (!request.wrap) return tooBig;
+    if (!hasLines) {
+        const TextFit wrapped = Measure(rasterizer, text, request, floorSize, true, false);
+        if (wrapped.fits) return wrapped;
+    }
     // The last resort: a word longer than a whole line is broken between letters.
-    return Measure(rasterizer, text, request, floorSize, true);
+    return Measure(rasterizer, text, request, floorSize, true, true);
 }
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 #pragma once
 // Chooses how a text is drawn so that it stays inside a box: the largest pixel size, down to a
-// floor, at which the text laid out with breaks between words only fits; at the floor, breaking a
-// word too long for a line between letters; and when even that does not fit, an overflow the
-// caller reports (and draws shrunk further, so nothing is cut off or drawn over a neighbour).
-// Whether lines break at all is the field's choice (wrap): a one-line box simply makes the text
-// shrink first, a box of several lines makes it wrap first.
+// floor, at which it fits. A box with room for two lines at the text's size wraps it between
+// words at every size (body text); a box of one line (a label, a button, a title) keeps it on
+// one line while it shrinks, and wraps it only at the floor. Last, at the floor, a word too long
+// for a line is broken between letters; when even that does not fit, the caller reports an
+// overflow (and draws the text shrunk further, so nothing is cut off or drawn over a neighbour).
+// Whether lines break at all is the field's choice (wrap).
 #include <string_view>
 
 #include "platform/render/pictures/text_rasterizer.h"
@@ -26,6 +27,7 @@ struct TextFitRequest {
 
 struct TextFit {
     int pixelSize = 0;        ///< the size to draw at
+    bool wrapped = false;     ///< lines break at the box's width
     bool breakWords = false;  ///< a word had to be broken between letters
     bool fits = true;         ///< false: too big even at the floor, broken inside words
     /// Below 1 when the text does not fit: how much smaller its picture must be drawn to stay inside.

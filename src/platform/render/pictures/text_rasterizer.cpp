@@ -85,6 +85,11 @@ void TextRasterizer::WrapParagraph(TTF_Font* font, std::string_view text, std::s
     }
 }
 
+int TextRasterizer::LineStep(int pixelSize, float lineSpacing) {
+    TTF_Font* font = fonts.Get(pixelSize);
+    return font ? std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * lineSpacing))) : 0;
+}
+
 TextLayout TextRasterizer::Layout(std::string_view text, const TextStyle& style) {
     TextLayout result;
     TTF_Font* font = fonts.Get(style.pixelSize);
@@ -101,7 +106,7 @@ TextLayout TextRasterizer::Layout(std::string_view text, const TextStyle& style)
         begin = end + 1;
     }
 
-    const int lineStep = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing)));
+    const int lineStep = LineStep(style.pixelSize, style.lineSpacing);
     for (std::size_t i = 0; i < result.lines.size(); ++i) {
         TextLine& line = result.lines[i];
         line.width = Width(font, text.substr(line.begin, line.length));

@@ -52,6 +52,8 @@ public:
 
     /// Breaks text into lines and places them, without drawing. Empty when there is no font.
     TextLayout Layout(std::string_view text, const TextStyle& style);
+    /// The distance from one line's top to the next's at that size and spacing; 0 without a font.
+    int LineStep(int pixelSize, float lineSpacing);
     /// Renders the text; an empty picture for empty text or when no font is available.
     PixelImage Render(std::string_view text, const TextStyle& style);
     /// Renders into target, reusing its memory when the size is unchanged (for text that changes

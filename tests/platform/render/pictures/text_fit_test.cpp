@@ -66,15 +66,31 @@ TEST_F(TextFitTest, ALineTooWideShrinksToTheLargestSizeThatFits) {
     EXPECT_GT(Layout("Grown-ups", fit.pixelSize + 1).width, r.boxWidth) << "one size larger would fit too";
 }
 
-TEST_F(TextFitTest, AFieldWithRoomForLinesWrapsBetweenWordsBeforeItShrinks) {
-    const std::string s = "Tap the sleeping turtles to wake them";
-    TextFitRequest r = BoxFor(s, 40, 0.6f, 2.2f);
-    r.wrap = true;
-    const TextFit fit = Fit(s, r);
-    EXPECT_TRUE(fit.fits);
-    EXPECT_EQ(fit.pixelSize, 40);
-    EXPECT_FALSE(fit.breakWords);
-    EXPECT_EQ(Layout(s, 40, r.boxWidth).lines.size(), 2u);
+// Body text in a field with room for lines wraps at its own size; a label, a button or a title,
+// in a field one line high, keeps its text on one line while it shrinks, and wraps it between
+// words only when the smallest size is not enough.
+TEST_F(TextFitTest, WhereTheFieldHasLinesTheTextWrapsElseItShrinksFirst) {
+    constexpr int SMALLER = -1;
+    const struct {
+        const char* text;
+        float width, height;  // of the text on one line at 40 px
+        int size;             // SMALLER: below 40 px, but not at the floor
+        bool wrapped;
+    } cases[] = {{"Tap the sleeping turtles to wake them", 0.6f, 2.2f, 40, true},
+                 {"Screen size", 0.8f, 1.5f, SMALLER, false},
+                 {"Screen size", 0.6f, 1.5f, 28, true}};
+    for (const auto& c : cases) {
+        TextFitRequest r = BoxFor(c.text, 40, c.width, c.height);
+        r.wrap = true;
+        const TextFit fit = Fit(c.text, r);
+        EXPECT_TRUE(fit.fits) << c.text << " " << c.width;
+        EXPECT_FALSE(fit.breakWords) << c.text << " " << c.width;
+        EXPECT_EQ(fit.wrapped, c.wrapped) << c.text << " " << c.width;
+        if (c.size == SMALLER)
+            EXPECT_TRUE(fit.pixelSize < 40 && fit.pixelSize > 28) << c.text << ": " << fit.pixelSize;
+        else
+            EXPECT_EQ(fit.pixelSize, c.size) << c.text << " " << c.width;
+    }
 }
 
 TEST_F(TextFitTest, AWordLongerThanTheLineIsBrokenOnlyAtTheSmallestSize) {
