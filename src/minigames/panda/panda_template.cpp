@@ -40,6 +40,7 @@ constexpr float STUMP_SIZE = 2.8f;
 constexpr float STUMP_TOP = (128.f - 104.f) / 256.f;   // top surface centre above the stump's centre
 constexpr float PANDA_FEET = (238.f - 128.f) / 256.f;  // feet below the panda's centre
 constexpr float GLOW_SIZE = 3.9f;
+constexpr float RING_SIZE = 2.9f;  // round a side panda
 constexpr float GLOW_PULSE_SECONDS = 1.4f;
 constexpr float GLOW_PULSE_SCALE = 1.08f;
 constexpr float GLOW_DIM_ALPHA = 0.7f;
@@ -89,7 +90,10 @@ PandaChoice& BuildChoice(SceneObject& content, PandaMinigame& game, bool isLeft)
     AddView(glow, Sprites(app).Get("panda/choice_glow"), {GLOW_SIZE, GLOW_SIZE}, GLOW_ORDER);
     AddPulse(glow, GLOW_PULSE_SECONDS, GLOW_PULSE_SCALE, GLOW_DIM_ALPHA);  // says "tap here"
 
-    spot.AddComponent<engine::Focusable>();
+    // The ring goes round the panda to pick, whose stump takes the press.
+    auto& focus = spot.AddComponent<engine::Focusable>();
+    focus.ringOffset = {0, SidePandaLift()};
+    focus.ringSize = {RING_SIZE, RING_SIZE};
     spot.AddComponent<engine::KeyShortcut>().key = isLeft ? engine::Key::Left : engine::Key::Right;
     auto& choice = spot.AddComponent<PandaChoice>();
     choice.minigame = engine::Ref<PandaMinigame>(&game);

@@ -236,6 +236,16 @@ void FocusNavigator::RememberCovered(SceneObject& object) {
     covered.emplace_back(&object);
 }
 
+Rect FocusNavigator::RingRectOf(const SceneObject& object) const {
+    const auto* marker = object.GetComponent<Focusable>();
+    if (!marker || marker->ringSize.x <= 0 || marker->ringSize.y <= 0) return App().ScreenRectOf(object);
+    const Affine2 toScreen = App().GetGraphics().WorldToScreen();
+    const Vec2 centre = object.GetTransform().Position().XY() + marker->ringOffset;
+    const Vec2 a = toScreen.Apply(centre - marker->ringSize * 0.5f),
+               b = toScreen.Apply(centre + marker->ringSize * 0.5f);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 void FocusNavigator::HideRing() {
     if (FocusRing* r = ring.Get(); r && r->Owner().ActiveSelf()) r->Owner().SetActive(false);
 }
@@ -273,7 +283,7 @@ void FocusNavigator::FollowFocus() {
     if (r->Owner().ActiveSelf() != shown) r->Owner().SetActive(shown);
     if (shown) {
         lastRect = App().ScreenRectOf(*object);
-        r->Surround(lastRect);
+        r->Surround(RingRectOf(*object));
     }
 }
 

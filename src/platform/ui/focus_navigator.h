@@ -65,6 +65,8 @@ private:
     void RememberCovered(SceneObject& object);
     SceneObject* ReturnToCovered();
     void HideRing();
+    /// The screen rectangle the ring surrounds for `object`.
+    Rect RingRectOf(const SceneObject& object) const;
     SceneObject* NearestTo(Vec2 screenPoint, const std::vector<SceneObject*>& order) const;
     void FollowFocus();
 
