@@ -3,19 +3,24 @@
 #include "flow/game_menu.h"
 #include "platform/app/application.h"
 #include "platform/core/time.h"
+#include "platform/locale/text_marker.h"
+#include "platform/locale/translations.h"
 #include "platform/ui/text.h"
 
 namespace game {
 
 namespace {
+// TRANSLATORS: the story, typed out a letter at a time over pictures of the zoo, read aloud to
+// children of four to nine. The first four lines play at the start, the last two when the zoo is
+// restored.
 const std::array<std::string, DialogPlayer::DIALOG_COUNT> DIALOGS = {
-    "This zoo lost his zookeeper, and now animals suffer.",
-    "No visitors for a long time.",
-    "Damaged animal enclosures. Sad animals. If nothing changes, the zoo is gonna shut down.",
-    "You need to make it beautiful again. You are the new zookeeper. Keep this zoo alive, and take a good care of "
-    "our animal friends.",
-    "Oh my! You do it!!",
-    "Don't forget to checkout online hightscores.",
+    N_("This zoo lost his zookeeper, and now animals suffer."),
+    N_("No visitors for a long time."),
+    N_("Damaged animal enclosures. Sad animals. If nothing changes, the zoo is gonna shut down."),
+    N_("You need to make it beautiful again. You are the new zookeeper. Keep this zoo alive, and take a good care of "
+       "our animal friends."),
+    N_("Oh my! You do it!!"),
+    N_("Don't forget to checkout online hightscores."),
 };
 
 /// Byte length of the first `characters` characters of UTF-8 text (never splits a character).
@@ -58,7 +63,10 @@ float DialogPlayer::SecondsPerCharacter(const engine::Application& app) {
     return app.CalmMotion() ? SECONDS_PER_CHARACTER * CALM_SLOWDOWN : SECONDS_PER_CHARACTER;
 }
 
-engine::Routine DialogPlayer::Show(std::string txt) {
+engine::Routine DialogPlayer::Show(std::string english) {
+    // The line is typed in the player's language; once whole, the field holds the English again,
+    // so a later language switch shows in it at once, as in every other field.
+    const std::string txt(App().GetTranslations().Translate(english));
     // Steps are timed from the start, not from each other, so typing keeps its pace whatever the
     // frame rate.
     const double start = App().GetTime().Now();
@@ -66,7 +74,7 @@ engine::Routine DialogPlayer::Show(std::string txt) {
     const size_t length = CharacterCount(txt);
     const double perCharacter = SecondsPerCharacter(App());  // fixed for the text, as the story's timing is
     for (size_t k = 0; k <= length; ++k) {
-        if (engine::Text* field = text.Get()) field->text = txt.substr(0, PrefixBytes(txt, k));
+        if (engine::Text* field = text.Get()) field->text = k == length ? english : txt.substr(0, PrefixBytes(txt, k));
         if (k == length) break;
         const double next = start + perCharacter * static_cast<double>(k + 1);
         co_await engine::Seconds{static_cast<float>(next - App().GetTime().Now())};

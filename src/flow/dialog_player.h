@@ -35,7 +35,7 @@ public:
     /// error and types nothing.
     void ShowDialog();
     /// The typing routine: the first k characters at SecondsPerCharacter x k seconds after the start.
-    engine::Routine Show(std::string txt);
+    engine::Routine Show(std::string english);
     /// Opens the credits (slow fade) from the end animation.
     void ShowCredits();
 

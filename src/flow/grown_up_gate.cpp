@@ -7,6 +7,7 @@
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/input/input_state.h"
+#include "platform/locale/text_marker.h"
 #include "platform/ui/text.h"
 #include "services/grown_up_settings.h"
 
@@ -79,8 +80,10 @@ void GrownUpGate::Close() {
     if (!left) Leave();
 }
 
-std::string GrownUpGate::QuestionText() const {
-    return "Grown-ups: what is " + std::to_string(first) + " \u00D7 " + std::to_string(second) + "?";
+engine::Phrase GrownUpGate::QuestionText() const {
+    // TRANSLATORS: the question that keeps children out of the grown-ups' settings; %1$d and %2$d
+    // are two numbers from 2 to 9 to multiply. One line, about as long as the English.
+    return engine::Phrase(N_("Grown-ups: what is %1$d \u00D7 %2$d?")).With(first).With(second);
 }
 
 void GrownUpGate::DrawQuestion() {
@@ -91,7 +94,7 @@ void GrownUpGate::DrawQuestion() {
         first = random.Range(LOWEST_FACTOR, HIGHEST_FACTOR + 1);
         second = random.Range(LOWEST_FACTOR, HIGHEST_FACTOR + 1);
     } while (first == oldFirst && second == oldSecond);
-    if (engine::Text* question = questionText.Get()) question->text = QuestionText();
+    if (engine::Text* question = questionText.Get()) question->Say(QuestionText());
     answer.clear();
     ShowAnswer();
 }

@@ -22,6 +22,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/locale/phrase.h"
 
 namespace engine {
 class Text;
@@ -57,7 +58,7 @@ public:
     void Close();
 
     /// The text of the question asked now.
-    std::string QuestionText() const;
+    engine::Phrase QuestionText() const;
 
 protected:
     void Awake() override;

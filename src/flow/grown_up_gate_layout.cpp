@@ -7,6 +7,7 @@
 #include "flow/play_on_click.h"
 #include "platform/app/application.h"
 #include "platform/core/world.h"
+#include "platform/locale/text_marker.h"
 #include "platform/render/graphics.h"
 #include "platform/render/pictures/sprite_library.h"
 #include "platform/ui/image.h"
@@ -93,7 +94,8 @@ GrownUpGate& BuildGrownUpGate(engine::World& world) {
     gate.questionText = engine::Ref<engine::Text>(&ui::AddText(question, "", QUESTION_FONT, palette::INK));
     engine::SceneObject& retry = ui::Element(panel, "GateRetry", {0.5f, 1}, RETRY_CENTRE, RETRY_SIZE);
     engine::Text& retryText =
-        ui::AddText(retry, "Not quite. Here is a new one.", RETRY_FONT, palette::INK.WithAlpha(0.7f));
+        // TRANSLATORS: under the grown-ups' question after a wrong answer, when a new question is shown.
+        ui::AddText(retry, N_("Not quite. Here is a new one."), RETRY_FONT, palette::INK.WithAlpha(0.7f));
     retryText.SetEnabled(false);
     gate.retryText = engine::Ref<engine::Text>(&retryText);
     engine::SceneObject& answer = ui::Element(panel, "GateAnswer", {0.5f, 1}, {0, ANSWER_ROW_Y}, ANSWER_SIZE);

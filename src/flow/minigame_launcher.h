@@ -9,6 +9,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/input/pointer_events.h"
+#include "platform/locale/text_marker.h"
 
 namespace engine {
 struct AudioClip;
@@ -23,7 +24,8 @@ class SpriteRendererAnimator;
 
 class MinigameLauncher : public engine::Component, public engine::PointerDownHandler {
 public:
-    static constexpr const char* LOCKED_TEXT = "Progress through game\nto unlock";
+    // TRANSLATORS: the hint over an animal not yet opened, two short lines.
+    static constexpr const char* LOCKED_TEXT = N_("Progress through game\nto unlock");
     /// A pressed locked launcher shows its hint this long.
     static constexpr float LOCKED_HINT_SECONDS = 2.5f;
     /// The celebration waits for the menu to fade in.

@@ -102,7 +102,8 @@ void LoadingBar::ReleaseActivation() {
 
 void LoadingBar::ShowTip() {
     const std::string* tip = RandomEx::Random(tips);
-    if (engine::Text* field = tipText.Get()) field->text = tip ? TIP_PREFIX + *tip : std::string();
+    if (engine::Text* field = tipText.Get())
+        field->Say(tip ? engine::Phrase(TIP_TEXT).WithPhrase(*tip) : engine::Phrase());
 }
 
 void LoadingBar::SetFill(float amount) {

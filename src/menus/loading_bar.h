@@ -14,6 +14,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/locale/text_marker.h"
 
 namespace engine {
 class Image;
@@ -28,6 +29,9 @@ class EventData;
 
 class LoadingBar : public engine::Component {
 public:
+    /// How a tip is shown, the tip in place of %1$s: in English TIP_PREFIX and the tip.
+    // TRANSLATORS: the loading screen's tip; %1$s is the tip itself (translated on its own).
+    static constexpr const char* TIP_TEXT = N_("TIP: %1$s");
     static constexpr const char* TIP_PREFIX = "TIP: ";
     /// Bounds of the random minimum display time of a delayed load, seconds.
     static constexpr float MIN_DELAY = 0.5f, MAX_DELAY = 1.5f;

@@ -85,7 +85,7 @@ void SettingsMenu::ShowScreenMode() {
         videoOptionsData.resolution = modes[i];
         return;
     }
-    if (dropdown) dropdown->ShowUnlisted(VideoOptionsData::DisplayString(shownMode.size));
+    if (dropdown) dropdown->ShowUnlisted(VideoOptionsData::DisplayPhrase(shownMode.size));
 }
 
 void SettingsMenu::Hide(bool isForce) {
@@ -128,6 +128,10 @@ void SettingsMenu::ListResolutions() {
     engine::Dropdown* dropdown = resolutionDropdown.Get();
     if (!dropdown || dropdown->options == videoOptionsData.avaliableResolutionsStr) return;
     dropdown->options = videoOptionsData.avaliableResolutionsStr;
+    dropdown->optionPhrases.clear();
+    if (videoOptionsData.avaliableResolutions.size() == videoOptionsData.avaliableResolutionsStr.size())
+        for (const engine::DisplayMode& mode : videoOptionsData.avaliableResolutions)
+            dropdown->optionPhrases.push_back(VideoOptionsData::DisplayPhrase(mode));
     dropdown->SetValueWithoutNotify(dropdown->Value());  // kept inside the new list, and shown
 }
 

@@ -8,6 +8,7 @@
 #include "platform/app/application.h"
 #include "platform/app/screen.h"
 #include "platform/core/log.h"
+#include "platform/locale/text_marker.h"
 #include "platform/store/settings_store.h"
 #include "services/event_manager.h"
 #include "services/game_manager.h"
@@ -69,14 +70,19 @@ void VideoOptionsData::ApplyResolutionSettings(engine::Application& app) const {
     if (events) events->CallOnScreenResolutionChange(nullptr);
 }
 
-std::string VideoOptionsData::DisplayString(const engine::DisplayMode& mode) {
-    return std::to_string(mode.width) + " X " + std::to_string(mode.height) + " (" + std::to_string(mode.refreshRate) +
-           " Hz)";
+engine::Phrase VideoOptionsData::DisplayPhrase(const engine::DisplayMode& mode) {
+    // TRANSLATORS: a screen mode in the settings' list: width, height and refresh rate in hertz.
+    return engine::Phrase(N_("%1$d X %2$d (%3$d Hz)")).With(mode.width).With(mode.height).With(mode.refreshRate);
 }
 
-std::string VideoOptionsData::DisplayString(const engine::PixelSize& size) {
-    return std::to_string(size.width) + " X " + std::to_string(size.height);
+engine::Phrase VideoOptionsData::DisplayPhrase(const engine::PixelSize& size) {
+    // TRANSLATORS: the size of the game's window in the settings' list: width and height in pixels.
+    return engine::Phrase(N_("%1$d X %2$d")).With(size.width).With(size.height);
 }
+
+std::string VideoOptionsData::DisplayString(const engine::DisplayMode& mode) { return DisplayPhrase(mode).English(); }
+
+std::string VideoOptionsData::DisplayString(const engine::PixelSize& size) { return DisplayPhrase(size).English(); }
 
 std::string VideoOptionsData::ToJson() const {
     // ordered_json keeps the members in the stored order instead of sorting them by name.

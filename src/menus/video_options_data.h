@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/locale/phrase.h"
 #include "platform/render/backend/device_values.h"
 
 namespace engine {
@@ -42,10 +43,13 @@ struct VideoOptionsData {
     /// is left to the system), then raises OnScreenResolutionChange with no payload.
     void ApplyResolutionSettings(engine::Application& app) const;
 
-    /// "1920 X 1080 (60 Hz)".
+    /// "1920 X 1080 (60 Hz)": stored, so always English.
     static std::string DisplayString(const engine::DisplayMode& mode);
     /// "1280 X 720": a size that is none of the listed modes (a window).
     static std::string DisplayString(const engine::PixelSize& size);
+    /// The same, as the player reads it in the current language.
+    static engine::Phrase DisplayPhrase(const engine::DisplayMode& mode);
+    static engine::Phrase DisplayPhrase(const engine::PixelSize& size);
     /// The stored text (see the top of this file).
     std::string ToJson() const;
     /// The record `text` holds (missing members keep their zero values, unknown ones are ignored),

@@ -5,15 +5,16 @@
 // row's sounds, the how-to-play popup shows each row's page and the loading screen its tip.
 //
 // Adding a minigame: a folder src/minigames/<name>/ with its component, record, builder, sounds
-// and its row (<name>_row.h/.cpp: `<Name>Row()`, holding every word the player reads of it), its
-// records in assets/data/difficulty/<name>.json, its art script under tools/art/, and one call to
-// `<Name>Row()` in the list of minigame_catalog.cpp. For example (minigames/owl/owl_row.cpp):
+// and its row (<name>_row.h/.cpp: `<Name>Row()`, holding every word the player reads of it, each
+// marked N_() for the translators), its records in assets/data/difficulty/<name>.json, its art
+// script under tools/art/, and one call to `<Name>Row()` in the list of minigame_catalog.cpp. For
+// example (minigames/owl/owl_row.cpp):
 //
 //   {.type = MinigameType::Owl, .typeName = "Owl", .templateName = "OwlMinigame", .recordsFile = "owl",
 //    .makeRecord = MakeDifficultyRecord<OwlMinigameDifficulty>, .build = BuildOwlMinigame,
-//    .launcherBadge = "launchers/owl_0", .launcherHint = "Keep the owl\nupright", .sounds = OwlSounds,
-//    .howTo = {"howto/owl", "Wobbly owl", "Keep the owl standing\nwith the left and right buttons"},
-//    .loadingTip = "Owl: press left and right to keep the owl standing up."}
+//    .launcherBadge = "launchers/owl_0", .launcherHint = N_("Keep the owl\nupright"), .sounds = OwlSounds,
+//    .howTo = {"howto/owl", N_("Wobbly owl"), N_("Keep the owl standing\nwith the left and right buttons")},
+//    .loadingTip = N_("Owl: press left and right to keep the owl standing up.")}
 #include <span>
 #include <string_view>
 #include <vector>

@@ -56,10 +56,10 @@ engine::Image& AddImage(engine::SceneObject& o, engine::Sprite sprite, engine::C
     return image;
 }
 
-engine::Text& AddText(engine::SceneObject& o, const std::string& text, float fontSize, engine::Color color,
+engine::Text& AddText(engine::SceneObject& o, const engine::Phrase& text, float fontSize, engine::Color color,
                       engine::TextAlign align) {
     auto& t = o.AddComponent<engine::Text>();
-    t.text = text;
+    t.Say(text);
     t.fontSize = fontSize;
     t.color = color;
     t.align = align;

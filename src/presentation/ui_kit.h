@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/math.h"
+#include "platform/locale/phrase.h"
 #include "platform/render/pictures/sprite.h"
 #include "platform/render/pictures/text_rasterizer.h"
 
@@ -32,7 +33,8 @@ engine::SceneObject& Fill(engine::SceneObject& parent, const std::string& name);
 /// its rim however long its word is in a language.
 engine::SceneObject& Inset(engine::SceneObject& parent, const std::string& name, float margin);
 engine::Image& AddImage(engine::SceneObject& o, engine::Sprite sprite, engine::Color color = {});
-engine::Text& AddText(engine::SceneObject& o, const std::string& text, float fontSize, engine::Color color,
+/// A text field showing `text` (a marked text, or a phrase with a context or values).
+engine::Text& AddText(engine::SceneObject& o, const engine::Phrase& text, float fontSize, engine::Color color,
                       engine::TextAlign align = engine::TextAlign::Center);
 engine::UiGroup& AddGroup(engine::SceneObject& o, float alpha, bool on);
 /// A silent button on the element's Image, in the colour the image was given, that runs `onClick` (the game's

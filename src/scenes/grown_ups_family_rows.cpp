@@ -7,6 +7,7 @@
 #include "menus/grown_ups_menu.h"
 #include "platform/app/application.h"
 #include "platform/core/scene_object.h"
+#include "platform/locale/text_marker.h"
 #include "platform/render/graphics.h"
 #include "platform/render/pictures/sprite_library.h"
 #include "platform/ui/button.h"
@@ -47,7 +48,12 @@ engine::SceneObject& RoundButton(engine::SceneObject& panel, const char* name, c
 
 int RowOf(GrownUpsRow row) { return static_cast<int>(row); }
 
-std::string Caption(int minutes) { return minutes == 0 ? "Off" : std::to_string(minutes) + " minutes a day"; }
+engine::Phrase Caption(int minutes) {
+    if (minutes == 0) return N_("Off");
+    // TRANSLATORS: a choice of the daily play-time limit; %1$d is the number of minutes.
+    return engine::Phrase(NP_("%1$d minute a day", "%1$d minutes a day"), static_cast<std::uint64_t>(minutes))
+        .With(minutes);
+}
 
 int IndexOf(int minutes) {
     for (size_t i = 0; i < std::size(PlayTimeLimit::CHOICES); ++i)
@@ -58,8 +64,12 @@ int IndexOf(int minutes) {
 }  // namespace
 
 void TimeLimitRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
-    engine::Dropdown& list = rows::ListRow(panel, "TimeLimit", RowOf(GrownUpsRow::TimeLimit), TIME_ICON, "Play time");
-    for (int minutes : PlayTimeLimit::CHOICES) list.options.push_back(Caption(minutes));
+    engine::Dropdown& list =
+        rows::ListRow(panel, "TimeLimit", RowOf(GrownUpsRow::TimeLimit), TIME_ICON, N_("Play time"));
+    for (int minutes : PlayTimeLimit::CHOICES) {
+        list.optionPhrases.push_back(Caption(minutes));
+        list.options.push_back(list.optionPhrases.back().English());
+    }
     list.onValueChanged.AddListener([](int index) {
         if (index >= 0 && index < static_cast<int>(std::size(PlayTimeLimit::CHOICES)))
             PlayTimeLimit::Instance().SetLimitMinutes(PlayTimeLimit::CHOICES[index]);
@@ -71,7 +81,8 @@ void TimeLimitRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
 
 void ChildrenRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
     const int row = RowOf(GrownUpsRow::Children);
-    rows::RowLabel(panel, "Children", row, ADD_SPRITE, "Children");
+    // TRANSLATORS: the row where a grown-up adds or removes a child who plays on this computer.
+    rows::RowLabel(panel, "Children", row, ADD_SPRITE, N_("Children"));
     engine::SceneObject& add = RoundButton(panel, "AddChild", ADD_SPRITE, rows::CONTROL_X - BUTTON_GAP * 0.5f, row,
                                            [] { Family::Instance().AddChild(); });
     engine::SceneObject& remove =
@@ -87,7 +98,7 @@ void ChildrenRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
     const engine::Ref<engine::Image> whoRef(&ui::AddImage(who, Sprite(who, ChildAnimalSprite(0))));
     ui::AddText(ui::Element(confirm, "Question", {0, 0.5f}, {ANSWER_SIZE * 1.2f + QUESTION_WIDTH * 0.5f, 0},
                             {QUESTION_WIDTH, rows::WIDE_CONTROL_SIZE.y}),
-                "Remove this child? Their level and story are lost.", rows::CAPTION_FONT * 0.75f, palette::INK,
+                N_("Remove this child? Their level and story are lost."), rows::CAPTION_FONT * 0.75f, palette::INK,
                 engine::TextAlign::Left);
     const engine::Ref<engine::RectTransform> confirmRef(confirm.GetComponent<engine::RectTransform>());
     auto hideConfirm = [confirmRef] {

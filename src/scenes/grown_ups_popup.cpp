@@ -11,6 +11,7 @@
 #include "menus/grown_ups_menu.h"
 #include "platform/app/application.h"
 #include "platform/core/world.h"
+#include "platform/locale/text_marker.h"
 #include "platform/render/graphics.h"
 #include "platform/render/pictures/sprite_library.h"
 #include "platform/store/settings_store.h"
@@ -36,8 +37,11 @@ constexpr const char* LEVEL_ICON = "launchers/owl_0_0";
 constexpr const char* RESET_ICON = "launchers/chick_0_0";
 constexpr const char* BUTTON_SPRITE = "ui/panel";
 constexpr const char* RESET_CONFIRM = "ResetConfirm";
+// TRANSLATORS: the grown-ups' row that locks quitting and the settings behind their question.
+constexpr engine::TextInContext LOCK_LABEL = NC_("grown-ups row", "Lock");
+// TRANSLATORS: asked before a grown-up wipes the playing child's progress; at most three lines.
 constexpr const char* FORGET_QUESTION =
-    "Forget this child's zoo? The animals helped and the story seen will be forgotten.";
+    N_("Forget this child's zoo? The animals helped and the story seen will be forgotten.");
 
 using engine::Vec2;
 
@@ -58,7 +62,9 @@ constexpr Vec2 FORGET_CENTRE{260, -150};
 constexpr Vec2 ANSWER_SIZE{420, 120};
 constexpr float CONFIRM_SHADE_ALPHA = 0.85f;
 // In the order of GraphicsChoice.
-const std::vector<std::string> GRAPHICS_OPTIONS = {"Smooth", "Light (weak machines)"};
+// TRANSLATORS: the two kinds of graphics a grown-up picks from: full animation, or a lighter
+// picture for slow computers.
+const std::vector<std::string> GRAPHICS_OPTIONS = {N_("Smooth"), N_("Light (weak machines)")};
 constexpr const char* SWITCH_ON_SPRITE = "ui/toggle_on";
 constexpr const char* SWITCH_OFF_SPRITE = "ui/toggle_off";  // a tick and a cross: no words needed
 
@@ -73,7 +79,7 @@ void ShowSwitch(const engine::Ref<engine::Toggle>& on, const engine::Ref<engine:
 /// The lock in front of quitting and the settings: LockOn, LockOff.
 void LockRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
     const rows::Switch lock = rows::OnOffSwitch(
-        panel, RowOf(GrownUpsRow::Lock), {"Lock", LOCK_ICON, "Lock", SWITCH_ON_SPRITE, SWITCH_OFF_SPRITE, "", ""});
+        panel, RowOf(GrownUpsRow::Lock), {"Lock", LOCK_ICON, LOCK_LABEL, SWITCH_ON_SPRITE, SWITCH_OFF_SPRITE, "", ""});
     engine::Application& app = panel.App();
     // A school's kiosk keeps its lock: the switch shows it and cannot change it.
     lock.on->interactable = lock.off->interactable = !app.Options().kiosk;
@@ -84,7 +90,8 @@ void LockRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
 
 /// Smooth or Light: Graphics.
 void GraphicsRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
-    engine::Dropdown& list = rows::ListRow(panel, "Graphics", RowOf(GrownUpsRow::Graphics), GRAPHICS_ICON, "Graphics");
+    engine::Dropdown& list =
+        rows::ListRow(panel, "Graphics", RowOf(GrownUpsRow::Graphics), GRAPHICS_ICON, N_("Graphics"));
     list.options = GRAPHICS_OPTIONS;
     engine::Application& app = panel.App();
     list.onValueChanged.AddListener([&app](int choice) { SetGraphics(app, static_cast<GraphicsChoice>(choice)); });
@@ -100,7 +107,8 @@ constexpr float WORD_MARGIN = 12;
 
 /// A button with a word on it.
 engine::SceneObject& WordButton(engine::SceneObject& parent, const char* name, Vec2 anchor, Vec2 centre, Vec2 size,
-                                const char* word, float font, engine::Color face, std::function<void()> onClick) {
+                                const engine::Phrase& word, float font, engine::Color face,
+                                std::function<void()> onClick) {
     engine::SceneObject& o = ui::Element(parent, name, anchor, centre, size);
     AddClickButton(o, ui::AddImage(o, Picture(o, BUTTON_SPRITE), face), std::move(onClick));
     ui::AddText(ui::Inset(o, "Label", WORD_MARGIN), word, font, palette::INK);
@@ -112,7 +120,8 @@ engine::SceneObject& WordButton(engine::SceneObject& parent, const char* name, V
 /// struggles.
 void LevelRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
     const int row = RowOf(GrownUpsRow::Level);
-    rows::RowLabel(panel, "Level", row, LEVEL_ICON, "Level");
+    // TRANSLATORS: the row where a grown-up steps the child's level (how hard the games are) up or down.
+    rows::RowLabel(panel, "Level", row, LEVEL_ICON, NC_("grown-ups row", "Level"));
     engine::SceneObject& value = rows::RowElement(panel, "LevelValue", rows::CONTROL_X, row, LEVEL_SIZE);
     engine::Text& text = ui::AddText(value, "", LEVEL_FONT, palette::INK);
     engine::SettingsStore& settings = panel.App().Settings();
@@ -140,8 +149,9 @@ void LevelRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
 /// ResetProgress, which asks first (ForgetQuestion).
 void ResetRow(engine::SceneObject& panel) {
     const int row = RowOf(GrownUpsRow::Reset);
-    rows::RowLabel(panel, "Reset", row, RESET_ICON, "Start again");
-    WordButton(panel, "ResetProgress", {0, 1}, {rows::CONTROL_X, rows::RowY(row)}, RESET_SIZE, "Forget this zoo",
+    // TRANSLATORS: the row that wipes the child's progress, and its button.
+    rows::RowLabel(panel, "Reset", row, RESET_ICON, N_("Start again"));
+    WordButton(panel, "ResetProgress", {0, 1}, {rows::CONTROL_X, rows::RowY(row)}, RESET_SIZE, N_("Forget this zoo"),
                BUTTON_FONT, palette::WHITE, [page = engine::Ref<engine::SceneObject>(&panel)] {
                    if (engine::SceneObject* question = page ? page->FindChild(RESET_CONFIRM) : nullptr)
                        question->SetActive(true);
@@ -162,9 +172,11 @@ void ForgetQuestion(engine::SceneObject& panel, GrownUpsMenu& menu) {
         if (asking) asking->SetActive(false);
     };
     engine::SettingsStore& settings = panel.App().Settings();
-    WordButton(box, "ResetKeep", {0.5f, 0.5f}, KEEP_CENTRE, ANSWER_SIZE, "Keep it", BUTTON_FONT, palette::GRASS, close);
-    WordButton(box, "ResetForget", {0.5f, 0.5f}, FORGET_CENTRE, ANSWER_SIZE, "Forget", BUTTON_FONT, palette::WHITE,
-               [&settings, close, self = engine::Ref<GrownUpsMenu>(&menu)] {
+    // TRANSLATORS: the two answers to the question whether to forget the child's zoo.
+    WordButton(box, "ResetKeep", {0.5f, 0.5f}, KEEP_CENTRE, ANSWER_SIZE, NC_("button", "Keep it"), BUTTON_FONT,
+               palette::GRASS, close);
+    WordButton(box, "ResetForget", {0.5f, 0.5f}, FORGET_CENTRE, ANSWER_SIZE, NC_("button", "Forget"), BUTTON_FONT,
+               palette::WHITE, [&settings, close, self = engine::Ref<GrownUpsMenu>(&menu)] {
                    ForgetProgress(settings);
                    close();
                    if (self) self->onShown.Invoke();  // every row shows what is stored now
@@ -176,8 +188,10 @@ void ForgetQuestion(engine::SceneObject& panel, GrownUpsMenu& menu) {
 /// One-switch play and its pace (OneSwitch): off, or a step every 1 to 4 s.
 void OneSwitchRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
     engine::Dropdown& list =
-        rows::ListRow(panel, "OneSwitch", RowOf(GrownUpsRow::OneSwitch), ONE_SWITCH_ICON, "One switch");
-    list.options = {"Off", "1 s", "1.5 s", "2 s", "3 s", "4 s"};
+        // TRANSLATORS: play with one big button: the focus steps by itself and one press picks. The
+        // choices are off, or how long each step waits, in seconds.
+        rows::ListRow(panel, "OneSwitch", RowOf(GrownUpsRow::OneSwitch), ONE_SWITCH_ICON, N_("One switch"));
+    list.options = {N_("Off"), N_("1 s"), N_("1.5 s"), N_("2 s"), N_("3 s"), N_("4 s")};
     static_assert(std::size(ONE_SWITCH_CHOICES) == 6, "one caption per pace");
     engine::Application& app = panel.App();
     list.onValueChanged.AddListener([&app](int chosen) {
@@ -197,7 +211,7 @@ void OneSwitchRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
 
 GrownUpsMenu& BuildGrownUpsPopup(engine::SceneObject& canvas) {
     engine::World::Batch batch(canvas.GetWorld());  // the menu is created once its rows are set
-    const rows::Frame frame = rows::PopupFrame(canvas, "GrownUps", "Grown-ups");
+    const rows::Frame frame = rows::PopupFrame(canvas, "GrownUps", N_("Grown-ups"));
     auto& menu = frame.root->AddComponent<GrownUpsMenu>();
     LockRow(*frame.panel, menu);
     GraphicsRow(*frame.panel, menu);

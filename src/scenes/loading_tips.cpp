@@ -1,6 +1,7 @@
 #include "scenes/loading_tips.h"
 
 #include "minigames/minigame_catalog.h"
+#include "platform/locale/text_marker.h"
 
 namespace game {
 
@@ -8,11 +9,13 @@ namespace {
 
 // The general tips, around the minigames' own; a new one is a line here. Short enough for two
 // lines of the tip field.
+// TRANSLATORS: a tip on the loading screen, for parents; two lines at most.
 constexpr const char* TIPS_BEFORE_MINIGAMES[] = {
-    "Every little game first shows what to do. Tap anywhere to start at once!",
+    N_("Every little game first shows what to do. Tap anywhere to start at once!"),
 };
+// TRANSLATORS: a tip on the loading screen, for parents; two lines at most.
 constexpr const char* TIPS_AFTER_MINIGAMES[] = {
-    "Grown-ups: every finished round opens one more animal to play on its own.",
+    N_("Grown-ups: every finished round opens one more animal to play on its own."),
 };
 
 }  // namespace

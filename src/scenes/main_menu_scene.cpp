@@ -19,6 +19,7 @@
 #include "platform/core/bind_ref.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/locale/text_marker.h"
 #include "platform/render/camera.h"
 #include "platform/render/pictures/sprite_library.h"
 #include "platform/ui/image.h"
@@ -74,7 +75,7 @@ MainMenu& BuildMainMenu(engine::SceneObject& canvas, engine::Ref<MenuManager> ma
 
     engine::SceneObject& board = ui::At(root, "TitleBoard", TITLE_BOARD_CENTRE, TITLE_BOARD_SIZE);
     ui::AddImage(board, sprites.Get("mainmenu/title_board")).raycastTarget = false;
-    ui::AddText(ui::Element(board, "Title", {0.5f, 0.5f}, TITLE_OFFSET, TITLE_SIZE), "Zoo Rescue", TITLE_FONT,
+    ui::AddText(ui::Element(board, "Title", {0.5f, 0.5f}, TITLE_OFFSET, TITLE_SIZE), N_("Zoo Rescue"), TITLE_FONT,
                 palette::INK);
 
     engine::Ref<MainMenu> self(&menu);

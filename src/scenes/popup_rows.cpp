@@ -79,7 +79,7 @@ engine::Toggle& SwitchToggle(engine::SceneObject& holder, const std::string& nam
 
 }  // namespace
 
-Frame PopupFrame(engine::SceneObject& canvas, const std::string& name, const char* heading) {
+Frame PopupFrame(engine::SceneObject& canvas, const std::string& name, const engine::Phrase& heading) {
     engine::SceneObject& root = ui::Fill(canvas, name);
     ui::AddGroup(root, 1, true);
     engine::SceneObject& openPos = ui::At(root, "OpenPos", OPEN_AT, ANCHOR_SIZE);
@@ -112,7 +112,8 @@ engine::SceneObject& RowElement(engine::SceneObject& panel, const std::string& n
     return ui::Element(panel, name, {0, 1}, {x, RowY(row)}, size);
 }
 
-void RowLabel(engine::SceneObject& panel, const std::string& name, int row, const char* icon, const char* text) {
+void RowLabel(engine::SceneObject& panel, const std::string& name, int row, const char* icon,
+              const engine::Phrase& text) {
     engine::SceneObject& picture = RowElement(panel, name + "Icon", ICON_X, row, {ICON_SIZE, ICON_SIZE});
     ui::AddImage(picture, Picture(panel, icon)).raycastTarget = false;
     engine::SceneObject& label = RowElement(panel, name + "Label", LABEL_X, row, LABEL_SIZE);
@@ -130,7 +131,8 @@ Switch OnOffSwitch(engine::SceneObject& panel, int row, const SwitchLook& look) 
     return {&group, &on, &off};
 }
 
-engine::Dropdown& ListRow(engine::SceneObject& panel, const char* name, int row, const char* icon, const char* label) {
+engine::Dropdown& ListRow(engine::SceneObject& panel, const char* name, int row, const char* icon,
+                          const engine::Phrase& label) {
     RowLabel(panel, name, row, icon, label);
     engine::SceneObject& o = RowElement(panel, name, CONTROL_X, row, WIDE_CONTROL_SIZE);
     engine::Image& image = ui::AddImage(o, Picture(o, DROPDOWN_SPRITE));

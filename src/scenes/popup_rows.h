@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/math.h"
+#include "platform/locale/phrase.h"
 
 namespace engine {
 class Dropdown;
@@ -41,7 +42,7 @@ struct Frame {
     engine::SceneObject* openPos;
     engine::SceneObject* closePos;
 };
-Frame PopupFrame(engine::SceneObject& canvas, const std::string& name, const char* heading);
+Frame PopupFrame(engine::SceneObject& canvas, const std::string& name, const engine::Phrase& heading);
 /// Places `menu`'s panel and anchors from `frame`, and adds the back button (BackButton) that
 /// closes it through its manager.
 void FinishPopup(const Frame& frame, PopupMenuBase& menu);
@@ -52,12 +53,13 @@ float RowY(int row);
 engine::SceneObject& RowElement(engine::SceneObject& panel, const std::string& name, float x, int row,
                                 engine::Vec2 size);
 /// A row's picture (<name>Icon) and its word (<name>Label).
-void RowLabel(engine::SceneObject& panel, const std::string& name, int row, const char* icon, const char* text);
+void RowLabel(engine::SceneObject& panel, const std::string& name, int row, const char* icon,
+              const engine::Phrase& text);
 
 struct SwitchLook {
     const char* name;  // the toggles are <name>On and <name>Off
     const char* icon;
-    const char* label;
+    engine::Phrase label;
     const char* onSprite;
     const char* offSprite;
     const char* onCaption;
@@ -71,7 +73,8 @@ struct Switch {
 /// A row with an on toggle and an off toggle of which exactly one is chosen.
 Switch OnOffSwitch(engine::SceneObject& panel, int row, const SwitchLook& look);
 /// A row with a list (`name`) to pick one of, captioned with the chosen item.
-engine::Dropdown& ListRow(engine::SceneObject& panel, const char* name, int row, const char* icon, const char* label);
+engine::Dropdown& ListRow(engine::SceneObject& panel, const char* name, int row, const char* icon,
+                          const engine::Phrase& label);
 
 }  // namespace rows
 }  // namespace game

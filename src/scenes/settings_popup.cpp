@@ -65,7 +65,7 @@ constexpr float GROWN_UPS_MARGIN = 16;  // the label's room from the button's ri
 engine::Sprite Picture(engine::SceneObject& o, const char* name) { return o.App().GetGraphics().Sprites().Get(name); }
 
 engine::Slider& VolumeSlider(engine::SceneObject& panel, const char* name, int row, const char* icon,
-                             const char* label) {
+                             const engine::Phrase& label) {
     RowLabel(panel, name, row, icon, label);
     engine::SceneObject& o = RowElement(panel, name, CONTROL_X, row, WIDE_CONTROL_SIZE);
     ui::AddImage(o, {}, {0, 0, 0, 0});  // the whole strip takes the finger, not only the thin track
@@ -107,18 +107,22 @@ engine::Ref<T> RefTo(T* target) {
 
 SettingsMenu& BuildSettingsPopup(engine::SceneObject& canvas) {
     engine::World::Batch batch(canvas.GetWorld());  // the menu is created once its controls are set
+    // TRANSLATORS: the settings popup's heading and its rows' words, each beside a picture; one
+    // short word or two each.
     const Frame frame = PopupFrame(canvas, "SettingsMenu", N_("Settings"));
     engine::SceneObject& panel = *frame.panel;
 
     engine::Slider& master = VolumeSlider(panel, "MasterVolume", 0, MASTER_ICON, N_("Volume"));
     engine::Slider& music = VolumeSlider(panel, "MusicVolume", 1, MUSIC_ICON, N_("Music"));
     engine::Slider& sound = VolumeSlider(panel, "SoundVolume", 2, SOUNDS_ICON, N_("Sounds"));
-    const Switch audio =
-        OnOffSwitch(panel, 3, {"Sound", SOUND_SWITCH_ICON, N_("Sound"), SOUND_ON_SPRITE, SOUND_OFF_SPRITE, "", ""});
+    const Switch audio = OnOffSwitch(
+        panel, 3, {"Sound", SOUND_SWITCH_ICON, NC_("setting", "Sound"), SOUND_ON_SPRITE, SOUND_OFF_SPRITE, "", ""});
     const Switch fullscreen = OnOffSwitch(panel, 4,
                                           {"Fullscreen", FULLSCREEN_ICON, N_("Full screen"), FULLSCREEN_ON_SPRITE,
                                            FULLSCREEN_OFF_SPRITE, FULLSCREEN_ON_CAPTION, FULLSCREEN_OFF_CAPTION});
-    const Switch calm = OnOffSwitch(panel, 5, {"Calm", CALM_ICON, N_("Calm"), CALM_ON_SPRITE, CALM_OFF_SPRITE, "", ""});
+    // TRANSLATORS: calm play: slower, softer motion and sound, for children who need it.
+    const Switch calm =
+        OnOffSwitch(panel, 5, {"Calm", CALM_ICON, NC_("setting", "Calm"), CALM_ON_SPRITE, CALM_OFF_SPRITE, "", ""});
     // In a browser the page sizes the canvas: there is no size to pick.
     engine::Dropdown* resolution = engine::Screen::CanChooseSize()
                                        ? &ListRow(panel, "Resolution", 6, RESOLUTION_ICON, N_("Screen size"))

@@ -12,6 +12,7 @@
 #include "platform/core/bind_ref.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/locale/text_marker.h"
 #include "platform/render/graphics.h"
 #include "platform/render/pictures/sprite_library.h"
 #include "platform/ui/button.h"
@@ -36,15 +37,17 @@ struct TabPage {
     const char* text = "";
 };
 
+// TRANSLATORS: the about pages in the main menu, each a title and a few short lines; read by
+// parents and older children.
 constexpr TabPage CREDITS_PAGES[] = {
     {.picture = "logo/lion_0_9",
-     .title = "Zoo Rescue",
-     .text = "A little game about looking after a zoo,\nfor children and their families."},
-    {.title = "Who made it",
-     .text = "Made by the Zoo Rescue team.\n\nPictures, music and sounds\nwere made for this game."},
-    {.title = "Thank you!",
-     .text =
-         "Text in Andika, a font by SIL International,\nunder the SIL Open Font License.\n\nThank you for playing!"},
+     .title = N_("Zoo Rescue"),
+     .text = N_("A little game about looking after a zoo,\nfor children and their families.")},
+    {.title = N_("Who made it"),
+     .text = N_("Made by the Zoo Rescue team.\n\nPictures, music and sounds\nwere made for this game.")},
+    {.title = N_("Thank you!"),
+     .text = N_(
+         "Text in Andika, a font by SIL International,\nunder the SIL Open Font License.\n\nThank you for playing!")},
 };
 
 // Layout of the 1920 x 1080 reference screen (y up); the panel's parts from its edges.

@@ -18,6 +18,7 @@
 #include "platform/core/bind_ref.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/locale/text_marker.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/pictures/sprite_library.h"
@@ -70,12 +71,13 @@ constexpr Vec2 DEVELOPER_BUTTON_SIZE{240, 80};
 constexpr Vec2 DEVELOPER_FIRST_BUTTON{150, 800};  // under the credits button, clear of the launchers
 constexpr float DEVELOPER_BUTTON_SPACING = 100;
 
+// TRANSLATORS: the credits shown when the zoo is restored, over the whole screen.
 constexpr const char* CREDITS_TEXT =
-    "A little game about looking after a zoo.\n\n"
-    "Made by the Zoo Rescue team.\n"
-    "Pictures, music and sounds were made for this game.\n"
-    "Text in Andika, a font by SIL International.\n\n"
-    "Thank you for playing!";
+    N_("A little game about looking after a zoo.\n\n"
+       "Made by the Zoo Rescue team.\n"
+       "Pictures, music and sounds were made for this game.\n"
+       "Text in Andika, a font by SIL International.\n\n"
+       "Thank you for playing!");
 
 engine::SpriteLibrary& Sprites(engine::World& world) { return world.App().GetGraphics().Sprites(); }
 
@@ -157,7 +159,7 @@ engine::UiGroup& BuildMenu(engine::SceneObject& canvas, GameMenu& menu, Player& 
     engine::UiGroup& group = ui::AddGroup(root, 1, true);
     engine::SceneObject& grounds = BuildZooGrounds(root);
     engine::SceneObject& title = ui::At(root, "Title", TITLE_CENTRE, TITLE_SIZE);
-    ui::AddText(title, "Zoo Rescue", 96, palette::INK);
+    ui::AddText(title, N_("Zoo Rescue"), 96, palette::INK);
 
     engine::Ref<GameMenu> m(&menu);
     engine::SceneObject& play = ui::At(root, "PlayButton", PLAY_CENTRE, {PLAY_SIZE, PLAY_SIZE});
@@ -199,7 +201,7 @@ engine::UiGroup& BuildCredits(engine::SceneObject& canvas, GameMenu& menu) {
     engine::SceneObject& panel = ui::At(root, "Panel", {960, 540}, CREDITS_PANEL_SIZE);
     ui::AddImage(panel, sprites.Get("ui/panel"));
     engine::SceneObject& heading = ui::Element(panel, "Heading", {0.5f, 1}, {0, -110}, {1100, 110});
-    ui::AddText(heading, "Zoo Rescue", 80, palette::LEAF);
+    ui::AddText(heading, N_("Zoo Rescue"), 80, palette::LEAF);
     engine::SceneObject& body = ui::Element(panel, "Body", {0.5f, 0.5f}, {0, -40}, {1100, 480});
     ui::AddText(body, CREDITS_TEXT, 40, palette::INK);
     engine::Ref<GameMenu> m(&menu);
@@ -233,7 +235,8 @@ DialogPlayer& BuildStory(engine::SceneObject& canvas, GameMenu& menu) {
     // On a dark pill, so the hint reads over the grey sky of the intro and the white clouds of the end.
     engine::SceneObject& skip = ui::Element(root, "SkipHint", {1, 1}, SKIP_HINT_CENTRE, SKIP_HINT_SIZE);
     ui::AddImage(skip, sprites.Get("ui/hint_pill")).raycastTarget = false;
-    ui::AddText(ui::Fill(skip, "Text"), "tap to skip", 32, palette::WHITE);
+    // TRANSLATORS: a small hint in the corner while the story plays; a tap skips it.
+    ui::AddText(ui::Fill(skip, "Text"), N_("tap to skip"), 32, palette::WHITE);
     auto& dialog = root.AddComponent<DialogPlayer>();
     dialog.text = engine::Ref<engine::Text>(&text);
     dialog.menu = engine::Ref<GameMenu>(&menu);
@@ -259,7 +262,7 @@ engine::UiGroup& BuildLogo(engine::SceneObject& canvas, GameMenu& menu) {
     menu.logoAnim = engine::Ref<ImageAnimator>(&animator);
     ui::AddImage(ui::At(root, "Ribbon", LOGO_RIBBON_CENTRE, LOGO_RIBBON_SIZE), sprites.Get("logo/ribbon"));
     engine::SceneObject& title = ui::At(root, "LogoTitle", LOGO_TITLE_CENTRE, LOGO_TITLE_SIZE);
-    ui::AddText(title, "Zoo Rescue", 120, palette::INK);
+    ui::AddText(title, N_("Zoo Rescue"), 120, palette::INK);
     return group;
 }
 

@@ -23,6 +23,7 @@
 #include "flow/base_base_minigame.h"
 #include "minigames/bird/bird_minigame_difficulty.h"
 #include "platform/core/handle.h"
+#include "platform/locale/text_marker.h"
 #include "platform/render/pictures/sprite.h"
 #include "platform/tween/tween_system.h"
 
@@ -42,8 +43,9 @@ class SpriteRendererAnimator2;
 
 class SimonsSayMinigame : public BaseBaseMinigame {
 public:
-    static constexpr const char* LISTEN_TEXT = "Listen and memorize bird sounds";
-    static constexpr const char* REPEAT_TEXT = "Repeat bird sounds";
+    // TRANSLATORS: the banner over the bird while it sings its notes, then while the child plays them back.
+    static constexpr const char* LISTEN_TEXT = N_("Listen and memorize bird sounds");
+    static constexpr const char* REPEAT_TEXT = N_("Repeat bird sounds");
     /// Most note buttons: a press id must fit a signed byte.
     static constexpr size_t MAX_NOTES = 127;
     /// From a listening phase's start to its first note.

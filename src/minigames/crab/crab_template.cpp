@@ -12,6 +12,7 @@
 #include "platform/app/application.h"
 #include "platform/core/bind_ref.h"
 #include "platform/core/scene_object.h"
+#include "platform/locale/text_marker.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/pictures/sprite_library.h"
@@ -137,8 +138,10 @@ void BuildControls(SceneObject& controls, SceneObject& canvas, CrabMinigame& gam
                      "crab/button_down_pressed", engine::BindRef(ref, &CrabMinigame::GoDown))
         .AddComponent<engine::KeyShortcut>()
         .key = engine::Key::Down;
-    game.winText = engine::Ref<engine::Text>(&BuildResultText(canvas, "WinText", "Hooray!", palette::LEAF));
-    game.LoseText = engine::Ref<engine::Text>(&BuildResultText(canvas, "LoseText", "Oops!", palette::LILAC));
+    // TRANSLATORS: the big word over the crab when a child wins its run, and when a rock catches it
+    // (gentle: the child simply tries again).
+    game.winText = engine::Ref<engine::Text>(&BuildResultText(canvas, "WinText", N_("Hooray!"), palette::LEAF));
+    game.LoseText = engine::Ref<engine::Text>(&BuildResultText(canvas, "LoseText", N_("Oops!"), palette::LILAC));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/locale/phrase.h"
 #include "platform/locale/translation_catalog.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ public:
     std::string_view Translate(std::string_view english, std::string_view context = {}) const {
         return catalog.Translate(english, context);
     }
+    /// What the player reads for `phrase`: translated, its placeholders filled in after.
+    std::string Say(const Phrase& phrase) const { return phrase.In(catalog); }
 
 private:
     std::filesystem::path folder;

@@ -57,9 +57,9 @@ bool Dropdown::IsOpen() const { return static_cast<bool>(list); }
 void Dropdown::SetValue(int v) { Set(v, true); }
 void Dropdown::SetValueWithoutNotify(int v) { Set(v, false); }
 
-void Dropdown::ShowUnlisted(const std::string& caption) {
+void Dropdown::ShowUnlisted(Phrase caption) {
     value = -1;
-    unlistedCaption = caption;
+    unlistedCaption = std::move(caption);
     RefreshShownValue();
 }
 
@@ -75,9 +75,18 @@ void Dropdown::RefreshShownValue() {
     Text* caption = captionText.Get();
     if (!caption) return;
     if (value < 0)
-        caption->text = unlistedCaption;
+        caption->Say(unlistedCaption);
+    else if (value < static_cast<int>(options.size()))
+        ShowOption(*caption, static_cast<size_t>(value));
     else
-        caption->text = value < static_cast<int>(options.size()) ? options[value] : "";
+        caption->text.clear();
+}
+
+void Dropdown::ShowOption(Text& field, size_t index) const {
+    if (index < optionPhrases.size())
+        field.Say(optionPhrases[index]);
+    else
+        field.text = options[index];
 }
 
 void Dropdown::OnPointerClick(const PointerEvent&) {
@@ -168,7 +177,7 @@ void Dropdown::AddItem(SceneObject& panel, size_t index, Rect at) {
     SceneObject& label = item.CreateChild("Label");
     label.AddComponent<RectTransform>().Stretch(16, 0, 16, 0);
     auto& text = label.AddComponent<Text>();
-    text.text = options[index];
+    ShowOption(text, index);
     text.fontSize = fontSize;
     text.color = textColor;
 }

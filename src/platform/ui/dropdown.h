@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/event.h"
+#include "platform/locale/phrase.h"
 #include "platform/render/pictures/sprite.h"
 #include "platform/ui/selectable.h"
 
@@ -18,6 +19,9 @@ class Text;
 class Dropdown : public Selectable, public PointerClickHandler {
 public:
     std::vector<std::string> options;
+    /// How each option reads to the player where that is more than its English text (placeholders,
+    /// a context): option i shows `optionPhrases[i]` while there is one. Empty: the options' texts.
+    std::vector<Phrase> optionPhrases;
     /// Shows the chosen option's text.
     Ref<Text> captionText;
     Event<int> onValueChanged;
@@ -45,7 +49,7 @@ public:
     void SetValueWithoutNotify(int v);
     /// Shows `caption` with no option chosen (the present state is none of the options), without
     /// notifying; picking any option afterwards counts as a change.
-    void ShowUnlisted(const std::string& caption);
+    void ShowUnlisted(Phrase caption);
     /// Writes the chosen option into the caption.
     void RefreshShownValue();
 
@@ -62,9 +66,10 @@ protected:
 private:
     void Set(int v, bool notify);
     void AddItem(SceneObject& panel, size_t index, Rect at);
+    void ShowOption(Text& field, size_t index) const;
     Ref<SceneObject> list;
     int value = 0;
-    std::string unlistedCaption;
+    Phrase unlistedCaption;
 };
 
 }  // namespace engine

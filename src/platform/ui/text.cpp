@@ -23,7 +23,19 @@ void Text::ReleaseTexture() {
     textureDevice = nullptr;
 }
 
-std::string_view Text::Shown() const { return App().GetTranslations().Translate(text); }
+void Text::Say(Phrase shown) {
+    text = shown.English();
+    phraseEnglish = text;
+    phrase = std::move(shown);
+}
+
+std::string_view Text::Shown() const {
+    const Translations& translations = App().GetTranslations();
+    if (phrase.Empty() || text != phraseEnglish) return translations.Translate(text);
+    if (translations.Language() == Translations::ENGLISH) return text;
+    said = translations.Say(phrase);
+    return said;
+}
 
 TextFitRequest Text::FitRequest(Rect local, float scale) const {
     return {std::max(1, static_cast<int>(std::lround(fontSize * scale))),

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/locale/phrase.h"
 #include "platform/render/pictures/text_fit.h"
 #include "platform/render/pictures/text_rasterizer.h"
 #include "platform/ui/graphic.h"
@@ -40,6 +41,11 @@ public:
     /// reference pixel (Viewport::scale); fits is false for a text that does not fit even shrunk.
     TextFit Fit(TextRasterizer& rasterizer, float scale) const;
 
+    /// Shows `phrase` (a text in a context, a counter, a text with placeholders): `text` becomes
+    /// its English, and what is drawn its translation with the values filled in. Setting `text`
+    /// itself afterwards shows that text instead.
+    void Say(Phrase phrase);
+
     /// What the player reads: the translation of `text`.
     std::optional<std::string> InspectText() const override { return std::string(Shown()); }
     void DrawUi(DrawContext& context, const RectTransform& rect, float groupAlpha) override;
@@ -55,6 +61,10 @@ private:
     /// How the shown text fits now, fitted again only when the text, the field or the screen's
     /// scale changed (not while a tween scales the field, which scales text and field alike).
     const TextFit& FittedFor(TextRasterizer& rasterizer, Rect local, float viewportScale);
+
+    Phrase phrase;  ///< what `text` says, while `text` is still `phraseEnglish`
+    std::string phraseEnglish;
+    mutable std::string said;  ///< the phrase in the current language, as last drawn
 
     struct RenderedKey {
         std::string text;

@@ -7,6 +7,7 @@
 #include "platform/app/application.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/locale/phrase.h"
 #include "platform/locale/translations.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -54,6 +55,23 @@ TEST_F(TranslationsTest, TextShowsTheTranslationAndKeepsItsEnglish) {
 
     Use("en");
     EXPECT_EQ(text.InspectText(), MARKED) << "a switch back shows at once";
+}
+
+TEST_F(TranslationsTest, PhraseIsTranslatedBeforeItsValuesGoIn) {
+    // The grown-ups' question is marked with its numbers as placeholders.
+    Text& question = MakeText("");
+    question.Say(Phrase("Grown-ups: what is %1$d \u00D7 %2$d?").With(7).With(4));
+    EXPECT_EQ(question.text, "Grown-ups: what is 7 \u00D7 4?") << "the field holds the English, filled in";
+    EXPECT_EQ(question.InspectText(), question.text);
+
+    Use(PSEUDO);
+    const std::string shown = question.InspectText().value_or("");
+    EXPECT_NE(shown.find("Gr\u00F6w\u00F1"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("7 \u00D7 4"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find('%'), std::string::npos) << shown;
+
+    question.text = "Not a marked text";
+    EXPECT_EQ(question.InspectText(), "Not a marked text") << "a text set afterwards replaces the phrase";
 }
 
 TEST_F(TranslationsTest, ShipsEnglishFirstAndTheBuiltCatalogs) {
