@@ -33,7 +33,8 @@ std::string_view Text::Shown() const {
     const Translations& translations = App().GetTranslations();
     if (phrase.Empty() || text != phraseEnglish) return translations.Translate(text);
     if (translations.Language() == Translations::ENGLISH) return text;
-    said = translations.Say(phrase);
+    // Kept unless it changed: a view handed out earlier in this frame must stay valid.
+    if (std::string now = translations.Say(phrase); now != said) said = std::move(now);
     return said;
 }
 

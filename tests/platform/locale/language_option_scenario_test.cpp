@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -27,6 +28,19 @@ TEST(LanguageOptionScenario, OnlyAShippedLanguageIsTaken) {
     std::ifstream device(profile.path / "device.json");
     const std::string stored((std::istreambuf_iterator<char>(device)), std::istreambuf_iterator<char>());
     EXPECT_EQ(stored.find("\"Language\""), std::string::npos) << "--lang is for one run: " << stored;
+}
+
+TEST(LanguageOptionScenario, TextsWithValuesAreDrawnTranslatedAndFilledIn) {
+    // The settings' screen size reads "1280 X 720 (60 Hz)" through its placeholders; drawn (the screenshot)
+    // and inspected (the tree) in the pseudo-language, both passes of a frame read the same text.
+    TempDir profile("lang-phrase");
+    const std::string shot = (profile.path / "settings.png").string();
+    const RunResult run =
+        RunGame("--headless --size 1280x720 --profile " + profile.path.string() + " --lang pseudo --script -",
+                "wait 1\nclick **/SettingsButton\nwait 1\nscreenshot " + shot + "\ntree\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_NE(run.out.find("\"[1280 X 720"), std::string::npos) << run.out;
 }
 
 }  // namespace
