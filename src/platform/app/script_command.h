@@ -39,7 +39,7 @@ struct ScriptCommand {
     long frames = 0;         ///< frames
     Vec2 point;              ///< move X Y; drag's DX DY
     Key key = Key::Other;
-    bool fromPad = false;  ///< a gamepad button (pad BUTTON), given as the key it stands for
+    bool fromPad = false;     ///< a gamepad button (pad BUTTON), given as the key it stands for
     std::vector<Vec2> sizes;  ///< fit: the window sizes (width, height) to check the texts at
 };
 
