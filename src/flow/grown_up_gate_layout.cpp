@@ -50,7 +50,7 @@ constexpr float OK_FONT = 76;
 engine::Sprite Picture(engine::SceneObject& o, const char* name) { return o.App().GetGraphics().Sprites().Get(name); }
 
 /// A key centred `column` pitches from the panel's middle (negative: to the left), at height `y`.
-void Key(engine::SceneObject& panel, const std::string& name, const std::string& label, float column, float y,
+void Key(engine::SceneObject& panel, const std::string& name, const engine::Phrase& label, float column, float y,
          engine::Color face, float font, std::function<void()> onClick) {
     engine::SceneObject& key = ui::Element(panel, name, {0.5f, 1}, {KEY_PITCH * column, y}, {KEY_SIZE, KEY_SIZE});
     AddClickButton(key, ui::AddImage(key, Picture(key, "ui/panel"), face), std::move(onClick));
@@ -71,7 +71,8 @@ void Keypad(engine::SceneObject& panel, engine::Ref<GrownUpGate> gate) {
     Key(panel, "KeyErase", "\u2190", -DIGITS_PER_ROW / 2, ANSWER_ROW_Y, palette::CREAM, KEY_FONT, [gate] {
         if (gate) gate->Erase();
     });
-    Key(panel, "KeyOk", "OK", DIGITS_PER_ROW / 2, ANSWER_ROW_Y, palette::GRASS, OK_FONT, [gate] {
+    // TRANSLATORS: the key that answers the grown-ups' question; a short word on a square key.
+    Key(panel, "KeyOk", NC_("keypad", "OK"), DIGITS_PER_ROW / 2, ANSWER_ROW_Y, palette::GRASS, OK_FONT, [gate] {
         if (gate) gate->Submit();
     });
 }
