@@ -30,8 +30,10 @@ MinigameCatalogRow TurtleFlipperRow() {
 HelpCard TurtleFlipperHelpCard() {
     // TRANSLATORS: the help card before the game: one word in capitals, as a parent says it to a
     // child, then one short line.
-    return {"minigame/gesture_flip_0", N_("TAP!"), N_("Tap when the arrow points up"), "\u2190 \u2192  Enter",
-            "\u2190 \u2192  A"};
+    return {"minigame/gesture_flip_0", N_("TAP!"), N_("Tap when the arrow points up"),
+            // TRANSLATORS: the keys that play it, shown on the help card: keep the arrows; Enter is the key
+            // as keyboards in your language name it.
+            N_("\u2190 \u2192  Enter"), "\u2190 \u2192  A"};
 }
 
 }  // namespace game
