@@ -2,6 +2,7 @@
 
 #include "platform/app/application.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/clip_library.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
@@ -24,7 +25,7 @@ void ZooAsleepScreen::Show(bool asleep) {
         App().GetLog().Info("The zoo is asleep");
         audio.BeginMusicSilence();
         if (engine::RectTransform* t = screen.Get())
-            song = audio.PlayLoop(lullaby, t->Owner(), LULLABY_VOLUME, 1, AudioManager::AudioChannel::Sound);
+            song = audio.PlayLoop(App().Clips().Get(lullaby), t->Owner(), LULLABY_VOLUME, 1, AudioManager::AudioChannel::Sound);
     } else {
         App().GetLog().Info("The zoo is awake");
         audio.EndMusicSilence();

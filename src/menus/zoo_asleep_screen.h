@@ -4,11 +4,12 @@
 // place of the music. It goes when a grown-up wakes the zoo through the gate, or on the next day.
 // The component sits on an object that stays active; the screen is its own object, shown only
 // while the zoo sleeps, so automation finds ZooAsleep only then.
+#include <string>
+
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
 namespace engine {
-struct AudioClip;
 class AudioSource;
 class SceneObject;
 class RectTransform;
@@ -22,7 +23,9 @@ public:
 
     /// The night picture (ZooAsleep), inactive while the zoo is awake.
     engine::Ref<engine::RectTransform> screen;
-    const engine::AudioClip* lullaby = nullptr;
+    /// The lullaby's clip, fetched as the zoo falls asleep: most runs never see it, so the menu is
+    /// not held up making it.
+    std::string lullaby;
 
 protected:
     void Update() override;

@@ -52,7 +52,7 @@ void BuildZooAsleep(engine::World& world) {
     engine::SceneObject& canvas = ui::Canvas(world, "SleepCanvas", IN_FRONT_OF_THE_GAME);
     canvas.AddComponent<PlayTimeMeter>();
     auto& sleep = canvas.AddComponent<ZooAsleepScreen>();
-    sleep.lullaby = world.App().Clips().Get("Lullaby");
+    sleep.lullaby = "Lullaby";
 
     engine::SceneObject& root = ui::Fill(canvas, "ZooAsleep");
     ui::AddGroup(root, 1, true);  // takes every press: nothing under the night is played

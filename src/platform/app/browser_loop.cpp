@@ -115,10 +115,12 @@ struct BrowserLoop {
     }
 };
 
-/// Background work still to do: queued jobs, and the pictures waiting to be rasterised one after
-/// another behind the one being made (which the jobs count as one).
+/// Work the screen waits for: queued jobs, and the pictures waiting to be rasterised one after
+/// another behind the one being made (which the jobs count as one). Work made ahead of need (the
+/// sounds) goes on behind a shown menu.
 int PendingWork(Application& app) {
-    return static_cast<int>(app.Jobs().Pending()) + app.GetGraphics().Sprites().Pending();
+    const JobSystem& jobs = app.Jobs();
+    return static_cast<int>(jobs.Pending() - jobs.PendingInBackground()) + app.GetGraphics().Sprites().Pending();
 }
 
 /// The page's loop comes at the display's rate; a frame-rate cap (light graphics) skips its calls

@@ -28,7 +28,7 @@ const AudioClip* ClipLibrary::Get(const std::string& name) {
     }
     Entry& e = it->second;
     if (e.clip) return e.clip.get();
-    if (e.inFlight) jobs.WaitIdle();  // its completion moves the clip in
+    if (e.inFlight) TakeOver(name, e);
     if (!e.clip && e.recipe) {
         e.clip = std::make_unique<AudioClip>(e.recipe());
         e.clip->name = name;
@@ -37,12 +37,12 @@ const AudioClip* ClipLibrary::Get(const std::string& name) {
 }
 
 void ClipLibrary::PrefetchAll() {
-    for (auto& [name, entry] : entries) StartMaking(name, entry);
+    for (auto& [name, entry] : entries) StartMaking(name, entry, true);
 }
 
 void ClipLibrary::Prefetch(const std::vector<std::string>& names) {
     for (const std::string& name : names)
-        if (auto it = entries.find(name); it != entries.end()) StartMaking(name, it->second);
+        if (auto it = entries.find(name); it != entries.end()) StartMaking(name, it->second, false);
 }
 
 bool ClipLibrary::IsReady(const std::string& name) const {
@@ -50,21 +50,37 @@ bool ClipLibrary::IsReady(const std::string& name) const {
     return it == entries.end() || it->second.clip || !it->second.recipe;
 }
 
-void ClipLibrary::StartMaking(const std::string& name, Entry& entry) {
+void ClipLibrary::StartMaking(const std::string& name, Entry& entry, bool inBackground) {
     if (entry.clip || entry.inFlight || !entry.recipe) return;
-    auto made = std::make_shared<AudioClip>();
-    entry.inFlight = made;
+    auto making = std::make_shared<Making>();
+    entry.inFlight = making;
     Recipe recipe = entry.recipe;
     const std::string clipName = name;
-    jobs.Submit([made, recipe] { *made = recipe(); },
-                [this, made, clipName] {
-                    Entry& e = entries[clipName];
-                    if (e.inFlight != made) return;
-                    e.inFlight.reset();
-                    if (e.clip) return;
-                    made->name = clipName;
-                    e.clip = std::make_unique<AudioClip>(std::move(*made));
-                });
+    auto work = [making, recipe] {
+        if (making->claimed.exchange(true)) return;
+        making->clip = recipe();
+        making->made = true;
+    };
+    auto done = [this, making, clipName] {
+        Entry& e = entries[clipName];
+        if (e.inFlight != making) return;
+        e.inFlight.reset();
+        if (e.clip) return;
+        making->clip.name = clipName;
+        e.clip = std::make_unique<AudioClip>(std::move(making->clip));
+    };
+    if (inBackground)
+        jobs.SubmitInBackground(std::move(work), std::move(done));
+    else
+        jobs.Submit(std::move(work), std::move(done));
+}
+
+void ClipLibrary::TakeOver(const std::string& name, Entry& entry) {
+    const std::shared_ptr<Making> making = std::move(entry.inFlight);  // its completion now leaves it
+    if (!making->claimed.exchange(true)) return;                       // not started: Get() makes it
+    if (!making->made) jobs.WaitIdle();                                // a worker is making it now
+    entry.clip = std::make_unique<AudioClip>(std::move(making->clip));
+    entry.clip->name = name;
 }
 
 }  // namespace engine

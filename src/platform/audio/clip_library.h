@@ -2,6 +2,9 @@
 // The clips of the run, by name, with stable addresses (voices and sources borrow them). Clips
 // come from recipes (code that synthesises them) or files; a recipe runs the first time its clip
 // is needed, or earlier on a worker thread through Prefetch, so the first frame does not wait.
+// A clip asked for before its prefetch has started is made at once and the prefetch skips it:
+// without worker threads (the browser) waiting for it would run every queued job, pictures too.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <span>
@@ -37,7 +40,8 @@ public:
     const AudioClip* Add(AudioClip clip);
     /// The clip called `name`, made now if needed; nullptr (and one error logged) when unknown.
     const AudioClip* Get(const std::string& name);
-    /// Starts making every registered clip that is not made yet on worker threads.
+    /// Starts making every registered clip that is not made yet on worker threads, behind any
+    /// other work (a scene's pictures and the clips it names go first).
     void PrefetchAll();
     /// Starts making the named clips on worker threads.
     void Prefetch(const std::vector<std::string>& names);
@@ -45,13 +49,21 @@ public:
     bool IsReady(const std::string& name) const;
 
 private:
+    /// A prefetch: whichever of its job and Get() claims it first makes the clip.
+    struct Making {
+        AudioClip clip;
+        std::atomic<bool> claimed{false};
+        std::atomic<bool> made{false};  // the job has written clip
+    };
     struct Entry {
         Recipe recipe;
         std::unique_ptr<AudioClip> clip;
-        std::shared_ptr<AudioClip> inFlight;  // being made on a worker
+        std::shared_ptr<Making> inFlight;  // queued, or being made on a worker
     };
 
-    void StartMaking(const std::string& name, Entry& entry);
+    void StartMaking(const std::string& name, Entry& entry, bool inBackground);
+    /// Get() of a clip in flight: the job's clip once it is made, or the job skipped.
+    void TakeOver(const std::string& name, Entry& entry);
 
     Log& log;
     JobSystem& jobs;

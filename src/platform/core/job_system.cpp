@@ -33,6 +33,7 @@ JobSystem::~JobSystem() {
         std::lock_guard<std::mutex> lock(mutex);
         stopping = true;
         queue.clear();
+        backgroundQueue.clear();
     }
     workAvailable.notify_all();
     for (std::thread& worker : workers) worker.join();
@@ -48,13 +49,26 @@ int JobSystem::DefaultWorkerCount() {
     return std::clamp(cores - 1, 1, 4);
 }
 
-void JobSystem::Submit(Work work, Completion onDone) {
+void JobSystem::Submit(Work work, Completion onDone) { Queue({std::move(work), std::move(onDone), false}); }
+
+void JobSystem::SubmitInBackground(Work work, Completion onDone) { Queue({std::move(work), std::move(onDone), true}); }
+
+void JobSystem::Queue(Job job) {
     pending.fetch_add(1);
+    if (job.inBackground) pendingInBackground.fetch_add(1);
     {
         std::lock_guard<std::mutex> lock(mutex);
-        queue.push_back({std::move(work), std::move(onDone)});
+        (job.inBackground ? backgroundQueue : queue).push_back(std::move(job));
     }
     workAvailable.notify_one();
+}
+
+bool JobSystem::TakeNext(Job& job) {
+    std::deque<Job>& from = queue.empty() ? backgroundQueue : queue;
+    if (from.empty()) return false;
+    job = std::move(from.front());
+    from.pop_front();
+    return true;
 }
 
 std::string JobSystem::RunWork(Work& work) {
@@ -71,17 +85,17 @@ std::string JobSystem::RunWork(Work& work) {
 void JobSystem::WorkerLoop() {
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
-        workAvailable.wait(lock, [this] { return stopping || !queue.empty(); });
+        workAvailable.wait(lock, [this] { return stopping || !queue.empty() || !backgroundQueue.empty(); });
         if (stopping) return;
-        Job job = std::move(queue.front());
-        queue.pop_front();
+        Job job;
+        TakeNext(job);
         ++running;
         lock.unlock();
         std::string failure = RunWork(job.work);
         job.work = nullptr;  // release captures on the worker, not later on the main thread
         lock.lock();
         --running;
-        finished.push_back({std::move(job.onDone), std::move(failure)});
+        finished.push_back({std::move(job.onDone), std::move(failure), job.inBackground});
         jobFinished.notify_all();
     }
 }
@@ -90,13 +104,11 @@ bool JobSystem::RunOneInline() {
     Job job;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        if (queue.empty()) return false;
-        job = std::move(queue.front());
-        queue.pop_front();
+        if (!TakeNext(job)) return false;
     }
     std::string failure = RunWork(job.work);
     std::lock_guard<std::mutex> lock(mutex);
-    finished.push_back({std::move(job.onDone), std::move(failure)});
+    finished.push_back({std::move(job.onDone), std::move(failure), job.inBackground});
     return true;
 }
 
@@ -111,6 +123,7 @@ std::size_t JobSystem::RunCompletions() {
         if (!done.failure.empty()) log.Error("background job failed: " + done.failure);
         if (done.onDone) done.onDone();
         pending.fetch_sub(1);
+        if (done.inBackground) pendingInBackground.fetch_sub(1);
     }
     return ready.size();
 }
@@ -134,9 +147,10 @@ void JobSystem::WaitIdle() {
         }
         RunCompletions();
         std::unique_lock<std::mutex> lock(mutex);
-        if (queue.empty() && running == 0 && finished.empty()) return;
+        if (queue.empty() && backgroundQueue.empty() && running == 0 && finished.empty()) return;
         if (workers.empty()) continue;  // a completion queued more work for us to run
-        jobFinished.wait(lock, [this] { return !finished.empty() || (queue.empty() && running == 0); });
+        jobFinished.wait(
+            lock, [this] { return !finished.empty() || (queue.empty() && backgroundQueue.empty() && running == 0); });
     }
 }
 

@@ -71,6 +71,9 @@ public:
     /// Queues work; onDone (may be empty) runs on the main thread after the work has returned,
     /// during a later Pump() or WaitIdle(). Any thread.
     void Submit(Work work, Completion onDone = {});
+    /// As Submit, for work made ahead of need (the game's sounds): it is taken only when no other
+    /// work waits, so a scene's pictures are not queued behind it. Any thread.
+    void SubmitInBackground(Work work, Completion onDone = {});
     /// Once per frame, main thread: runs the completions of jobs that have finished. Without
     /// worker threads it first runs queued work until budgetSeconds is spent (at least one job, so
     /// loading always advances).
@@ -83,18 +86,26 @@ public:
     bool HasWorkers() const { return !workers.empty(); }
     /// Jobs submitted whose completion has not run yet (for loading progress). Main thread.
     std::size_t Pending() const { return pending.load(); }
+    /// Of those, the jobs submitted in the background. Main thread.
+    std::size_t PendingInBackground() const { return pendingInBackground.load(); }
 
 private:
     struct Job {
         Work work;
         Completion onDone;
+        bool inBackground = false;
     };
     struct Finished {
         Completion onDone;
         std::string failure;  // what the work threw, empty when it returned normally
+        bool inBackground = false;
     };
 
     void WorkerLoop();
+    void Queue(Job job);
+    /// Moves the next job to run into `job`, background work last; false when none waits. Under
+    /// the mutex.
+    bool TakeNext(Job& job);
     static std::string RunWork(Work& work);
     /// Runs completions gathered so far; returns how many ran.
     std::size_t RunCompletions();
@@ -111,10 +122,12 @@ private:
     std::condition_variable workAvailable;  // workers wait here for jobs or shutdown
     std::condition_variable jobFinished;    // WaitIdle waits here
     std::deque<Job> queue;
+    std::deque<Job> backgroundQueue;
     std::vector<Finished> finished;
     int running = 0;
     bool stopping = false;
     std::atomic<std::size_t> pending{0};
+    std::atomic<std::size_t> pendingInBackground{0};
 };
 
 }  // namespace engine

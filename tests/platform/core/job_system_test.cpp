@@ -7,6 +7,7 @@
 #include <chrono>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -119,6 +120,37 @@ TEST(JobSystemNoThreads, PumpRunsAtLeastOneJobAndLeavesTheRestForLaterFrames) {
     jobs.Pump(10.0);  // a generous budget finishes the queue
     EXPECT_EQ(worked, 3);
     EXPECT_EQ(completed, 3);
+}
+
+TEST(JobSystemNoThreads, BackgroundWorkWaitsBehindEveryOtherJobEvenOnesQueuedLater) {
+    QuietLog log;
+    JobSystem jobs(0, log);
+    std::vector<std::string> order;
+    jobs.SubmitInBackground([&] { order.push_back("sound"); });
+    jobs.Submit([&] {
+        order.push_back("picture band");
+        jobs.Submit([&] { order.push_back("next band"); });  // queued by the work: still ahead
+    });
+    EXPECT_EQ(jobs.Pending(), 2u);
+    EXPECT_EQ(jobs.PendingInBackground(), 1u);
+
+    jobs.Pump(0.0);
+    jobs.Pump(0.0);
+    EXPECT_EQ(jobs.PendingInBackground(), 1u) << "the sound has not run while a picture waited";
+    jobs.WaitIdle();
+    EXPECT_EQ(order, (std::vector<std::string>{"picture band", "next band", "sound"}));
+    EXPECT_EQ(jobs.Pending(), 0u);
+    EXPECT_EQ(jobs.PendingInBackground(), 0u);
+}
+
+TEST_P(JobSystemModes, BackgroundWorkRunsAndCompletesLikeAnyOther) {
+    std::atomic<int> worked{0};
+    int completed = 0;
+    for (int i = 0; i < 8; ++i) jobs.SubmitInBackground([&] { ++worked; }, [&] { ++completed; });
+    jobs.WaitIdle();
+    EXPECT_EQ(worked.load(), 8);
+    EXPECT_EQ(completed, 8);
+    EXPECT_EQ(jobs.PendingInBackground(), 0u);
 }
 
 TEST_P(JobSystemModes, TheWorkerExitStepRunsOnceOnEachWorkerAsItEnds) {
