@@ -1,5 +1,6 @@
-// Keys alone through the real binary: on every screen the focus order reaches every control a tap
-// could press, and Enter opens what a tap opens. The ring's rectangle is read from the tree.
+// Keys alone through the real binary: on every screen (the menus and their popups, the grown-up
+// gate and page, the zoo and every minigame) the focus order reaches every control a tap could
+// press, and Enter opens what a tap opens. The ring's rectangle is read from the tree.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,6 +17,8 @@ namespace {
 
 constexpr size_t NOT_FOUND = std::string::npos;
 constexpr int MAX_TABS = 40;
+// A minigame's clock is a slider only to show the time left: nothing presses it.
+const std::string TIMER = "/Canvas/Timer";
 
 /// The focus ring's rectangle in a tree listing ("" while it is not shown).
 std::string RingRect(const std::string& tree) {
@@ -43,30 +46,39 @@ std::map<std::string, std::string> ControlsUnder(const std::string& tree, const 
             rest.find("(not interactable)") != NOT_FOUND)
             continue;
         if (IsLocked(tree, path)) continue;
+        if (path.size() >= TIMER.size() && path.compare(path.size() - TIMER.size(), TIMER.size(), TIMER) == 0) continue;
         found[path] = (*it)[2];
     }
     return found;
 }
 
 /// Tabs around the screen and lists every control under `root` that the ring never surrounded.
+/// The ring is matched against each control where it stands in the same listing: some breathe.
 std::vector<std::string> Unreached(GameProcess& game, const std::string& root) {
     const std::map<std::string, std::string> controls = ControlsUnder(game.Send("tree"), root);
     EXPECT_FALSE(controls.empty()) << "no controls under " << root;
-    std::set<std::string> ringRects;
-    for (int i = 0; i < MAX_TABS && ringRects.size() < controls.size() + 1; ++i) {
+    std::set<std::string> reached;
+    const auto missed = [&] {
+        std::vector<std::string> names;
+        for (const auto& [path, rect] : controls)
+            if (!reached.count(path)) names.push_back(path + " " + rect);
+        return names;
+    };
+    // Things to play (notes, turtles) share the order with the controls, so it may be long.
+    for (int i = 0; i < MAX_TABS && !missed().empty(); ++i) {
         game.Send("key tab");
         game.Send("frames 1");
-        ringRects.insert(RingRect(game.Send("tree")));
+        const std::string tree = game.Send("tree");
+        const std::string ring = RingRect(tree);
+        for (const auto& [path, rect] : ControlsUnder(tree, root))
+            if (rect == ring) reached.insert(path);
     }
-    std::vector<std::string> missed;
-    for (const auto& [path, rect] : controls)
-        if (!ringRects.count(rect)) missed.push_back(path + " " + rect);
-    return missed;
+    return missed();
 }
 
 TEST(FocusScenario, TheFocusOrderReachesEveryControlOfEveryScreen) {
     TempDir profile("focus-order");
-    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 3})";
+    std::ofstream(profile.path / "settings.json") << R"({"GameMenu.isCinematicShowed": 1, "Difficulty": 9})";
     GameProcess game("--headless --seed 4 --profile " + profile.path.string() + " --script -");
     game.Send("frames 2");
     game.Send("wait 0.5");
@@ -87,10 +99,40 @@ TEST(FocusScenario, TheFocusOrderReachesEveryControlOfEveryScreen) {
         game.Send("wait 0.8");
     }
 
-    // Enter on the focused Play button goes into the zoo, as a tap would.
+    // The gate (answered from the keyboard) and the grown-ups page behind it.
+    game.Send("click **/MainMenu/SettingsButton");
+    game.Send("wait 0.8");
+    game.Send("click **/GrownUpsButton");
+    game.Send("frames 2");
+    EXPECT_EQ(Unreached(game, "GrownUpGate/"), Missed{});
+    const int answer = testing_support::GateAnswer(game.Send("tree"));
+    for (char digit : std::to_string(answer)) game.Send(std::string("key ") + digit);
+    game.Send("key return");
+    game.Send("wait 0.8");
+    EXPECT_EQ(Unreached(game, "Canvas/GrownUps/"), Missed{});
+    game.Send("key escape");
+    game.Send("wait 0.8");
+
     game.Send("click **/MainMenu/PlayButton");  // the focus was left on a popup's opener
     game.Send("wait 3");
     EXPECT_EQ(Unreached(game, "Canvas/Menu/"), Missed{});
+
+    // Every minigame's screen, opened from its launcher; its home button goes back to the zoo.
+    const struct {
+        const char* launcher;
+        const char* root;
+    } minigames[] = {
+        {"LauncherPandas", "Player/PandaMinigame/"},           {"LauncherBird", "Player/BirdSongMinigame/"},
+        {"LauncherEggHatch", "Player/EggHatchMinigame/"},      {"LauncherSnake", "Player/SnakeMinigame/"},
+        {"LauncherTurtleTap", "Player/TurtleTupperMinigame/"}, {"LauncherOwl", "Player/OwlMinigame/"},
+        {"LauncherCrabRun", "Player/CrabMinigame/"},           {"LauncherAligator", "Player/CrocoMinigame/"}};
+    for (const auto& m : minigames) {
+        game.Send(std::string("click **/Launchers/") + m.launcher);
+        game.Send("wait 1.5");
+        EXPECT_EQ(Unreached(game, m.root), Missed{}) << m.root;
+        game.Send(std::string("click ") + m.root + "Canvas/HomeButton");
+        game.Send("wait 2");
+    }
     game.Send("quit");
     ASSERT_EQ(game.Finish(), 0) << game.All();
 }
