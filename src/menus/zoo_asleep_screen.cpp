@@ -25,7 +25,8 @@ void ZooAsleepScreen::Show(bool asleep) {
         App().GetLog().Info("The zoo is asleep");
         audio.BeginMusicSilence();
         if (engine::RectTransform* t = screen.Get())
-            song = audio.PlayLoop(App().Clips().Get(lullaby), t->Owner(), LULLABY_VOLUME, 1, AudioManager::AudioChannel::Sound);
+            song = audio.PlayLoop(App().Clips().Get(lullaby), t->Owner(), LULLABY_VOLUME, 1,
+                                  AudioManager::AudioChannel::Sound);
     } else {
         App().GetLog().Info("The zoo is awake");
         audio.EndMusicSilence();
