@@ -1,5 +1,6 @@
 #include "platform/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/app/application.h"
@@ -111,10 +112,14 @@ void Text::DrawUi(DrawContext& context, const RectTransform& rect, float groupAl
     const PixelSize size = context.device.TextureSize(texture);
     if (size.width == 0) return;
     // A text that does not fit even at its smallest is drawn smaller still, and one rendered a
-    // pixel wider while a tween scales its field is squeezed back: never past the field's edges.
-    const float rendered = static_cast<float>(size.width) / screenScale * fit.drawScale;
-    const float shrink = fit.drawScale * std::min(1.0f, local.w / std::max(rendered, 1.0f));
-    const float w = size.width / screenScale * shrink, h = size.height / screenScale * shrink;
+    // pixel larger than it was fitted (a tween scales its field, the size rounds up) is squeezed
+    // back: never past the field's edges.
+    float w = size.width / screenScale, h = size.height / screenScale;
+    const float vs = context.viewport.scale;
+    float shrink = sized.drawScale;
+    if (sized.width > 0 && sized.height > 0) shrink *= std::min({1.0f, sized.width / vs / w, sized.height / vs / h});
+    w *= shrink;
+    h *= shrink;
     float x = local.x;
     if (align == TextAlign::Center) x = local.x + (local.w - w) * 0.5f;
     if (align == TextAlign::Right) x = local.x + local.w - w;
