@@ -19,6 +19,7 @@ struct TestAppOptions {
     int width = 1280, height = 720;  // the headless picture, which sets the canvas's scale
     bool inBrowser = false;          // as the browser build's page runs it
     bool kiosk = false;              // as --kiosk
+    std::string catalogFolder;       // empty: the build's catalogs
 };
 
 inline TestAppOptions WindowSize(int width, int height) {
@@ -51,6 +52,7 @@ inline std::unique_ptr<engine::Application> MakeTestApp(const TestAppOptions& o 
     options.height = o.height;
     options.inBrowser = o.inBrowser;
     options.kiosk = o.kiosk;
+    options.catalogFolder = o.catalogFolder;
     auto app = std::make_unique<engine::Application>(options, game::ZooRescueInfo());
     app->GetLog().SetEchoToStdout(false);
     app->GetLog().SetEchoToStderr(false);

@@ -3,6 +3,8 @@
 #include "platform/app/application.h"
 #include "platform/app/screen.h"
 #include "platform/core/log.h"
+#include "platform/locale/language_choice.h"
+#include "platform/locale/translations.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
@@ -45,8 +47,10 @@ void SettingsMenu::Awake() {
     Wire<&SettingsMenu::OnToggleOnCalm>(calmOnToggle, *this);
     Wire<&SettingsMenu::OnToggleOnFullscreen>(fullscreenOnToggle, *this);
     Wire<&SettingsMenu::OnResolutionChanged>(resolutionDropdown, *this);
+    Wire<&SettingsMenu::OnLanguageChanged>(languageDropdown, *this);
     videoOptionsData.Load(App());
     ListResolutions();
+    ListLanguages();
 }
 
 void SettingsMenu::Show(bool isForce) {
@@ -62,6 +66,7 @@ void SettingsMenu::Show(bool isForce) {
     // The display may list other modes by now (another monitor); the options must name what picking them applies.
     ListResolutions();
     ShowScreenMode();
+    ListLanguages();
 }
 
 void SettingsMenu::Update() {
@@ -122,6 +127,38 @@ void SettingsMenu::OnResolutionChanged(int id) {
     }
     videoOptionsData.resolution = modes[static_cast<size_t>(id)];
     videoOptionsData.ApplyResolutionSettings(App());
+}
+
+void SettingsMenu::OnLanguageChanged(int id) {
+    if (id < 0 || static_cast<size_t>(id) >= languageCodes.size()) {
+        App().GetLog().Error("SettingsMenu: language " + std::to_string(id) + " is not among the " +
+                             std::to_string(languageCodes.size()) + " listed");
+        return;
+    }
+    const std::string& code = languageCodes[static_cast<size_t>(id)];
+    if (std::string error; !engine::ChooseLanguage(App().GetTranslations(), App().DeviceSettings(), code, &error)) {
+        App().GetLog().Warning("SettingsMenu: " + error);
+        ListLanguages();  // the list shows the language still in use
+        return;
+    }
+    App().GetLog().Info("SettingsMenu: language " + code);
+}
+
+void SettingsMenu::ListLanguages() {
+    engine::Dropdown* dropdown = languageDropdown.Get();
+    if (!dropdown) return;
+    languageCodes = engine::OfferedLanguages(App().GetTranslations());
+    std::vector<std::string> names;
+    int shown = -1;
+    for (const std::string& code : languageCodes) {
+        if (code == App().GetTranslations().Language()) shown = static_cast<int>(names.size());
+        names.push_back(engine::OwnLanguageName(code));
+    }
+    dropdown->options = names;
+    if (shown >= 0)
+        dropdown->SetValueWithoutNotify(shown);
+    else  // --lang pseudo: a language the family cannot pick
+        dropdown->ShowUnlisted(App().GetTranslations().Language());
 }
 
 void SettingsMenu::ListResolutions() {

@@ -10,11 +10,17 @@
 // popup follows the screen when it changes by other means (a window dragged larger, a mode the
 // system refused).
 //
+// The language list names each offered language in itself; a pick is shown at once everywhere and
+// stored for the whole machine (language_choice.h).
+//
 // Each switch is a pair of toggles in a toggle group; the menu reacts only to the on toggle, which
 // the group turns off when the player picks the off toggle.
 //
 // Lifetimes: the controls are the popup's own children (set by its builder before it is created);
 // any of them may be left empty.
+#include <string>
+#include <vector>
+
 #include "menus/popup_menu_base.h"
 #include "menus/video_options_data.h"
 
@@ -42,6 +48,7 @@ public:
     engine::Ref<engine::Toggle> calmOnToggle;
     engine::Ref<engine::Toggle> calmOffToggle;
     engine::Ref<engine::Dropdown> resolutionDropdown;
+    engine::Ref<engine::Dropdown> languageDropdown;
     VideoOptionsData videoOptionsData;
 
     using PopupMenuBase::Hide;
@@ -62,6 +69,8 @@ public:
     void OnToggleOnFullscreen(bool value);
     /// The id-th listed resolution, applied at once; an id past the list is logged and ignored.
     void OnResolutionChanged(int id);
+    /// The id-th listed language, shown at once and stored; an id past the list is logged and ignored.
+    void OnLanguageChanged(int id);
 
 protected:
     /// Wires the handlers, loads the video options and lists the resolutions.
@@ -76,9 +85,11 @@ private:
         bool operator==(const ScreenMode&) const = default;
     };
     void ListResolutions();
+    void ListLanguages();
     ScreenMode PresentScreenMode();
     void ShowScreenMode();
     ScreenMode shownMode;
+    std::vector<std::string> languageCodes;  // the list's options, in order
 };
 
 }  // namespace game

@@ -40,7 +40,8 @@ constexpr Vec2 BACK_CENTRE{140, -95};
 constexpr float BACK_SIZE = 120;
 constexpr float TOGGLE_SIZE = 120;
 constexpr float TOGGLE_GAP = 220;   // between the centres of a switch's two toggles
-constexpr float CHOSEN_MARGIN = 0;  // rows are as tall as a toggle
+// A control's picture is inset in its finger-high strip so that it stays inside its row.
+constexpr float PICTURE_INSET = (TOGGLE_SIZE - ROW_PITCH) * 0.5f;
 constexpr float DROPDOWN_ITEM_HEIGHT = 120;
 constexpr float DROPDOWN_ITEM_INSET = 8;  // options stand apart as separate pills
 constexpr float DROPDOWN_LIST_PADDING = 16;
@@ -58,16 +59,20 @@ engine::Ref<engine::RectTransform> RectOf(engine::SceneObject& o) {
     return RefTo(o.GetComponent<engine::RectTransform>());
 }
 
+void Inset(engine::RectTransform& rect) { rect.Stretch(PICTURE_INSET, PICTURE_INSET, PICTURE_INSET, PICTURE_INSET); }
+
 /// One toggle of a switch, at `x` from the switch's centre: its face, lit from behind while chosen.
 engine::Toggle& SwitchToggle(engine::SceneObject& holder, const std::string& name, float x, const char* sprite,
                              const char* caption, engine::ToggleGroup& group) {
     engine::SceneObject& o = ui::Element(holder, name, {0.5f, 0.5f}, {x, 0}, {TOGGLE_SIZE, TOGGLE_SIZE});
     engine::SceneObject& chosen = o.CreateChild("Chosen");
-    chosen.AddComponent<engine::RectTransform>().Stretch(-CHOSEN_MARGIN, -CHOSEN_MARGIN, -CHOSEN_MARGIN,
-                                                         -CHOSEN_MARGIN);
+    Inset(chosen.AddComponent<engine::RectTransform>());
     ui::AddImage(chosen, Picture(o, TOGGLE_CHOSEN_SPRITE), palette::SUN).raycastTarget = false;
+    ui::AddImage(o, {}, {0, 0, 0, 0});  // the whole strip takes the finger
     engine::SceneObject& face = ui::Fill(o, "Face");
+    Inset(*face.GetComponent<engine::RectTransform>());
     engine::Image& faceImage = ui::AddImage(face, Picture(o, sprite));
+    faceImage.raycastTarget = false;
     if (caption[0] != '\0') ui::AddText(ui::Fill(face, "Caption"), caption, CAPTION_FONT, palette::INK);
     auto& toggle = o.AddComponent<engine::Toggle>();
     toggle.graphic = engine::Ref<engine::SceneObject>(&chosen);
@@ -135,7 +140,11 @@ engine::Dropdown& ListRow(engine::SceneObject& panel, const char* name, int row,
                           const engine::Phrase& label) {
     RowLabel(panel, name, row, icon, label);
     engine::SceneObject& o = RowElement(panel, name, CONTROL_X, row, WIDE_CONTROL_SIZE);
-    engine::Image& image = ui::AddImage(o, Picture(o, DROPDOWN_SPRITE));
+    ui::AddImage(o, {}, {0, 0, 0, 0});  // the whole strip takes the finger
+    engine::SceneObject& box = o.CreateChild("Box");
+    Inset(box.AddComponent<engine::RectTransform>());
+    engine::Image& image = ui::AddImage(box, Picture(o, DROPDOWN_SPRITE));
+    image.raycastTarget = false;
     engine::SceneObject& caption = o.CreateChild("Caption");
     caption.AddComponent<engine::RectTransform>().Stretch(30, 0, 30, 0);
     engine::Text& text = ui::AddText(caption, "", CAPTION_FONT, palette::INK);

@@ -22,9 +22,11 @@ class PopupMenuBase;
 namespace rows {
 
 // Layout of the 1920 x 1080 reference screen (y up); rows measured from the panel's top-left.
-inline constexpr engine::Vec2 PANEL_SIZE{1600, 1080};  // the whole height: seven finger-high rows
+inline constexpr engine::Vec2 PANEL_SIZE{1600, 1080};  // the whole height: eight rows
 inline constexpr float FIRST_ROW_Y = -200;             // the first row's picture stays clear of the back button
-inline constexpr float ROW_PITCH = 120;
+// A control takes a finger over a strip a little taller than its row, where its picture stays
+// inside the row: eight rows fit inside the panel's stitched edge.
+inline constexpr float ROW_PITCH = 104;
 inline constexpr float ICON_X = 150;
 inline constexpr float ICON_SIZE = 88;
 inline constexpr float LABEL_X = 410;

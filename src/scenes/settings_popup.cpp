@@ -49,6 +49,7 @@ constexpr const char* SOUND_SWITCH_ICON = "ui/label_mute";
 constexpr const char* FULLSCREEN_ICON = "ui/label_fullscreen";
 constexpr const char* RESOLUTION_ICON = "ui/label_resolution";
 constexpr const char* CALM_ICON = "ui/label_calm";
+constexpr const char* LANGUAGE_ICON = "ui/label_language";
 // The full-screen icons say it without words.
 constexpr const char* FULLSCREEN_ON_CAPTION = "";
 constexpr const char* FULLSCREEN_OFF_CAPTION = "";
@@ -127,6 +128,7 @@ SettingsMenu& BuildSettingsPopup(engine::SceneObject& canvas) {
     engine::Dropdown* resolution = engine::Screen::CanChooseSize()
                                        ? &ListRow(panel, "Resolution", 6, RESOLUTION_ICON, N_("Screen size"))
                                        : nullptr;
+    engine::Dropdown& language = ListRow(panel, "Language", resolution ? 7 : 6, LANGUAGE_ICON, N_("Language"));
 
     // A kiosk holds the screen: neither the mode nor the size can be changed away from it.
     if (canvas.App().Options().kiosk) {
@@ -148,6 +150,7 @@ SettingsMenu& BuildSettingsPopup(engine::SceneObject& canvas) {
     menu.calmOnToggle = RefTo(calm.on);
     menu.calmOffToggle = RefTo(calm.off);
     menu.resolutionDropdown = RefTo(resolution);
+    menu.languageDropdown = RefTo(&language);
     FinishPopup(frame, menu);
     GrownUpsButton(panel, menu);
     return menu;

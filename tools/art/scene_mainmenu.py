@@ -525,6 +525,17 @@ def label_resolution():
     ])
 
 
+def label_language():
+    # The language: a globe, the sign of a language choice the world over, so a parent finds the
+    # row whatever language the game shows.
+    return label(LEAF, [
+        circle(64, 64, 42, WHITE, width=5),
+        path("M64 22 Q38 64 64 106 Q90 64 64 22 Z", "none", stroke=LEAF, width=6),
+        path("M22 64 L106 64 M30 42 L98 42 M30 86 L98 86", "none", stroke=LEAF, width=5),
+        circle(64, 64, 42, "none", width=5),
+    ])
+
+
 POPUP_W, POPUP_H = 1200, 1000
 POPUP_TITLE = (588, 62)      # middle of the wooden tab, over the middle of the panel body
 POPUP_BODY = (60, 150, 1056, 760)    # x, y, w, h inside the stitched edge, below the tab
@@ -962,6 +973,7 @@ def build():
         "ui/label_mute.svg": label_mute(),
         "ui/label_fullscreen.svg": label_fullscreen(),
         "ui/label_calm.svg": label_calm(),
+        "ui/label_language.svg": label_language(),
         "ui/icon_calm_on.svg": calm_switch(True),
         "ui/icon_calm_off.svg": calm_switch(False),
     }

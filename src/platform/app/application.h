@@ -120,7 +120,10 @@ public:
     const std::filesystem::path& AssetFolder() const { return assetFolder; }
     /// The folder of the compiled catalogs (LL.mo), beside the asset folder: the build makes them,
     /// so they cannot sit in the build tree's assets, which are the source folder itself.
-    std::filesystem::path CatalogFolder() const { return assetFolder.parent_path() / "locale"; }
+    std::filesystem::path CatalogFolder() const {
+        return options.catalogFolder.empty() ? assetFolder.parent_path() / "locale"
+                                             : std::filesystem::path(options.catalogFolder);
+    }
 
     /// Creates a service (before Start); services initialise in creation order and are reached
     /// through T::Instance().
