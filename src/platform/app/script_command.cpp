@@ -159,15 +159,16 @@ bool ReadArguments(ScriptLine& out, const std::string& verb, const std::vector<s
         c.point = {static_cast<float>(dx), static_cast<float>(dy)};
         c.seconds = seconds;
         return TakePath(out, std::move(path));
-    } else if (verb == "key") {
-        if (t.size() != 2 || !KeyFromName(t[1], c.key))
-            return fail("key needs one of escape, space, left, right, up, down, return, tab, 1, 2, 3, 4, 5");
+    } else if (verb == "key" || verb == "pad") {
+        // An optional SECONDS holds the key down that long (steering), else it is one press.
+        const bool pad = verb == "pad";
+        const bool named = t.size() >= 2 && (pad ? PadButtonFromName(t[1], c.key) : KeyFromName(t[1], c.key));
+        if (!named || t.size() > 3 || (t.size() == 3 && !ParseBounded(t[2], 0, MAX_SECONDS, c.seconds)))
+            return fail(pad ? "pad needs one of a, b, up, down, left, right, start, and may add SECONDS to hold it"
+                            : "key needs one of escape, space, left, right, up, down, return, tab, backspace, 0 to "
+                              "9, and may add SECONDS to hold it");
         c.verb = Verb::Key;
-    } else if (verb == "pad") {
-        if (t.size() != 2 || !PadButtonFromName(t[1], c.key))
-            return fail("pad needs one of a, b, up, down, left, right, start");
-        c.verb = Verb::Key;
-        c.fromPad = true;
+        c.fromPad = pad;
     } else if (verb == "screenshot") {
         c.path = Rest(c.text);
         if (c.path.empty()) return fail("screenshot needs FILE");

@@ -35,7 +35,7 @@ struct ScriptCommand {
     std::string text;        ///< the command as given, trimmed; what "done:" and "error:" lines show
     std::string path;        ///< the object path (click, down, move, drag) or the file (screenshot)
     std::optional<Vec2> at;  ///< a screen point "X Y" given in place of the path (click, down, drag)
-    double seconds = 0;      ///< wait; drag's duration
+    double seconds = 0;      ///< wait; drag's duration; how long a key is held (0: one press)
     long frames = 0;         ///< frames
     Vec2 point;              ///< move X Y; drag's DX DY
     Key key = Key::Other;

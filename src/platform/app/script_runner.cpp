@@ -104,10 +104,16 @@ void ScriptRunner::AfterFrame() {
             }
             ++step;
             break;
+        case Kind::Key:
+            remainingSeconds -= app.GetTime().DeltaTime();
+            if (remainingSeconds > 1e-6) break;
+            if (heldKey) app.Input().Feed(*heldKey);  // let go: applied before the next frame
+            heldKey.reset();
+            Finish();
+            break;
         case Kind::Down:
         case Kind::Up:
-        case Kind::Move:
-        case Kind::Key: Finish(); break;
+        case Kind::Move: Finish(); break;
         case Kind::None: break;
     }
 }
@@ -177,7 +183,12 @@ bool ScriptRunner::StartCommand(const ScriptCommand& c) {
             app.Input().Feed(down);
             InputEvent up = down;
             up.type = T::KeyUp;
-            app.Input().Feed(up);
+            // A press goes down and up within the frame; a hold lets go once its time has passed.
+            if (c.seconds > 0)
+                heldKey = up;
+            else
+                app.Input().Feed(up);
+            remainingSeconds = c.seconds;
             kind = Kind::Key;
             break;
         }

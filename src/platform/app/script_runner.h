@@ -3,10 +3,12 @@
 // BeforeFrame() before every frame and AfterFrame() after it; commands that take no game time
 // (tree, screenshot, quit) run inside BeforeFrame, the others feed input and count frames or time.
 #include <istream>
+#include <optional>
 #include <string>
 
 #include "platform/app/script_command.h"
 #include "platform/core/math.h"
+#include "platform/input/input_state.h"
 
 namespace engine {
 
@@ -55,6 +57,7 @@ private:
     int step = 0;
     Vec2 from, delta;
     double dragSeconds = 0, dragElapsed = 0;
+    std::optional<InputEvent> heldKey;  // the release of a key held down
 };
 
 }  // namespace engine

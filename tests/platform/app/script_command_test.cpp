@@ -75,8 +75,14 @@ TEST(ScriptLine, KeysAndPadButtonsAreTheKeysTheyStandFor) {
         EXPECT_EQ(read.command.verb, Verb::Key) << c.line;
         EXPECT_EQ(read.command.key, c.key) << c.line;
         EXPECT_EQ(read.command.fromPad, c.fromPad) << c.line;
+        EXPECT_EQ(read.command.seconds, 0) << c.line << ": a press, not a hold";
     }
-    for (const char* wrong : {"pad x", "pad", "pad a b", "key 10", "key -1", "key 1 2"})
+    for (const char* hold : {"key right 0.5", "pad left 0.5"}) {
+        const ScriptLine read = ParseScriptLine(hold);
+        ASSERT_TRUE(read.Ok()) << hold << ": " << read.error;
+        EXPECT_EQ(read.command.seconds, 0.5) << hold;
+    }
+    for (const char* wrong : {"pad x", "pad", "pad a b", "key 10", "key -1", "key 1 x", "key left -1", "key left 1 2"})
         EXPECT_FALSE(ParseScriptLine(wrong).Ok()) << wrong;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "test_app.h"
 
@@ -32,6 +33,23 @@ TEST(ScriptRunner, WaitingAtTheEndOfInputIdlesUntilTheNextLineArrives) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "done: frames 2\n");
     EXPECT_FALSE(runner.ScriptEnded());
     EXPECT_FALSE(runner.Failed());
+}
+
+// A press is down and up within its frame; a key given SECONDS is held (steering reads it) for
+// that many frames' time, then let go.
+TEST(ScriptRunner, AKeyWithSecondsIsHeldThatLongAndAPressIsNot) {
+    auto app = testing_support::MakeTestApp(testing_support::FrameTime(0.25f));
+    std::stringstream commands("key right 0.5\nkey right\nframes 1\n");
+    engine::ScriptRunner runner(*app, commands, false);
+    app->Start();
+    std::vector<float> steering;
+    while (runner.BeforeFrame()) {
+        app->RunFrame();
+        steering.push_back(app->Input().Steering().x);
+        runner.AfterFrame();
+    }
+    EXPECT_FALSE(runner.Failed());
+    EXPECT_EQ(steering, (std::vector<float>{1, 1, 0, 0})) << "held for two frames, then a press that steers nothing";
 }
 
 }  // namespace
