@@ -11,6 +11,7 @@
 #include "platform/app/application.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/locale/phrase.h"
 #include "platform/locale/translations.h"
 #include "platform/render/graphics.h"
 #include "platform/render/viewport.h"
@@ -34,20 +35,22 @@ TEST(StoryAndTipsFit, EveryLoadingTipAndEveryLineOfTheStoryFitsInEveryLanguage) 
     engine::Application& app = game.App();
     struct Field {
         engine::Text* text;
-        std::vector<std::string> shown;
+        std::vector<engine::Phrase> said;  // as the loading screen and the story say them
     } fields[] = {{TextNamed(app, "Tip"), {}}, {TextNamed(app, "DialogText"), {}}};
     ASSERT_NE(fields[0].text, nullptr) << "the loading screen's tip";
     ASSERT_NE(fields[1].text, nullptr) << "the story's text";
-    for (const std::string& tip : game::LoadingTips()) fields[0].shown.push_back(game::LoadingBar::TIP_PREFIX + tip);
-    for (int i = 0; i < game::DialogPlayer::DIALOG_COUNT; ++i) fields[1].shown.push_back(game::DialogPlayer::Dialog(i));
+    for (const std::string& tip : game::LoadingTips())
+        fields[0].said.push_back(engine::Phrase(game::LoadingBar::TIP_TEXT).WithPhrase(tip));
+    for (int i = 0; i < game::DialogPlayer::DIALOG_COUNT; ++i)
+        fields[1].said.push_back(engine::Phrase(game::DialogPlayer::Dialog(i)));
 
     engine::TextRasterizer& rasterizer = app.GetGraphics().Text();
     for (const std::string& language : testing_support::FitCheckedLanguages()) {
         std::string error;
         ASSERT_TRUE(app.GetTranslations().Use(language, &error)) << error;
         for (const Field& field : fields)
-            for (const std::string& text : field.shown) {
-                field.text->text = text;
+            for (const engine::Phrase& phrase : field.said) {
+                field.text->Say(phrase);
                 for (const engine::Vec2 size : testing_support::FIT_WINDOW_SIZES)
                     EXPECT_TRUE(field.text->Fit(rasterizer, engine::Viewport::Fit(size.x, size.y).scale).fits)
                         << field.text->Owner().Name() << " \"" << *field.text->InspectText() << "\" language "
