@@ -53,3 +53,19 @@ set_tests_properties(Layering.AnIncludeThatClimbsIsNamed PROPERTIES
                      PASS_REGULAR_EXPRESSION "presentation/probe.h: #include \"\\.\\./flow/player.h\"")
 set_tests_properties(Layering.NoIncludeClimbsOutOfItsFolder Layering.AnIncludeThatClimbsIsNamed PROPERTIES TIMEOUT 60 LABELS unit)
 set_tests_properties(Layering.PresentationCannotIncludeFlow PROPERTIES LABELS unit)
+
+# No two minigames define a class of the same name (the linker would keep one and silently drop the
+# other): the tree, and a copied folder that kept one, to show the check can fail.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME Layering.EveryMinigameNamesItsOwnClasses
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/minigame_names.py ${CMAKE_SOURCE_DIR}/src/minigames)
+foreach(folder owl copy)
+  file(WRITE ${CMAKE_BINARY_DIR}/layering_names/${folder}/owl_lean_hint.h
+       "namespace game {\nclass LeanHint : public engine::Component {};\n}\n")
+endforeach()
+add_test(NAME Layering.AClassTwoMinigamesDefineIsNamed
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/minigame_names.py ${CMAKE_BINARY_DIR}/layering_names)
+set_tests_properties(Layering.AClassTwoMinigamesDefineIsNamed PROPERTIES
+                     PASS_REGULAR_EXPRESSION "class LeanHint is defined in more than one minigame")
+set_tests_properties(Layering.EveryMinigameNamesItsOwnClasses Layering.AClassTwoMinigamesDefineIsNamed PROPERTIES
+                     TIMEOUT 60 LABELS unit)

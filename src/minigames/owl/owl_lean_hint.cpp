@@ -10,12 +10,12 @@
 
 namespace game {
 
-bool LeanHint::IsHinting() const {
+bool OwlLeanHint::IsHinting() const {
     const OwlMinigame* game = minigame.Get();
     return game && game->isPlaying && game->IsFallLeft() == isLeft;
 }
 
-void LeanHint::Update() {
+void OwlLeanHint::Update() {
     float scale = 1;
     if (IsHinting()) {
         phase = std::fmod(phase + App().GetTime().DeltaTime() / BREATH_SECONDS, 1.0f);

@@ -8,7 +8,7 @@ namespace game {
 
 class OwlMinigame;
 
-class LeanHint : public engine::Component {
+class OwlLeanHint : public engine::Component {
 public:
     /// One breath, seconds, and how much the button swells.
     static constexpr float BREATH_SECONDS = 0.8f;

@@ -100,7 +100,7 @@ void BuildButton(SceneObject& canvas, OwlMinigame& game, bool isLeft) {
             if (OwlMinigame* g = ref.Get()) isLeft ? g->OnLeftClick() : g->OnRightClick();
         });
     button.AddComponent<engine::KeyShortcut>().key = isLeft ? engine::Key::Left : engine::Key::Right;
-    auto& hint = button.AddComponent<LeanHint>();
+    auto& hint = button.AddComponent<OwlLeanHint>();
     hint.minigame = ref;
     hint.isLeft = isLeft;
 }

@@ -182,8 +182,8 @@ TEST_F(OwlMinigameTest, HoldingItUpToTheEndWins) {
 
 TEST_F(OwlMinigameTest, TheButtonOnTheLeanSideBreathes) {
     OwlMinigame& game = Playing({Record<OwlMinigameDifficulty>({.winIfTimerEnds = true})}, 0.5);
-    const LeanHint& left = *game.Owner().FindPath("Canvas/Controls/LeftButton")->GetComponent<LeanHint>();
-    const LeanHint& right = *game.Owner().FindPath("Canvas/Controls/RightButton")->GetComponent<LeanHint>();
+    const OwlLeanHint& left = *game.Owner().FindPath("Canvas/Controls/LeftButton")->GetComponent<OwlLeanHint>();
+    const OwlLeanHint& right = *game.Owner().FindPath("Canvas/Controls/RightButton")->GetComponent<OwlLeanHint>();
     EXPECT_EQ(left.IsHinting(), game.IsFallLeft());
     EXPECT_EQ(right.IsHinting(), !game.IsFallLeft());
 }
