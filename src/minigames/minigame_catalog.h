@@ -41,6 +41,14 @@ struct HowToPlayPage {
     const char* text = "";
 };
 
+/// A launcher's pen on the zoo grounds, mended once the launcher opens.
+struct ZooPen {
+    /// The habitat's pictures are menu/pen_<habitat>_broken and menu/pen_<habitat>_mended.
+    const char* habitat = nullptr;
+    /// The first frame of the idle sequence of the animal that comes back to it.
+    const char* animal = nullptr;
+};
+
 struct MinigameCatalogRow {
     MinigameType type = MinigameType::None;
     /// The type's name, as objects and scripts call it ("Launcher<typeName>"); "None" for no type.
@@ -58,6 +66,8 @@ struct MinigameCatalogRow {
     /// The launcher's animated badge (frame base) and its hover hint; no badge, no launcher.
     const char* launcherBadge = nullptr;
     const char* launcherHint = "";
+    /// The launcher's pen on the zoo grounds; a launcher without one has no pen.
+    ZooPen pen = {};
     /// The minigame's own sounds (registered with the game's sound set at start-up).
     std::span<const engine::SoundRecipe> (*sounds)() = nullptr;
     /// Its page of the how-to-play popup.

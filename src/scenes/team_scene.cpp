@@ -1,5 +1,6 @@
 #include "scenes/team_scene.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ constexpr Vec2 EXIT_CENTRE{1800, 950};
 constexpr float LAUNCHER_SIZE = 170;
 constexpr float LAUNCHER_SPACING = 210;
 constexpr float LAUNCHER_ROW_Y = 190;
+// First to last launcher's centre: eight at full spacing. More launchers stand closer and smaller,
+// so the row and the hint bubbles at its ends stay on the screen.
+constexpr float LAUNCHER_ROW_SPAN = 7 * LAUNCHER_SPACING;
 constexpr Vec2 BUBBLE_SIZE{520, 240};
 constexpr float BUBBLE_ARROW_HEIGHT = 40;
 constexpr Vec2 LOGO_LION_CENTRE{960, 624};  // where the lion layer sits on the logo's sky
@@ -116,13 +120,20 @@ engine::Button& IconButton(engine::SceneObject& parent, const char* name, const 
     return AddClickButton(o, image, std::move(onClick));
 }
 
+/// The distance between the centres of neighbours in a row of `count` launchers.
+float LauncherSpacing(size_t count) {
+    return count > 1 ? std::min(LAUNCHER_SPACING, LAUNCHER_ROW_SPAN / static_cast<float>(count - 1)) : LAUNCHER_SPACING;
+}
+
 /// The launcher of `minigame`, the `index`-th of `count` in the row along the bottom of the menu.
 MinigameLauncher& Launcher(engine::SceneObject& row, const MinigameCatalogRow& minigame, size_t index, size_t count,
                            Player& player) {
     engine::SpriteLibrary& sprites = Sprites(row.GetWorld());
-    const float x = 960 + (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * LAUNCHER_SPACING;
+    const float spacing = LauncherSpacing(count);
+    const float x = 960 + (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * spacing;
+    const float size = LAUNCHER_SIZE * spacing / LAUNCHER_SPACING;
     const std::string name = std::string("Launcher") + minigame.typeName;
-    engine::SceneObject& o = ui::At(row, name, {x, LAUNCHER_ROW_Y}, {LAUNCHER_SIZE, LAUNCHER_SIZE});
+    engine::SceneObject& o = ui::At(row, name, {x, LAUNCHER_ROW_Y}, {size, size});
     const std::vector<engine::Sprite> frames = sprites.Sequence(minigame.launcherBadge);
     engine::Image& image = ui::AddImage(o, frames.empty() ? engine::Sprite() : frames[0]);
     auto& animator = o.AddComponent<SpriteRendererAnimator>();

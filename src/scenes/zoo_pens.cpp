@@ -25,7 +25,8 @@ constexpr const char* MENDED_GROUNDS = "menu/zoo_grounds_mended";
 constexpr const char* FESTIVE_GROUNDS = "menu/zoo_grounds_festive";
 
 // Pen centres on the 1920 x 1080 reference screen (y up), in unlock order: a column over each pair
-// of launchers, the lower pen first; all clear of the Play button and the launcher row.
+// of launchers, the lower pen first; all clear of the Play button and the launcher row. The grounds
+// are drawn for these eight: a launcher beyond them gets no pen until it is given a place here.
 constexpr Vec2 PEN_CENTRES[] = {{330, 430},  {330, 660},  {640, 430},  {640, 660},
                                 {1280, 430}, {1280, 660}, {1590, 430}, {1590, 660}};
 constexpr Vec2 PEN_SIZE{300, 230};
@@ -33,26 +34,10 @@ constexpr Vec2 ANIMAL_OFFSET{0, -5};  // standing on the pen's ground, in front 
 constexpr float ANIMAL_SIZE = 160;
 constexpr float ANIMAL_SECONDS_PER_FRAME = 0.5f;  // a calm breath, not a dance
 
-/// Each launcher's pen: its habitat picture and the animal that comes back to it.
-struct PenLook {
-    MinigameType type;
-    const char* habitat;
-    const char* animal;  // the first frame of its idle sequence
-};
-constexpr PenLook PEN_LOOKS[] = {
-    {MinigameType::Pandas, "bamboo", "panda/panda0_0"},
-    {MinigameType::Bird, "perch", "bird/bird_0"},
-    {MinigameType::EggHatch, "nest", "egg/chick_win_0"},
-    {MinigameType::Snake, "rock", "snake/snake_0"},
-    {MinigameType::TurtleTap, "pond", "turtletap/turtle_happy_0"},
-    {MinigameType::Owl, "stump", "owl/owl_0"},
-    {MinigameType::CrabRun, "beach", "crab/crab_idle_0"},
-    {MinigameType::Aligator, "swamp", "croco/croco_happy_0"},
-};
-
-const PenLook* LookOf(MinigameType type) {
-    for (const PenLook& look : PEN_LOOKS)
-        if (look.type == type) return &look;
+/// The pen of the launcher of `type`, as its catalog row gives it; nullptr for none.
+const ZooPen* PenOf(MinigameType type) {
+    for (const MinigameCatalogRow& row : MinigameCatalog())
+        if (row.type == type && row.launcherBadge && row.pen.habitat) return &row.pen;
     return nullptr;
 }
 
@@ -95,10 +80,10 @@ ZooMending& AddZooPens(engine::SceneObject& grounds, const std::vector<MinigameL
     mending.festive = engine::Ref<engine::SceneObject>(grounds.FindChild("Festive"));
     const size_t slots = sizeof(PEN_CENTRES) / sizeof(PEN_CENTRES[0]);
     for (size_t i = 0; i < launchers.size() && i < slots; ++i) {
-        const PenLook* look = LookOf(launchers[i]->type);
+        const ZooPen* look = PenOf(launchers[i]->type);
         if (!look) continue;
         engine::SceneObject& pen =
-            ui::At(grounds, std::string("Pen") + MinigameTypeName(look->type), PEN_CENTRES[i], PEN_SIZE);
+            ui::At(grounds, std::string("Pen") + MinigameTypeName(launchers[i]->type), PEN_CENTRES[i], PEN_SIZE);
         const std::string picture = std::string("menu/pen_") + look->habitat;
         engine::SceneObject& broken = ui::Fill(pen, "Broken");
         Picture(broken, picture + "_broken");

@@ -15,6 +15,7 @@
 
 using namespace game;
 using testing_support::GameSceneFixture;
+using testing_support::LauncherCount;
 
 namespace {
 
@@ -29,8 +30,10 @@ TEST(PlayerProgress, StoredLevelOpensThatManyLaunchers) {
         int stored;
         int open;
         const char* debug;
-    } cases[] = {
-        {-1, 0, "Difficulty: 0"}, {3, 3, "Difficulty: 3"}, {20, 8, "Difficulty: 20"}, {300, 8, "Difficulty: 255"}};
+    } cases[] = {{-1, 0, "Difficulty: 0"},
+                 {3, 3, "Difficulty: 3"},
+                 {20, LauncherCount(), "Difficulty: 20"},
+                 {300, LauncherCount(), "Difficulty: 255"}};
     for (const auto& c : cases) {
         GameSceneFixture game(c.stored);
         game.Frames(1);
@@ -70,19 +73,19 @@ TEST(PlayerProgress, NextMinigameInitialisesBeforeTheEndingOneIsTornDown) {
 }
 
 TEST(PlayerProgress, EndAnimationPlaysOnceWhenTheLastLauncherOpens) {
-    GameSceneFixture game(7);
+    GameSceneFixture game(LauncherCount() - 1);
     game.Frames(1);
     game.PlaySequence(true);
-    EXPECT_EQ(game.Player().CurrDifficulty(), 8);
+    EXPECT_EQ(game.Player().CurrDifficulty(), LauncherCount());
     EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::Cinematic);
     game.Key(engine::Key::Space);  // skip to the menu
     game.PlaySequence(true);
-    EXPECT_EQ(game.Player().CurrDifficulty(), 9);
+    EXPECT_EQ(game.Player().CurrDifficulty(), LauncherCount() + 1);
     EXPECT_EQ(game.Player().ScreenState, PlayerScreenState::MainMenu);
 }
 
 TEST(PlayerProgress, AfterTheEndingAndItsCreditsTheMenuWorksAsBefore) {
-    GameSceneFixture game(7);
+    GameSceneFixture game(LauncherCount() - 1);
     game.For(1);
     game.PlaySequence(true);
     game.For(40);  // the whole ending, up to the credits

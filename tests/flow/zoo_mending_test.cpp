@@ -12,6 +12,7 @@
 
 using namespace game;
 using testing_support::GameSceneFixture;
+using testing_support::LauncherCount;
 
 namespace {
 
@@ -38,10 +39,11 @@ void ExpectPensFollowTheLaunchers(GameSceneFixture& game, size_t open) {
 }
 
 TEST(ZooMending, TheStoredLevelMendsOnePenForEveryOpenLauncher) {
+    const auto all = static_cast<size_t>(LauncherCount());
     struct Case {
         int stored;
         size_t mended;
-    } cases[] = {{-1, 0}, {3, 3}, {6, 6}, {8, 8}, {20, 8}};
+    } cases[] = {{-1, 0}, {3, 3}, {6, 6}, {LauncherCount(), all}, {20, all}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.stored));
         GameSceneFixture game(c.stored);
@@ -69,13 +71,13 @@ TEST(ZooMending, AFinishedRoundMendsTheNextPenAndAResetBreaksThemAll) {
 }
 
 TEST(ZooMending, TheLastPenMendsUnderTheEndingAndPopsOnceThePlayerIsBackOnTheMenu) {
-    GameSceneFixture game(7, 1, 2);
+    GameSceneFixture game(LauncherCount() - 1, 1, 2);
     game.Frames(1);
     game.PlaySequence(true);
     game.Frames(1);
     ASSERT_EQ(game.Player().ScreenState, PlayerScreenState::Cinematic) << "the ending plays";
-    ExpectPensFollowTheLaunchers(game, 8);
-    engine::SceneObject& pen = *MendingOf(game).pens[7].mended.Get();
+    ExpectPensFollowTheLaunchers(game, LauncherCount());
+    engine::SceneObject& pen = *MendingOf(game).pens.back().mended.Get();
     game.For(MinigameLauncher::CELEBRATION_DELAY_SECONDS + 0.3);
     EXPECT_FLOAT_EQ(pen.GetTransform().LocalScale().x, 1.0f) << "no pop under the ending, where no one sees it";
 

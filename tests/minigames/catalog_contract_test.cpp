@@ -333,7 +333,7 @@ TEST(Catalog, NamesEveryMinigameOnceAndGivesEachTypeOneLauncher) {
 /// running and leaves it.
 void OpenEveryLauncher(
     const std::function<void(testing_support::GameSceneFixture&, const MinigameCatalogRow&)>& visit) {
-    testing_support::GameSceneFixture scene(8);
+    testing_support::GameSceneFixture scene(testing_support::LauncherCount());
     scene.Player().minigames = MinigameSequence(scene.App());
     scene.Frames(2);
     for (const MinigameCatalogRow& row : MinigameCatalog()) {

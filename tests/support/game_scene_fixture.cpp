@@ -1,5 +1,6 @@
 #include "support/game_scene_fixture.h"
 
+#include "minigames/minigame_catalog.h"
 #include "platform/app/object_query.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -99,6 +100,12 @@ void GameSceneFixture::PlaySequence(bool win) {
             m->Lose();
     }
     Frames(2);
+}
+
+int LauncherCount() {
+    int count = 0;
+    for (const game::MinigameCatalogRow& row : game::MinigameCatalog()) count += row.launcherBadge ? 1 : 0;
+    return count;
 }
 
 }  // namespace testing_support

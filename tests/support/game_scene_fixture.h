@@ -53,4 +53,7 @@ public:
     game::GameMenu* menu = nullptr;
 };
 
+/// The launchers the catalog gives the menu: at this level every one of them is open.
+int LauncherCount();
+
 }  // namespace testing_support

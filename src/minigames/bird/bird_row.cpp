@@ -18,6 +18,7 @@ MinigameCatalogRow BirdRow() {
         .launcherBadge = "launchers/bird_0",
         // TRANSLATORS: the hint over this animal's button in the zoo, two short lines.
         .launcherHint = N_("Sing the bird's\nsong back"),
+        .pen = {"perch", "bird/bird_0"},
         .sounds = BirdSounds,
         .howTo =
             {"howto/bird",

@@ -18,6 +18,7 @@ MinigameCatalogRow CrabRow() {
         .launcherBadge = "launchers/crab_0",
         // TRANSLATORS: the hint over this animal's button in the zoo, two short lines.
         .launcherHint = N_("Help the crab\ndodge the rocks"),
+        .pen = {"beach", "crab/crab_idle_0"},
         .sounds = CrabSounds,
         .howTo = {"howto/crab",
                   // TRANSLATORS: the title of this game's how-to-play page, a few words.

@@ -18,6 +18,7 @@ MinigameCatalogRow CrocoRow() {
         .launcherBadge = "launchers/crocodile_0",
         // TRANSLATORS: the hint over this animal's button in the zoo, two short lines.
         .launcherHint = N_("Brush the\ncrocodile's teeth"),
+        .pen = {"swamp", "croco/croco_happy_0"},
         .sounds = CrocoSounds,
         .howTo = {"howto/croco",
                   // TRANSLATORS: the title of this game's how-to-play page, a few words.

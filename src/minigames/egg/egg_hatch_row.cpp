@@ -18,6 +18,7 @@ MinigameCatalogRow EggHatchRow() {
         .launcherBadge = "launchers/chick_0",
         // TRANSLATORS: the hint over this animal's button in the zoo, two short lines.
         .launcherHint = N_("Rub the egg\nuntil it hatches"),
+        .pen = {"nest", "egg/chick_win_0"},
         .sounds = EggHatchSounds,
         .howTo = {"howto/egg",
                   // TRANSLATORS: the title of this game's how-to-play page, a few words.

@@ -18,6 +18,7 @@ MinigameCatalogRow OwlRow() {
         .launcherBadge = "launchers/owl_0",
         // TRANSLATORS: the hint over this animal's button in the zoo, two short lines.
         .launcherHint = N_("Keep the owl\nupright"),
+        .pen = {"stump", "owl/owl_0"},
         .sounds = OwlSounds,
         .howTo =
             {"howto/owl",

@@ -18,6 +18,7 @@ MinigameCatalogRow PandaRow() {
         .launcherBadge = "launchers/panda_0",
         // TRANSLATORS: the hint over this animal's button in the zoo, two short lines.
         .launcherHint = N_("Find the panda\nthat is different"),
+        .pen = {"bamboo", "panda/panda0_0"},
         .sounds = PandaSounds,
         .howTo = {"howto/pandas",
                   // TRANSLATORS: the title of this game's how-to-play page, a few words.

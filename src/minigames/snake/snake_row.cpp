@@ -18,6 +18,7 @@ MinigameCatalogRow SnakeRow() {
         .launcherBadge = "launchers/snake_0",
         // TRANSLATORS: the hint over this animal's button in the zoo, two short lines.
         .launcherHint = N_("Guide the snake\nto its treat"),
+        .pen = {"rock", "snake/snake_0"},
         .sounds = SnakeSounds,
         .howTo = {"howto/snake",
                   // TRANSLATORS: the title of this game's how-to-play page, a few words.

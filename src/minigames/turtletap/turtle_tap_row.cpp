@@ -18,6 +18,7 @@ MinigameCatalogRow TurtleTapRow() {
         .launcherBadge = "launchers/turtle_0",
         // TRANSLATORS: the hint over this animal's button in the zoo, two short lines.
         .launcherHint = N_("Wake every\nturtle"),
+        .pen = {"pond", "turtletap/turtle_happy_0"},
         .sounds = TurtleTapSounds,
         .howTo = {"howto/turtletap",
                   // TRANSLATORS: the title of this game's how-to-play page, a few words.
