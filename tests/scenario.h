@@ -282,6 +282,8 @@ public:
         all += out;
         return out;
     }
+    /// From now on a command not answered within `seconds` fails the test.
+    void SetCommandSeconds(int seconds) { commandSeconds = seconds; }
     /// Sends `command` without waiting for it to finish.
     void Post(const std::string& command) {
         if (!input) return;

@@ -53,9 +53,12 @@ TEST(ScenarioDeadlines, ACommandLineThatDoesNotEndFailsAndIsKilled) {
 
 TEST(ScenarioDeadlines, AGameThatStopsAnsweringFailsNamingTheCommandAndEndsAtOnce) {
     TempDir profile("deadline");
-    GameProcess game("--headless --profile " + profile.path.string() + " --script -", 2);
+    // Starting takes its usual time (a busy machine may need more than two seconds for it); only
+    // then is the short deadline set.
+    GameProcess game("--headless --profile " + profile.path.string() + " --script -");
     game.Send("frames 2");
     ASSERT_TRUE(game.Answered());
+    game.SetCommandSeconds(2);
     // Game time runs far faster than real time headless, but not a day in two seconds.
     const std::string failures = CaughtFailures([&] { game.Send("wait 86400"); });
     EXPECT_NE(failures.find("did not answer `wait 86400` within 2 s"), std::string::npos) << failures;
