@@ -25,6 +25,9 @@ void CheckCommand(const ScriptCommand& c) {
     const bool needsPath = c.verb == Verb::Click || c.verb == Verb::Down || c.verb == Verb::MoveToObject ||
                            c.verb == Verb::Drag || c.verb == Verb::Screenshot;
     FUZZ_CHECK(needsPath == !c.path.empty());
+    FUZZ_CHECK((c.verb == Verb::Fit) == !c.sizes.empty());
+    for (const engine::Vec2 size : c.sizes)
+        FUZZ_CHECK(std::isfinite(size.x) && std::isfinite(size.y) && size.x >= 1 && size.y >= 1);
 }
 
 std::vector<std::string> Names(const std::string& path) {
