@@ -46,12 +46,14 @@ constexpr const char* FORGET_QUESTION =
 using engine::Vec2;
 
 // Layout of the 1920 x 1080 reference screen, from the panel's top-left (popup_rows.h).
-constexpr float STEP_SIZE = 120;
+// The level's and the reset's buttons stay inside their rows, so the two never touch.
+constexpr float BUTTON_HEIGHT = rows::ROW_PITCH - 8;
+constexpr float STEP_SIZE = BUTTON_HEIGHT;
 constexpr float STEP_GAP = 200;  // from the level's number to each step button
-constexpr Vec2 LEVEL_SIZE{200, 120};
+constexpr Vec2 LEVEL_SIZE{200, BUTTON_HEIGHT};
 constexpr float LEVEL_FONT = 64;
 constexpr float STEP_FONT = 80;
-constexpr Vec2 RESET_SIZE{520, 120};
+constexpr Vec2 RESET_SIZE{520, BUTTON_HEIGHT};
 constexpr float BUTTON_FONT = 48;
 constexpr Vec2 CONFIRM_PANEL_SIZE{1200, 560};
 constexpr Vec2 CONFIRM_TEXT_CENTRE{0, 90};
