@@ -39,7 +39,7 @@ constexpr float HEADING_FONT = 80;
 constexpr Vec2 BACK_CENTRE{140, -95};
 constexpr float BACK_SIZE = 120;
 constexpr float TOGGLE_SIZE = 120;
-constexpr float TOGGLE_GAP = 220;   // between the centres of a switch's two toggles
+constexpr float TOGGLE_GAP = 220;  // between the centres of a switch's two toggles
 // A control's picture is inset in its finger-high strip so that it stays inside its row.
 constexpr float PICTURE_INSET = (TOGGLE_SIZE - ROW_PITCH) * 0.5f;
 constexpr float DROPDOWN_ITEM_HEIGHT = 120;

@@ -18,9 +18,9 @@ struct AppOptions {
     std::string script;              ///< automation script file, "-" for standard input
     int width = 1280, height = 720;  ///< window (or headless picture) size
     bool sizeGiven = false;
-    bool inBrowser = false;  ///< run by a page (browser_loop.h), which cannot close itself
-    int maxFps = 0;          ///< 0: the display's refresh; otherwise frames a second at most
-    std::string language;    ///< --lang: a shipped language's code; empty leaves the choice to the game
+    bool inBrowser = false;     ///< run by a page (browser_loop.h), which cannot close itself
+    int maxFps = 0;             ///< 0: the display's refresh; otherwise frames a second at most
+    std::string language;       ///< --lang: a shipped language's code; empty leaves the choice to the game
     std::string catalogFolder;  ///< tests: the catalogs' folder; empty: beside the assets
     float headlessFrameTime = 1.0f / 60.0f;
 };
