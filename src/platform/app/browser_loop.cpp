@@ -100,6 +100,11 @@ struct BrowserLoop {
         const BrowserStorage::State storage = BrowserStorage::Loaded();
         if (storage == BrowserStorage::State::Loading) return true;
         app = std::make_unique<Application>(options, game);
+        // A page cannot refuse to start over its address: a wrong ?lang= is logged, and the
+        // family's or the browser's language is shown.
+        if (!app->LanguageProblem().empty())
+            app->GetLog().Warning("The page's lang: " + app->LanguageProblem() +
+                                  "; the game speaks the chosen or the browser's language");
         app->SetPaused(PauseReason::OutOfSight, pageHidden);
         app->SetPaused(PauseReason::CoveredByPage, pageCovers);
         for (SettingsStore* store : {&app->Settings(), &app->DeviceSettings()}) {

@@ -113,8 +113,8 @@ function watch(page, log, errors) {
   page.on("pageerror", (error) => errors.push(error.message));
 }
 
-async function open(page, url) {
-  await page.goto(url + "?log");
+async function open(page, url, query = "") {
+  await page.goto(url + "?log" + query);
   await page.waitForFunction(() => window.Module && Module.zrCommand && Module.zrStats.frames > 5, null, { timeout: 60_000 });
 }
 
@@ -161,6 +161,31 @@ async function playSequence(page, log, from) {
     await page.waitForTimeout(200);
   }
   return log.slice(from).filter((line) => /Init minigame /.test(line) && !/Uninit/.test(line)).map((line) => line.split(" ").pop());
+}
+
+/// A first visit speaks the browser's language (an Austrian browser German), ?lang= another for
+/// that visit, and a ?lang= the game does not ship is logged and changes nothing. The settings'
+/// language list shows which, by the languages' own names.
+async function checkLanguages(browser, url) {
+  const cases = [
+    { locale: "de-AT", query: "", shown: "Deutsch" },
+    { locale: "de-AT", query: "&lang=fr", shown: "Français" },
+    { locale: "de-AT", query: "&lang=xx", shown: "Deutsch", logged: /lang: the language 'xx' is not shipped/ },
+    { locale: "sv-SE", query: "", shown: "English" },
+  ];
+  for (const c of cases) {
+    const context = await browser.newContext({ viewport: { width: 1024, height: 700 }, locale: c.locale });
+    const page = await context.newPage();
+    const log = [];
+    watch(page, log, []);
+    await open(page, url, c.query);
+    await command(page, "click **/SettingsButton");
+    await command(page, "wait 1");
+    const caption = (await command(page, "tree")).find((l) => l.startsWith("Canvas/SettingsMenu/Panel/Language/Caption ["));
+    check(caption && caption.endsWith(`"${c.shown}"`) && (!c.logged || log.some((l) => c.logged.test(l))),
+          `a browser in ${c.locale} opening ?log${c.query} speaks ${c.shown}${c.logged ? ", and says why" : ""} (${caption})`);
+    await context.close();
+  }
 }
 
 /// A phone upright is asked to turn (the game dimmed under the picture), and plays once turned; a
@@ -354,6 +379,7 @@ async function main() {
     await context.setOffline(false);
 
     await checkDevices(browser, url, errors);
+    await checkLanguages(browser, url);
     check(errors.length === 0, `no console errors${errors.length ? ": " + errors.slice(0, 5).join(" | ") : ""}`);
     writeFileSync(join(modules, "game.log"), log.join("\n") + "\n");
   } finally {
