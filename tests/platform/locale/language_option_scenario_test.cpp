@@ -6,6 +6,7 @@
 #include <string>
 
 #include "scenario.h"
+#include "support/env_override.h"
 
 using namespace testing_support;
 
@@ -41,6 +42,34 @@ TEST(LanguageOptionScenario, TextsWithValuesAreDrawnTranslatedAndFilledIn) {
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_NE(run.out.find("\"[1280 X 720"), std::string::npos) << run.out;
+}
+
+TEST(LanguageOptionScenario, AFirstStartSpeaksTheSystemsLanguage) {
+    if (!std::filesystem::exists(std::filesystem::path(ZR_GAME_BINARY).parent_path() / "locale" / "de.mo"))
+        GTEST_SKIP() << "German is not shipped";
+    const struct {
+        const char* language;  // LANGUAGE, nullptr: unset
+        const char* lcAll;
+        const char* lang;
+        const char* shown;  // the settings' language list, in the language's own name
+    } cases[] = {
+        {"sv:de", nullptr, "C.UTF-8", "Deutsch"},  // the first shipped one of the list
+        {nullptr, "de_AT.UTF-8", "sv_SE.UTF-8", "Deutsch"},
+        {nullptr, nullptr, "sv_SE.UTF-8", "English"},
+        {nullptr, nullptr, "POSIX", "English"},
+    };
+    for (const auto& c : cases) {
+        const EnvOverride language("LANGUAGE", c.language), lcAll("LC_ALL", c.lcAll), lang("LANG", c.lang);
+        TempDir profile("lang-system");
+        const RunResult run = RunGame("--headless --profile " + profile.path.string() + " --script -",
+                                      "wait 1\nclick **/SettingsButton\nwait 1\ntree\nquit\n");
+        ASSERT_EQ(run.status, 0) << run.out;
+        const size_t caption = run.out.find("SettingsMenu/Panel/Language/Caption [");
+        ASSERT_NE(caption, std::string::npos) << run.out;
+        const std::string line = run.out.substr(caption, run.out.find('\n', caption) - caption);
+        EXPECT_NE(line.find(std::string("Text \"") + c.shown + "\""), std::string::npos)
+            << (c.language ? c.language : "") << " " << (c.lcAll ? c.lcAll : "") << " " << c.lang << ": " << line;
+    }
 }
 
 }  // namespace
