@@ -41,6 +41,8 @@ public:
     std::string In(const TranslationCatalog& catalog) const;
 
     bool Empty() const { return english.empty(); }
+    /// A marked text alone: no context, no plural forms, no values (its translation is a lookup).
+    bool Plain() const { return context.empty() && englishMany.empty() && values.empty(); }
     bool operator==(const Phrase&) const = default;
 
 private:

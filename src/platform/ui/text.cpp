@@ -26,8 +26,9 @@ void Text::ReleaseTexture() {
 
 void Text::Say(Phrase shown) {
     text = shown.English();
-    phraseEnglish = text;
-    phrase = std::move(shown);
+    // A plain text is looked up as it is drawn, with no string made each frame.
+    phrase = shown.Plain() ? Phrase() : std::move(shown);
+    phraseEnglish = phrase.Empty() ? std::string() : text;
 }
 
 std::string_view Text::Shown() const {
