@@ -105,6 +105,7 @@ void Graphics::SetOutputSize(float width, float height) {
     // A minimised window reports no area; keep the last layout rather than divide by zero.
     if (!(width >= 1 && height >= 1)) return;
     viewport = Viewport::Fit(width, height);
+    sprites->SetScreenHeight(static_cast<int>(height));
 }
 
 bool Graphics::RefreshOutputSize() {

@@ -32,6 +32,12 @@ void SortUnique(std::vector<DisplayMode>& modes) {
     modes.erase(std::unique(modes.begin(), modes.end()), modes.end());
 }
 
+/// True when the renderer names `format` among those its textures take.
+bool Lists(const SDL_RendererInfo& info, Uint32 format) {
+    return std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, format) !=
+           info.texture_formats + info.num_texture_formats;
+}
+
 }  // namespace
 
 RenderWindow::RenderWindow(const RenderDeviceOptions& options, Log& log_)
@@ -175,7 +181,11 @@ void RenderWindow::ReadRendererInfo() {
     maxTextureSide = std::min(info.max_texture_width > 0 ? info.max_texture_width : 1 << 14,
                               info.max_texture_height > 0 ? info.max_texture_height : 1 << 14);
     // The renderer's own preferred format with alpha saves a conversion inside SDL on every upload.
+    // SDL's GLES2 renderer (the page's WebGL) takes the pictures' own RGBA bytes as they are and
+    // only swizzles its preferred one in a shader: there converting is pure cost (about 80 ms for
+    // a full-screen background on a slow phone), so the pictures go up unconverted.
     textureFormat = SDL_PIXELFORMAT_RGBA32;
+    if (rendererName == "opengles2" && Lists(info, SDL_PIXELFORMAT_RGBA32)) return;
     for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
         const Uint32 format = info.texture_formats[i];
         if (!SDL_ISPIXELFORMAT_FOURCC(format) && SDL_ISPIXELFORMAT_ALPHA(format) && SDL_BITSPERPIXEL(format) == 32) {

@@ -217,8 +217,11 @@ void SpriteLibrary::SetDevice(RenderDevice* d) {
     device = d;
 }
 
-int SpriteLibrary::WantedHeight(float pixelHeight) {
-    const int h = static_cast<int>(std::ceil(pixelHeight * RASTER_HEADROOM / RASTER_STEP)) * RASTER_STEP;
+int SpriteLibrary::WantedHeight(float pixelHeight) const {
+    const auto inSteps = [](float height) { return static_cast<int>(std::ceil(height / RASTER_STEP)) * RASTER_STEP; };
+    int h = inSteps(pixelHeight * RASTER_HEADROOM);
+    if (!jobs.HasWorkers() && screenHeight > 0)
+        h = std::min(h, std::max(inSteps(pixelHeight), inSteps(static_cast<float>(screenHeight))));
     return std::clamp(h, RASTER_STEP, MAX_RASTER);
 }
 

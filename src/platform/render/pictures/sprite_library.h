@@ -61,6 +61,10 @@ public:
     /// its new size the next time it is drawn (the old one shows until then, then goes), so a
     /// window made smaller, or a phone turned upright, does not keep the large rasters.
     void OutputResized() { ++outputSize; }
+    /// The screen's height in pixels. Without worker threads (the page) a raster's headroom for
+    /// growing stops at it: a full-screen background is made at the screen's size, not 15 % over,
+    /// which saves a third of its pixels, its longest raster and its upload.
+    void SetScreenHeight(int pixels) { screenHeight = pixels; }
 
     /// A new scene is up: rasters neither drawn nor loaded since are dropped once it has settled,
     /// rather than after the usual while, as the last scene's backgrounds are large.
@@ -82,7 +86,7 @@ private:
                           std::shared_ptr<LoadedImage> result, std::function<void()> done);
     /// A sprite drawn while its SVG waits in the band queue goes before those only preloaded.
     void HurryBanded(const SpriteAsset& sprite);
-    static int WantedHeight(float pixelHeight);
+    int WantedHeight(float pixelHeight) const;
     /// True (once per resize) when the sprite's raster is far larger than `wanted`.
     bool TooLargeSinceResize(SpriteAsset& sprite, int wanted);
 
@@ -101,6 +105,7 @@ private:
     uint64_t frame = 0;
     uint64_t sceneStart = 0;
     uint32_t outputSize = 0;
+    int screenHeight = 0;
     bool sceneSettling = false;
 };
 

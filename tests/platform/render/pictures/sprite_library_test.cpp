@@ -102,4 +102,23 @@ TEST(SpriteRasters, AResizeLetsGoOfRastersFarLargerThanShown) {
     EXPECT_GE(asset.textureHeight, 900) << "and a sharper one is made when it is shown large again";
 }
 
+// On the page's one thread a raster's room to grow stops at the screen's height: a full-screen
+// background is made at the screen's size, a picture shown taller than the screen at its own
+// height, and a small one keeps its room to grow.
+TEST(SpriteRasters, WithoutWorkersTheRoomToGrowStopsAtTheScreensHeight) {
+    struct Case {
+        float shown;
+        int lowest, highest;
+    };
+    for (const Case& c : {Case{1080, 1080, 1088}, Case{1400, 1400, 1408}, Case{200, 230, 256}}) {
+        OneSpriteLibrary sprites("drawing", std::string(HALF_RED_SVG));
+        ASSERT_NE(sprites.device, nullptr);
+        sprites.library.SetScreenHeight(1080);
+        SpriteAsset& asset = *sprites.library.Get("drawing").Asset();
+        sprites.DrawAt(asset, c.shown);
+        EXPECT_GE(asset.textureHeight, c.lowest) << "shown " << c.shown;
+        EXPECT_LE(asset.textureHeight, c.highest) << "shown " << c.shown;
+    }
+}
+
 }  // namespace
