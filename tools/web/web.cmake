@@ -41,8 +41,18 @@ set(ZR_PLATFORM_LIBS zr_web_libraries)
 function(zr_web_page target)
   set(page "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page")
   file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/sprites/*" "${CMAKE_SOURCE_DIR}/assets/data/*")
+  # The font goes as a copy holding only the letters of the game's languages (subset-font.py),
+  # packed where the game looks for its font.
+  set(page_font "${CMAKE_BINARY_DIR}/font/Andika-Regular.ttf")
+  add_custom_command(OUTPUT "${page_font}"
+                     COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/font"
+                     COMMAND /usr/bin/python3 "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/subset-font.py" "${ZR_WEB_FONT}" "${page_font}"
+                     DEPENDS "${ZR_WEB_FONT}" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/subset-font.py"
+                     COMMENT "Keeping the letters of the game's languages in the page's font" VERBATIM)
+  add_custom_target(${target}_font DEPENDS "${page_font}")
+  add_dependencies(${target} ${target}_font)
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${ZR_WEB_SITE}"
-                        LINK_DEPENDS "${packed};${ZR_CATALOGS};${ZR_WEB_FONT};${CMAKE_CURRENT_FUNCTION_LIST_DIR}/library-funcs.txt")
+                        LINK_DEPENDS "${packed};${ZR_CATALOGS};${page_font};${CMAKE_CURRENT_FUNCTION_LIST_DIR}/library-funcs.txt")
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -lidbfs.js
     -sEXPORTED_FUNCTIONS=_main,_zr_command,_zr_page_hidden,_zr_set_page_paused -sEXPORTED_RUNTIME_METHODS=ccall
@@ -51,7 +61,7 @@ function(zr_web_page target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_FUNCTION_LIST_DIR}/library-funcs.txt"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sprites@/assets/sprites"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/data@/assets/data"
-    "SHELL:--preload-file ${ZR_WEB_FONT}@/assets/fonts/Andika-Regular.ttf"
+    "SHELL:--preload-file ${page_font}@/assets/fonts/Andika-Regular.ttf"
     # The shipped languages' catalogs (tools/lang/lang.cmake), where the game looks beside /assets.
     "SHELL:--preload-file ${ZR_CATALOG_FOLDER}@/locale")
   # The installed app's icons: the game's badge through the game's own rasteriser, drawn by a copy
