@@ -115,8 +115,11 @@ function watch(page, log, errors) {
 
 async function open(page, url, query = "") {
   await page.goto(url + "?log" + query);
-  await page.waitForFunction(() => window.Module && Module.zrCommand && Module.zrStats.frames > 5, null, { timeout: 60_000 });
+  await gameRunning(page);
 }
+
+const gameRunning = (page) =>
+  page.waitForFunction(() => window.Module && Module.zrCommand && Module.zrStats.frames > 5, null, { timeout: 60_000 });
 
 function report(when, stats) {
   const worst = stats.slowFrames.reduce((most, f) => Math.max(most, f.ms), 0);
@@ -321,8 +324,10 @@ async function main() {
 
 
     await command(page, "wait 1");  // the last settings write reaches IndexedDB
+    // Waited for where it is, not opened again: a second navigation would cut the reload's
+    // download short, which the page reports as an error.
     await page.reload();
-    await open(page, url);
+    await gameRunning(page);
     await command(page, "frames 2");
     await command(page, "click **/SettingsButton");
     await command(page, "wait 0.6");
