@@ -22,6 +22,7 @@ const CPU_SLOWDOWN = 4;
 const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const DESKTOP = { viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 };
 const MINIGAME_SECONDS = 8;
+const MINIGAME_START_SECONDS = 180;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kB = (bytes) => `${(bytes / 1e3).toFixed(1)} kB`;
@@ -62,13 +63,21 @@ async function minigameFrames(page) {
   await page.evaluate(() => { Module.zrVerbose = true; });
   await page.touchscreen.tap(...Object.values(await centreOf(page, "Canvas/MainMenu/PlayButton")));
   const started = () => log.some((line) => /Init minigame /.test(line));
-  for (let attempt = 0; attempt < 20 && !started(); ++attempt) {
+  // At 4x the zoo takes a while to load and to bring its menu in. Its Play is tapped only once it
+  // shows and takes taps (a hidden one ignores them); Space only skips the story, never on a menu,
+  // where it would press whatever control has the focus.
+  const deadline = Date.now() + MINIGAME_START_SECONDS * 1000;
+  while (!started() && Date.now() < deadline) {
     await page.waitForTimeout(1500);
-    const play = await centreOf(page, "Canvas/Menu/PlayButton").catch(() => null);
-    if (play) await page.touchscreen.tap(play.x, play.y);
-    else await command(page, "key space");  // the story on a first visit
+    const tree = await command(page, "tree");
+    const shown = (path) => tree.some((l) => l.startsWith(path + " [") && !/\((inactive|hidden|not interactable)\)/.test(l));
+    if (shown("Canvas/Menu/PlayButton")) await page.touchscreen.tap(...Object.values(await centreOf(page, "Canvas/Menu/PlayButton")));
+    else if (!shown("Canvas/Menu") && !shown("Canvas/MainMenu") && tree.some((l) => l.startsWith("Canvas/Menu ["))) await command(page, "key space");
   }
-  if (!started()) throw new Error("no minigame started");
+  if (!started()) {
+    const screen = await command(page, "tree").then((tree) => tree.filter((l) => !l.includes("(inactive)")).slice(0, 12)).catch(() => []);
+    throw new Error(`no minigame started; the game's last lines:\n  ${log.slice(-10).join("\n  ")}\nand its screen:\n  ${screen.join("\n  ")}`);
+  }
   await page.waitForTimeout(1000);
   const firstFrame = await page.evaluate(() => Module.zrStats.frames);
   await page.evaluate(() => {
