@@ -5,6 +5,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/locale/page_language.h"
+
 namespace engine {
 
 namespace {
@@ -49,6 +51,7 @@ bool Translations::Use(std::string_view wanted, std::string* error) {
         catalog = {};
         language = ENGLISH;
         ++generation;
+        ShowPageLanguage(language);
         return true;
     }
     const std::filesystem::path file = folder / (std::string(wanted) + std::string(CATALOG_SUFFIX));
@@ -66,6 +69,7 @@ bool Translations::Use(std::string_view wanted, std::string* error) {
     catalog = std::move(*read);
     language = wanted;
     ++generation;
+    ShowPageLanguage(language);
     return true;
 }
 

@@ -171,10 +171,10 @@ async function playSequence(page, log, from) {
 /// language list shows which, by the languages' own names.
 async function checkLanguages(browser, url) {
   const cases = [
-    { locale: "de-AT", query: "", shown: "Deutsch" },
-    { locale: "de-AT", query: "&lang=fr", shown: "Français" },
-    { locale: "de-AT", query: "&lang=xx", shown: "Deutsch", logged: /lang: the language 'xx' is not shipped/ },
-    { locale: "sv-SE", query: "", shown: "English" },
+    { locale: "de-AT", query: "", shown: "Deutsch", tag: "de" },
+    { locale: "de-AT", query: "&lang=fr", shown: "Français", tag: "fr" },
+    { locale: "de-AT", query: "&lang=xx", shown: "Deutsch", tag: "de", logged: /lang: the language 'xx' is not shipped/ },
+    { locale: "sv-SE", query: "", shown: "English", tag: "en" },
   ];
   for (const c of cases) {
     const context = await browser.newContext({ viewport: { width: 1024, height: 700 }, locale: c.locale });
@@ -185,8 +185,9 @@ async function checkLanguages(browser, url) {
     await command(page, "click **/SettingsButton");
     await command(page, "wait 1");
     const caption = (await command(page, "tree")).find((l) => l.startsWith("Canvas/SettingsMenu/Panel/Language/Caption ["));
-    check(caption && caption.endsWith(`"${c.shown}"`) && (!c.logged || log.some((l) => c.logged.test(l))),
-          `a browser in ${c.locale} opening ?log${c.query} speaks ${c.shown}${c.logged ? ", and says why" : ""} (${caption})`);
+    const tag = await page.evaluate(() => document.documentElement.lang);
+    check(caption && caption.endsWith(`"${c.shown}"`) && tag === c.tag && (!c.logged || log.some((l) => c.logged.test(l))),
+          `a browser in ${c.locale} opening ?log${c.query} speaks ${c.shown}, page lang ${c.tag}${c.logged ? ", and says why" : ""} (${caption}, ${tag})`);
     await context.close();
   }
 }
