@@ -90,25 +90,24 @@ void Text::DrawUi(DrawContext& context, const RectTransform& rect, float groupAl
     const Rect local = rect.LocalRect();
     const TextFit& sized = FittedFor(context.text, local, context.viewport.scale);
     const float drawnSize = static_cast<float>(sized.pixelSize) / context.viewport.scale;
-    RenderedKey key{std::string(shown),
-                    std::max(1, static_cast<int>(std::lround(drawnSize * screenScale))),
-                    sized.wrapped ? std::max(1, static_cast<int>(local.w * screenScale)) : 0,
-                    align,
-                    lineSpacing,
-                    sized.breakWords};
+    const RenderedKey key{std::max(1, static_cast<int>(std::lround(drawnSize * screenScale))),
+                          sized.wrapped ? std::max(1, static_cast<int>(local.w * screenScale)) : 0, align, lineSpacing,
+                          sized.breakWords};
     if (textureDevice != &context.device || !context.device.IsTexture(texture)) {
         texture = {};
         textureDevice = &context.device;
         rendered = {};
+        renderedText.clear();
     }
-    if (!(key == rendered)) {
-        context.text.RenderInto(key.text, {key.pixelSize, key.wrapWidth, align, lineSpacing, key.breakWords}, scratch);
+    if (!(key == rendered) || renderedText != shown) {
+        context.text.RenderInto(shown, {key.pixelSize, key.wrapWidth, align, lineSpacing, key.breakWords}, scratch);
         if (scratch.Empty()) return;
         if (texture.IsSet())
             context.device.UpdateTexture(texture, scratch);
         else
             texture = context.device.CreateTexture(scratch);
         rendered = key;
+        renderedText.assign(shown);
     }
     const PixelSize size = context.device.TextureSize(texture);
     if (size.width == 0) return;

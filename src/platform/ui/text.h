@@ -66,8 +66,8 @@ private:
     std::string phraseEnglish;
     mutable std::string said;  ///< the phrase in the current language, as last drawn
 
+    // The text itself is kept beside the key (renderedText), so the key made each frame copies no string.
     struct RenderedKey {
-        std::string text;
         int pixelSize = 0, wrapWidth = 0;
         TextAlign align = TextAlign::Center;
         float lineSpacing = 1;
@@ -85,6 +85,7 @@ private:
     FitKey fitted;
     TextFit fit;
     RenderedKey rendered;
+    std::string renderedText;
     TextureHandle texture;
     RenderDevice* textureDevice = nullptr;
     PixelImage scratch;
