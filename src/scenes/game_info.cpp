@@ -11,9 +11,10 @@ engine::GameInfo ZooRescueInfo() {
         .version = ZR_VERSION,
         .description = "Zoo Rescue: look after the animals of a run-down zoo through a chain of tiny games.",
         .background = palette::SKY,
-        // Andika is drawn for children learning to read. Packages ship its file (the browser build
-        // always does); elsewhere fontconfig finds it, or DejaVu Sans, which nearly every system has.
-        .fontFile = "fonts/Andika-Regular.ttf",
+        // Andika is drawn for children learning to read. The browser build ships a copy cut to the
+        // game's letters, which its licence has go by a name of its own; elsewhere fontconfig finds
+        // Andika itself, or DejaVu Sans, which nearly every system has.
+        .fontFile = "fonts/ZooRescueLetters-Regular.ttf",
         .fontFamilies = {"Andika", "DejaVu Sans"},
     };
 }

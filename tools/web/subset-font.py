@@ -5,7 +5,8 @@ few symbols), which takes the font from about 280 kB to 120 kB on the wire. Hint
 every layout feature are kept, so the letters look as they do from the whole font.
 
 The font's licence (SIL Open Font License) reserves its name for the unchanged font, so the copy
-is named "Zoo Rescue Letters" inside; it keeps the licence, shipped beside the page."""
+is named "Zoo Rescue Letters" inside, and its file ZooRescueLetters-Regular.ttf; it keeps the licence,
+shipped beside the page with a note saying what was changed (font-licence-note.txt)."""
 import logging
 import sys
 

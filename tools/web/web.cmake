@@ -42,8 +42,9 @@ function(zr_web_page target)
   set(page "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page")
   file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/sprites/*" "${CMAKE_SOURCE_DIR}/assets/data/*")
   # The font goes as a copy holding only the letters of the game's languages (subset-font.py),
-  # packed where the game looks for its font.
-  set(page_font "${CMAKE_BINARY_DIR}/font/Andika-Regular.ttf")
+  # packed where the game looks for its font. A changed copy may not go by the font's reserved name,
+  # so its file is named as it is inside.
+  set(page_font "${CMAKE_BINARY_DIR}/font/ZooRescueLetters-Regular.ttf")
   add_custom_command(OUTPUT "${page_font}"
                      COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/font"
                      COMMAND /usr/bin/python3 "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/subset-font.py" "${ZR_WEB_FONT}" "${page_font}"
@@ -61,7 +62,7 @@ function(zr_web_page target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_FUNCTION_LIST_DIR}/library-funcs.txt"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sprites@/assets/sprites"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/data@/assets/data"
-    "SHELL:--preload-file ${page_font}@/assets/fonts/Andika-Regular.ttf"
+    "SHELL:--preload-file ${page_font}@/assets/fonts/ZooRescueLetters-Regular.ttf"
     # The shipped languages' catalogs (tools/lang/lang.cmake), where the game looks beside /assets.
     "SHELL:--preload-file ${ZR_CATALOG_FOLDER}@/locale")
   # The installed app's icons: the game's badge through the game's own rasteriser, drawn by a copy
@@ -80,9 +81,12 @@ function(zr_web_page target)
                        COMMENT "Rendering the page's ${size}px icon" VERBATIM)
     list(APPEND icons "${icon}")
   endforeach()
-  # The font's licence travels with it.
+  # The font's licence travels with it, under a note saying which font the page's copy was made from
+  # and how it was changed.
+  set(font_licence "/usr/share/doc/fonts-sil-andika/copyright")
   add_custom_command(OUTPUT "${ZR_WEB_SITE}/fonts-license.txt"
-                     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-sil-andika/copyright "${ZR_WEB_SITE}/fonts-license.txt"
+                     COMMAND ${CMAKE_COMMAND} -E cat "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/font-licence-note.txt" "${font_licence}" > "${ZR_WEB_SITE}/fonts-license.txt"
+                     DEPENDS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/font-licence-note.txt" "${font_licence}"
                      VERBATIM)
   # The page's files, stamped with the build's version, and compressed copies of everything.
   file(GLOB page_files CONFIGURE_DEPENDS "${page}/*")
