@@ -2,7 +2,7 @@
 
 Run: python3 tools/art/minigame_bird.py   (writes assets/sprites/bird/)
 """
-from minigame_common import *
+from artkit import *
 
 OUT = "assets/sprites/bird/"
 LW = 6
@@ -109,7 +109,7 @@ def background():
     for (x, y, a, s) in ((1226, 384, -30, 1.0), (1230, 384, 15, 0.9), (1226, 384, -80, 0.85),
                          (1292, 462, 10, 0.8), (1292, 462, -40, 0.75), (640, 488, -110, 0.8)):
         lf = "M0 0 C14 -18 50 -20 70 0 C50 20 14 18 0 0 Z"
-        d.add(g([path(lf, fill=leaf_col, stroke=shade(leaf_col, 0.22), sw=5),
+        d.add(group([path(lf, fill=leaf_col, stroke=shade(leaf_col, 0.22), sw=5),
                  path("M6 0 L52 0", stroke=shade(leaf_col, 0.15), sw=4)],
                 "translate(%s %s) rotate(%s) scale(%s)" % (x, y, a, s)))
     # soft meadow flowers far from the note buttons' colours in strength
@@ -166,7 +166,7 @@ def bird(frame, seq):
                                       (0, 0.95, 0.3, 0.7, None)][frame]
     sx = 1.0 / sy ** 0.5
     body_t = about(128, FEET_Y, sx * 0.92, sy * 0.92, dy=rise)
-    d.add(g(feet(0), "translate(0 %s) " % num(rise * 0.85) + about(128, FEET_Y, 0.92)))
+    d.add(group(feet(0), "translate(0 %s) " % num(rise * 0.85) + about(128, FEET_Y, 0.92)))
     parts = []
     # tail feathers peek out behind, lower right
     tail = [sp(rounded_polygon([(170, 176), (232, 128), (240, 150), (186, 200)], 10)),
@@ -201,7 +201,7 @@ def bird(frame, seq):
         parts.append(path("M114 %s Q128 %s 142 %s Q128 %s 114 %s Z" % (
             num(146 + op), num(142 + op * 0.9), num(146 + op), num(162 + op * 0.9), num(146 + op)),
             fill=BEAK, stroke=INK, sw=LW))
-    d.add(g(parts, body_t))
+    d.add(group(parts, body_t))
     if note:
         x, y, s = note
         d.add(music_note(x, y, 20 * s, fill=LILAC, stroke=INK, sw=4))
@@ -234,7 +234,7 @@ def bird_point(frame):
     lift, reach, look = ((1.1, 0.3, 4), (1.2, 0.42, 5), (1.05, 0.25, 4))[frame]
     # leaning a little towards the buttons it points at
     body_t = about(128, FEET_Y, 0.88, 0.88, a=-4)
-    d.add(g(feet(0), about(128, FEET_Y, 0.92)))
+    d.add(group(feet(0), about(128, FEET_Y, 0.92)))
     parts = []
     tail = [sp(rounded_polygon([(170, 176), (232, 128), (240, 150), (186, 200)], 10)),
             sp(rounded_polygon([(176, 186), (238, 162), (236, 184), (186, 206)], 10))]
@@ -252,7 +252,7 @@ def bird_point(frame):
     parts += [cheek(74, 148, 14, op=0.55), cheek(182, 148, 14, op=0.55)]
     # a closed, smiling beak: the bird listens now
     parts.append(path("M110 142 Q128 126 146 142 Q128 158 110 142 Z", fill=BEAK, stroke=INK, sw=LW))
-    d.add(g(parts, body_t))
+    d.add(group(parts, body_t))
     d.write(OUT + "bird_point_0_%d.svg" % frame)
 
 
@@ -284,7 +284,7 @@ def bird_sleepy(frame):
     sy, tilt, dip = ((0.97, 4, 4), (1.0, 3, 2), (0.985, 5, 3))[frame]
     sx = 1.0 / sy ** 0.5
     body_t = about(128, FEET_Y, sx * 0.92, sy * 0.92, a=tilt)
-    d.add(g(feet(0), about(128, FEET_Y, 0.92)))
+    d.add(group(feet(0), about(128, FEET_Y, 0.92)))
     body = mix(BODY, LILAC, 0.12)
     parts = []
     tail = [sp(rounded_polygon([(170, 176), (232, 128), (240, 150), (186, 200)], 10)),
@@ -305,7 +305,7 @@ def bird_sleepy(frame):
     by = 142 + dip
     parts.append(path("M%s Q%s %s Q%s %s Z" % (P(112, by), P(128, by - 14), P(144, by), P(128, by + 13), P(112, by)),
                       fill=BEAK, stroke=INK, sw=LW))
-    d.add(g(parts, body_t))
+    d.add(group(parts, body_t))
     zs = (((196, 58, 20),), ((198, 48, 24), (222, 22, 14)), ((202, 40, 26), (226, 12, 16)))[frame]
     for x, y, s in zs:
         d.add(zee(x, y, s))

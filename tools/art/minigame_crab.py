@@ -10,7 +10,7 @@ claw brushing past is forgiven) and OBSTACLE_R for obstacle_0..3, a little insid
 
 Run: python3 tools/art/minigame_crab.py   (writes assets/sprites/crab/ and the gesture frames)
 """
-from minigame_common import *
+from artkit import *
 from minigame_ui import hand, moved, push_button_arrow, push_button_face, TIP   # main of minigame_ui only runs as a script
 
 OUT = "assets/sprites/crab/"
@@ -77,7 +77,7 @@ def pincer(cx, cy, s, a, open_=0.0, col=CLAW):
                   fill=WHITE, op=0.4))
     out.append(circle(8, 16, 3.4, fill=shade(col, 0.16)))
     out.append(circle(15, 7, 2.6, fill=shade(col, 0.16)))
-    return [g(out, "translate(%s %s) rotate(%s) scale(%s)" % (num(cx), num(cy), num(a), round(s, 4)))]
+    return [group(out, "translate(%s %s) rotate(%s) scale(%s)" % (num(cx), num(cy), num(a), round(s, 4)))]
 
 
 def turned(v, a):
@@ -208,7 +208,7 @@ def crab_frame(pose, frame):
     d = Doc(256, 256)
     d.add(ellipse(128, 226, 92, 10, fill=INK, op=0.12))
     tilt = (-4, 4)[frame] if pose == "lost" else 0   # a dizzy wobble about the body centre
-    d.add(g(crab(d, pose, frame), rotate(tilt, *BODY) if tilt else None))
+    d.add(group(crab(d, pose, frame), rotate(tilt, *BODY) if tilt else None))
     if pose == "won":
         d.add(sparkles(((28, 150, 14), (228, 140, 12), (128, 16, 12)) if frame == 0 else
                        ((22, 130, 11), (234, 160, 14), (150, 20, 10))))
@@ -241,7 +241,7 @@ def fan_shell(x, y, s, a, col):
     for k in (-2, -1, 0, 1, 2):
         out.append(line(x, y + 11 * s, x + k * 10 * s, y - 12 * s - (2 - abs(k)) * 4 * s, stroke=shade(col, 0.12), sw=3))
     out.append(rect(x - 8 * s, y + 11 * s, 16 * s, 8 * s, 4 * s, fill=col, stroke=line_col, sw=4))
-    return [g(out, rotate(a, x, y))]
+    return [group(out, rotate(a, x, y))]
 
 
 def snail_shell(x, y, s, a, col):
@@ -258,7 +258,7 @@ def snail_shell(x, y, s, a, col):
         pts.append((x + 2 * s * t + rr * math.cos(ang), y + rr * 0.85 * math.sin(ang)))
     out.append(path(smooth(pts, closed=False), stroke=shade(col, 0.14), sw=3.5))
     out.append(ellipse(x - 6 * s, y - 9 * s, 6 * s, 3 * s, rot=-20, fill=WHITE, op=0.45))
-    return [g(out, rotate(a, x, y))]
+    return [group(out, rotate(a, x, y))]
 
 
 def starfish(x, y, s, a, col):
@@ -417,7 +417,7 @@ def beach_ball():
     parts.append(circle(cx, cy, r, stroke=INK, sw=LW))
     parts.append(highlight(cx - 38, cy - 40, 24, 12, rot=-40, op=0.55))
     parts.append(circle(cx - 56, cy - 14, 5, fill=WHITE, op=0.6))
-    d.add(g(parts, rotate(-22, cx, cy)))
+    d.add(group(parts, rotate(-22, cx, cy)))
     d.write(OUT + "obstacle_0.svg")
 
 
@@ -451,7 +451,7 @@ def bucket():
     for x in (54, 202):
         out.append(circle(x, rim_y + 6, 7, fill=tint(SUN, 0.1), stroke=INK, sw=4))
     out.append(highlight(76, 176, 8, 22, rot=-10, op=0.4))
-    out = [g(out, "translate(-22 0)")]
+    out = [group(out, "translate(-22 0)")]
     # the spade leans on the pail, blade down in the sand
     spade, blade = mix(SUN, ORANGE, 0.25), mix(ORANGE, CORAL, 0.35)
     blade_d = "M-27 -62 L27 -62 L27 -22 Q27 0 0 6 Q-27 0 -27 -22 Z"
@@ -460,9 +460,9 @@ def bucket():
     parts += [path("M-14 -52 L-14 -20", stroke=WHITE, sw=5, sop=0.45),
               rect(-3, -160, 4, 90, 2, fill=WHITE, op=0.45),
               path("M0 -44 L0 -8", stroke=shade(blade, 0.2), sw=4)]
-    out.append(g(parts, "translate(208 218) rotate(-16)"))
+    out.append(group(parts, "translate(208 218) rotate(-16)"))
     # pail and spade together, a little smaller so they fill the box like the others
-    d.add(g(out, about(128, 222, 0.9)))
+    d.add(group(out, about(128, 222, 0.9)))
     d.write(OUT + "obstacle_1.svg")
 
 
@@ -533,7 +533,7 @@ def driftwood():
     for x, y, r in ((96, 96, 6), (140, 96, 6.5), (214, 90, 5)):
         out.append(ellipse(x, y, r + 1.5, r, fill=mix(weed, SUN, 0.35), stroke=INK, sw=3.5))
         out.append(circle(x - 2, y - 2, 1.8, fill=WHITE, op=0.8))
-    d.add(g(out, about(128, 130, 1.02, dy=4)))
+    d.add(group(out, about(128, 130, 1.02, dy=4)))
     d.write(OUT + "obstacle_2.svg")
 
 

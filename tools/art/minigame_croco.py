@@ -8,7 +8,7 @@ centre the game lays a sugar bug on (printed when the script runs). The toothbru
 
 Run: python3 tools/art/minigame_croco.py   (writes assets/sprites/croco/)
 """
-from minigame_common import *
+from artkit import *
 from minigame_turtle import lily_pad, pebble, reed_clump, scallop, tuft   # main of minigame_turtle only runs as a script
 
 OUT = "assets/sprites/croco/"
@@ -92,7 +92,7 @@ def tooth(d, x, root, w, ln, a, upper, sw):
     # a glint down the left side
     gx, gy = x - w * 0.2, root + s * ln * 0.42
     out.append(ellipse(gx, gy, w * 0.08, ln * 0.16, rot=s * 6, fill=WHITE))
-    return [g(out, rotate(a, x, root))]
+    return [group(out, rotate(a, x, root))]
 
 
 # ---- the full-screen crocodile -------------------------------------------------------------
@@ -389,14 +389,14 @@ def side_head(d, mood, frame):
         inside = "M%s L%s Q%s %s L%s Z" % (P(hx - 10, hy), P(*top_tip), P(top_tip[0] + 12, (top_tip[1] + low_tip[1]) / 2),
                                           P(*low_tip), P(hx - 10, hy))
         out.append(path(inside, fill=d.lin([(0, THROAT), (100, MOUTH)], 0, 0, 100, 0), stroke=INK, sw=sw))
-        out.append(g([ellipse(176, hy + 6, 44, 7, fill=TONGUE)], lower_rot))
+        out.append(group([ellipse(176, hy + 6, 44, 7, fill=TONGUE)], lower_rot))
     lower += union([lower_jaw_shape()], SKIN, sw)
     lower.append(path("M%s Q%s %s Q%s %s Z" % (P(96, 196), P(160, 200), P(224, 190), P(190, 206), P(112, 208)),
                       fill=BELLY))
     lower.append(path("M%s Q%s %s" % (P(124, 200), P(150, 204), P(176, 201)), stroke=BELLY_LINE, sw=3))
     if yawn:
         lower += teeth_row(False)
-    out.append(g(lower, lower_rot))
+    out.append(group(lower, lower_rot))
     head = union(upper_jaw_shapes(), SKIN, sw)
     head.append(ellipse(160, 122, 58, 9, rot=7, fill=SKIN_LIGHT, op=0.45))
     head.append(highlight(60, 96, 16, 8, rot=-35, op=0.35))
@@ -418,12 +418,12 @@ def side_head(d, mood, frame):
         head.append(circle(112, 86, 22, fill=tint(SKIN, 0.15), stroke=INK, sw=sw - 1))
         head.append(path("M%s A22 22 0 0 1 %s Z" % (P(90, 86), P(134, 86)), fill=SKIN, stroke=INK, sw=sw - 1))
         head += closed_eye(112, 90, 28, sw)
-    out.append(g(head, upper_rot) if yawn else g(head))
+    out.append(group(head, upper_rot) if yawn else group(head))
     if mood == "happy":
         # the lower teeth poke up over the closed lip
         out += teeth_row(False)
     lift = -8 if mood == "happy" and frame == 1 else 0
-    return ground + ([g(out, "translate(0 %d)" % lift)] if lift else out)
+    return ground + ([group(out, "translate(0 %d)" % lift)] if lift else out)
 
 
 def sparkles(pts, sw=3):
@@ -487,7 +487,7 @@ def front_croco(d, mood, frame, bob=None):
     out += front_eyes(mood)
     out += front_mouth(mood)
     dy = bob if bob is not None else (-40 if (mood == "happy" and frame == 1) else 0)
-    return g(out, FRONT_BOX + " translate(0 %s)" % num(dy))
+    return group(out, FRONT_BOX + " translate(0 %s)" % num(dy))
 
 
 def croco_happy(frame):

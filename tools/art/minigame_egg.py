@@ -5,7 +5,7 @@ same point and the chick stands where the egg stood.
 
 Run: python3 tools/art/minigame_egg.py   (writes assets/sprites/egg/)
 """
-from minigame_common import *
+from artkit import *
 
 OUT = "assets/sprites/egg/"
 LW = 11
@@ -91,7 +91,7 @@ def egg_sleepy(frame):
     my = ey + 46
     body.append(path("M%s Q%s %s" % (P(CX - 18, my), P(CX, my + 14), P(CX + 18, my)), stroke=INK, sw=LW - 2))
     body += night_cap(frame)
-    d.add(g(body, rotate((-3, 2)[frame], *BASE)))
+    d.add(group(body, rotate((-3, 2)[frame], *BASE)))
     zs = (((70, 138, 44), (38, 82, 28)), ((58, 120, 52), (28, 56, 34)))[frame]
     for x, y, s_ in zs:
         d.add(zee(x, y, s_))
@@ -131,7 +131,7 @@ def egg_whole(frame):
     d = Doc(512, 512)
     d.add(ellipse(CX, BASE[1] + 2, 84, 12, fill=INK, op=0.1))
     a = (-4, 0, 4)[frame]
-    d.add(g(shell_body(d), rotate(a, *BASE)))
+    d.add(group(shell_body(d), rotate(a, *BASE)))
     d.write(OUT + "egg_0_%d.svg" % frame)
 
 
@@ -141,7 +141,7 @@ def egg_cracking(frame):
     a = (-9, 8, -6)[frame]
     n = (4, 6, 8)[frame]
     d.add(shake_marks(1 if frame == 0 else 2))
-    d.add(g(shell_body(d, cracks(n, frame == 2)), rotate(a, *BASE)))
+    d.add(group(shell_body(d, cracks(n, frame == 2)), rotate(a, *BASE)))
     if frame == 2:
         for x, y, r in ((CX + 128, CY - 132, 20), (CX - 136, CY - 110, 16)):
             d.add(path(rounded_polygon([(x - r, y + r * 0.6), (x - r * 0.2, y - r), (x + r, y - r * 0.2),
@@ -235,8 +235,8 @@ def chick_parts(d, by, pose, blink=False, cheep=False, wings_up=0.0, hat_lift=0,
     hat.append(highlight(CX - 50, CY - 120, 18, 30, rot=25, op=0.75))
     # the hat sits tilted on the head, its rim resting on the crown
     rim_y = by - 92 - hat_lift
-    body.append(g(hat, about(CX, CY - 70, 0.86, a=-14, dx=-10, dy=rim_y - (CY - 70))))
-    return [g(body, about(CX, BASE[1], 1 / squash ** 0.5, squash, dy=dy))]
+    body.append(group(hat, about(CX, CY - 70, 0.86, a=-14, dx=-10, dy=rim_y - (CY - 70))))
+    return [group(body, about(CX, BASE[1], 1 / squash ** 0.5, squash, dy=dy))]
 
 
 def egg_hatched(frame):
@@ -271,7 +271,7 @@ def chick_win(frame):
     hearts = ((70, 150, 50, -16), (440, 120, 42, 14), (430, 300, 30, 10)) if up else \
              ((92, 220, 36, -10), (420, 190, 30, 12))
     for x, y, s, a in hearts:
-        d.add(g([path(heart(x, y, s, s * 0.9), fill=CORAL, stroke=INK, sw=7),
+        d.add(group([path(heart(x, y, s, s * 0.9), fill=CORAL, stroke=INK, sw=7),
                  circle(x - s * 0.2, y - s * 0.18, s * 0.09, fill=WHITE, op=0.8)], rotate(a, x, y)))
     sparks = ((140, 60, 26), (380, 50, 22), (470, 420, 18), (40, 380, 20)) if up else ((380, 90, 20), (60, 90, 16))
     for x, y, r in sparks:

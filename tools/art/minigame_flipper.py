@@ -17,7 +17,7 @@ Run: python3 tools/art/minigame_flipper.py   (writes assets/sprites/flipper/)
 import contextlib
 import re
 
-from minigame_common import *
+from artkit import *
 import minigame_turtle as mt   # its main only runs as a script
 from minigame_turtle import SKIN, BELLY, BLUSH, stroke_union, zee, night_cap
 
@@ -66,7 +66,7 @@ def back_shell(d):
         num(RIM_X), num(PIVOT[1]), SHELL_SX, SHELL_SY, -mt.SX, -mt.SBASE)
     with turtle_ink(LW / ((SHELL_SX + SHELL_SY) / 2)):
         parts = mt.shell(d)
-    return [g(parts, t)]
+    return [group(parts, t)]
 
 
 def belly(d, puff=0.0):
@@ -132,7 +132,7 @@ def draw_head(hx, hy, tilt, face_fn, skin=SKIN, rx=40, ry=36):
     face.append(highlight(hx - 14, hy - 20, 14, 7, rot=-25, op=0.5))
     face += mt.head_spots(hx, hy)
     face += face_fn(hx, hy)
-    out.append(g(face, rotate(tilt, hx, hy)))
+    out.append(group(face, rotate(tilt, hx, hy)))
     return out
 
 
@@ -180,7 +180,7 @@ TAP_TO_HERE = (FEET[0] - mt.FEET[0], FEET[1] - mt.FEET[1])
 
 
 def tap_turtle(d, mood, frame):
-    return g(mt.side_turtle(d, mood, frame), "translate(%s %s)" % (num(TAP_TO_HERE[0]), num(TAP_TO_HERE[1])))
+    return group(mt.side_turtle(d, mood, frame), "translate(%s %s)" % (num(TAP_TO_HERE[0]), num(TAP_TO_HERE[1])))
 
 
 def dizzy_eyes(frame):
@@ -197,7 +197,7 @@ def dizzy(frame):
     d = Doc(256, 256)      # no shadow: the game spins this sprite
     tip = (-38, -44)[frame]
     body = [tap_turtle(d, "awake", 0)] + dizzy_eyes(frame)
-    d.add(g(body, about(128, 150, 0.84, a=tip, dy=-14)))
+    d.add(group(body, about(128, 150, 0.84, a=tip, dy=-14)))
     # stars circling over the head, and wobble marks where it should stand
     cx, cy, rx, ry = 150, 40, 46, 9
     d.add(ellipse(cx, cy, rx, ry, stroke=tint(LILAC, 0.25), sw=4, sop=0.85))
@@ -267,9 +267,9 @@ def gesture_flip():
         nd, na = len(captured[0].defs), len(captured[1].defs)
         d.defs += dial_doc[:nd] + arrow_doc[:na]
         place = "translate(%s %s) scale(%s) translate(-256 -256)" % (num(dial_c[0]), num(dial_c[1]), dial_s)
-        d.add(g(dial_doc[nd:], place))
+        d.add(group(dial_doc[nd:], place))
         angle = (-62, 0)[f]
-        d.add(g(arrow_doc[na:], place + " " + rotate(angle, 256, 256)))
+        d.add(group(arrow_doc[na:], place + " " + rotate(angle, 256, 256)))
         if f == 0:
             # the way it turns, towards the star
             r, a1 = 60, -104
@@ -282,7 +282,7 @@ def gesture_flip():
         else:
             d.add(path(sparkle_path(dial_c[0] + 62, dial_c[1] - 70, 13, 0.28), fill=WHITE,
                        stroke=mix(SUN, ORANGE, 0.45), sw=3))
-        d.add(g([tap_turtle(d, "awake", 0)], about(128, 128, 0.56, dx=14, dy=54)))
+        d.add(group([tap_turtle(d, "awake", 0)], about(128, 128, 0.56, dx=14, dy=54)))
         tx, ty = 140, 150
         if f == 1:
             d.add(ellipse(tx, ty + 6, 44, 17, stroke=INK, sw=14))

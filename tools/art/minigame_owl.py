@@ -9,7 +9,7 @@ stay upright. Fixed points, in sprite units:
 
 Run: python3 tools/art/minigame_owl.py   (writes assets/sprites/owl/ and the gesture frames)
 """
-from minigame_common import *
+from artkit import *
 from minigame_ui import hand, moved, push_button_arrow, push_button_face, TIP   # main of minigame_ui only runs as a script
 
 OUT = "assets/sprites/owl/"
@@ -69,7 +69,7 @@ def wing_marks(side, lift):
         out.append(path("M%s Q%s %s" % (P(x - w, y - 4), P(x, y + 8), P(x + w, y - 4)),
                         stroke=shade(FEATHER_DARK, 0.25), sw=4))
     out.append(highlight(sx - side * 2, sy + 24, 5, 16, rot=side * 14, op=0.3))
-    return g(out, rotate(-side * lift * 140, sx, sy))
+    return group(out, rotate(-side * lift * 140, sx, sy))
 
 
 def eyelid(cx, cy, r, shut):
@@ -231,7 +231,7 @@ def legs_on_hips():
     for i, (hx, hy) in enumerate(HIPS):
         mirror = "scale(-1 1) " if i == 1 else ""
         t = "translate(%s %s) %stranslate(%s %s)" % (num(hx), num(hy), mirror, num(-LEG_HIP[0]), num(-LEG_HIP[1]))
-        out.append(g(leg_parts(), t))
+        out.append(group(leg_parts(), t))
     return out
 
 
@@ -250,7 +250,7 @@ def happy(f):
     foot_y = HIPS[0][1] + (LEG_SOLE - LEG_HIP[1])
     t = "translate(0 %s) " % num(hop) + about(128, foot_y, s, dy=sole - foot_y)
     d.add(ellipse(128, sole, 58 - f * 6, 7, fill=INK, op=0.12))
-    d.add(g(legs_on_hips() + owl_body(d, face="happy", lift=(1.0, 0.8)[f], beak_open=1.0), t))
+    d.add(group(legs_on_hips() + owl_body(d, face="happy", lift=(1.0, 0.8)[f], beak_open=1.0), t))
     for x, y, r in (((30, 40, 16), (224, 56, 18), (220, 170, 11), (34, 160, 12)),
                     ((40, 40, 12), (214, 26, 14), (226, 182, 13), (28, 176, 15)))[f]:
         d.add(sparkle_at(x, y, r))
@@ -266,7 +266,7 @@ def feather(x, y, ln, a, col):
     vane = "M0 0 C%s %s %s %s %s 0 C%s %s %s %s 0 0 Z" % (
         num(ln * 0.2), num(-ln * 0.34), num(ln * 0.8), num(-ln * 0.3), num(ln),
         num(ln * 0.8), num(ln * 0.3), num(ln * 0.2), num(ln * 0.34))
-    return g([path(vane, fill=col, stroke=INK, sw=4),
+    return group([path(vane, fill=col, stroke=INK, sw=4),
               path("M%s L%s" % (P(-ln * 0.12, 0), P(ln * 0.8, 0)), stroke=shade(col, 0.3), sw=3)],
              "translate(%s %s) rotate(%s)" % (num(x), num(y), num(a)))
 
@@ -279,12 +279,12 @@ def dizzy(f):
     d.add(ellipse(128, 244, 88, 8, fill=INK, op=0.12))
     # sat down: the body rests low, the feet stick out in front
     body = owl_body(d, face="dizzy", lift=0.0, turn=(0, 90)[f])
-    d.add(g(body, about(128, BODY_BASE[1], s * 1.04, s * 0.96, a=tilt, dy=seat - BODY_BASE[1])))
+    d.add(group(body, about(128, BODY_BASE[1], s * 1.04, s * 0.96, a=tilt, dy=seat - BODY_BASE[1])))
     for side in (-1, 1):
         fx = 128 + side * 40
         t = "translate(%s 248) %s scale(0.8) translate(%s %s)" % (
             num(fx), "scale(-1 1)" if side > 0 else "", num(-LEG_HIP[0]), num(-LEG_SOLE))
-        d.add(g(union(foot_shapes(), LEG, LW), t))
+        d.add(group(union(foot_shapes(), LEG, LW), t))
     # stars circling the head on a faint ring
     cx, cy, rx, ry = 128 + tilt * 2, 58, 74, 20
     d.add(ellipse(cx, cy, rx, ry, stroke=tint(LILAC, 0.2), sw=4, sop=0.8))
@@ -339,7 +339,7 @@ def button(side, pressed):
 def leaning_owl(lean):
     """The whole owl, legs and all, in body coordinates; `lean` degrees about its feet (+ = right)."""
     foot_y = HIPS[0][1] + (LEG_SOLE - LEG_HIP[1])
-    return foot_y, lambda d: g(legs_on_hips() + owl_body(d), rotate(lean, 128, foot_y))
+    return foot_y, lambda d: group(legs_on_hips() + owl_body(d), rotate(lean, 128, foot_y))
 
 
 def gesture_leftright():
@@ -353,7 +353,7 @@ def gesture_leftright():
         foot_y, owl = leaning_owl(side * 20)
         branch = "M70 %s L186 %s" % (num(feet[1] + 3), num(feet[1] + 3))
         d.add(path(branch, stroke=INK, sw=20), path(branch, stroke=WOOD, sw=10))
-        d.add(g(owl(d), about(128, foot_y, 0.44, dx=feet[0] - 128, dy=feet[1] - foot_y)))
+        d.add(group(owl(d), about(128, foot_y, 0.44, dx=feet[0] - 128, dy=feet[1] - foot_y)))
         for s_ in (-1, 1):
             d.add(push_button(d, centres[s_][0], centres[s_][1], r, s_, s_ == side, lw=5))
         bx, by = centres[side]
@@ -470,7 +470,7 @@ def background():
         tip = (x + (a0 + 90) * 1.1, BRANCH_TOP - 70)
         for da, sz in ((-40, 1.0), (30, 0.9), (-5, 1.1)):
             lf = "M0 0 C14 -18 50 -20 70 0 C50 20 14 18 0 0 Z"
-            d.add(g([path(lf, fill=leaf, stroke=shade(leaf, 0.25), sw=5),
+            d.add(group([path(lf, fill=leaf, stroke=shade(leaf, 0.25), sw=5),
                      path("M6 0 L52 0", stroke=shade(leaf, 0.15), sw=4)],
                     "translate(%s %s) rotate(%s) scale(%s)" % (num(tip[0]), num(tip[1]), num(a0 + da), sz)))
     d.write(OUT + "background.svg")

@@ -6,7 +6,7 @@ bamboo sprig.
 
 Run: python3 tools/art/minigame_panda.py   (writes assets/sprites/panda/)
 """
-from minigame_common import *
+from artkit import *
 
 OUT = "assets/sprites/panda/"
 LW = 6
@@ -30,7 +30,7 @@ def stalk(x, y0, y1, w, col, line_col, seg=150, leaves=(), sw=6):
         lf = "M0 0 C%s %s %s %s %s 0 C%s %s %s %s 0 0 Z" % (
             num(ln * 0.25), num(-ln * 0.16), num(ln * 0.7), num(-ln * 0.14), num(ln),
             num(ln * 0.7), num(ln * 0.12), num(ln * 0.25), num(ln * 0.14))
-        out.append(g([path(lf, fill=mix(col, LEAF, 0.4), stroke=line_col, sw=sw - 1)],
+        out.append(group([path(lf, fill=mix(col, LEAF, 0.4), stroke=line_col, sw=sw - 1)],
                      "translate(%s %s) rotate(%s)" % (num(x + side * w / 2), num(ly), num(a if side > 0 else 180 - a))))
     return out
 
@@ -105,9 +105,9 @@ def bamboo_sprig(frame):
     out = union(stick, BAMBOO, LW)
     out += [line(-9, -30, 9, -30, stroke=INK, sw=4), line(-9, 24, 9, 24, stroke=INK, sw=4)]
     for ang, ln in ((-40, 44), (-95, 36)):
-        out.append(g([path(leaf_path(ln, 9), fill=mix(BAMBOO, LEAF, 0.5), stroke=INK, sw=LW - 1)],
+        out.append(group([path(leaf_path(ln, 9), fill=mix(BAMBOO, LEAF, 0.5), stroke=INK, sw=LW - 1)],
                      "translate(0 -74) rotate(%s)" % ang))
-    return g(out, "translate(162 186) rotate(%s)" % a)
+    return group(out, "translate(162 186) rotate(%s)" % a)
 
 
 BLINK_FRAME = 1  # the panda's frame with its eyes shut
@@ -132,7 +132,7 @@ def panda(look, frame):
     if look == 1:
         body.append(bamboo_sprig(frame))
         body += union([sc(132, 200, 18), sc(172, 182, 18)], BLACK, LW)   # paws on the sprig
-    whole.append(g(body, about(128, 240, 1.02 if chew else 1.0, 0.97 if chew else 1.0)))
+    whole.append(group(body, about(128, 240, 1.02 if chew else 1.0, 0.97 if chew else 1.0)))
 
     head = []
     # ears behind the head
@@ -178,15 +178,15 @@ def panda(look, frame):
         # leaf sprout on top of the head
         head.append(path("M128 34 Q126 18 132 8", stroke=INK, sw=LW + 8))
         head.append(path("M128 34 Q126 18 132 8", stroke=shade(LEAF, 0.1), sw=6))
-        head.append(g([path(leaf_path(52, 17), fill=GRASS, stroke=INK, sw=LW),
+        head.append(group([path(leaf_path(52, 17), fill=GRASS, stroke=INK, sw=LW),
                        path("M6 0 L40 0", stroke=shade(GRASS, 0.25), sw=4)], "translate(132 12) rotate(-18)"))
-        head.append(g([path(leaf_path(40, 14), fill=mix(GRASS, LEAF, 0.4), stroke=INK, sw=LW),
+        head.append(group([path(leaf_path(40, 14), fill=mix(GRASS, LEAF, 0.4), stroke=INK, sw=LW),
                        path("M6 0 L30 0", stroke=shade(GRASS, 0.3), sw=4)], "translate(130 14) rotate(200)"))
     else:
         head += [cheek(70, 140, 12, colour=PINK, op=0.7), cheek(186, 140, 12, colour=PINK, op=0.7)]
         head += flower(196, 42, 36, mix(CORAL, BERRY, 0.45))
-    whole.append(g(head, "translate(0 %s)" % bob))
-    d.add(g(whole, about(128, 244, 0.9)))
+    whole.append(group(head, "translate(0 %s)" % bob))
+    d.add(group(whole, about(128, 244, 0.9)))
     d.write(OUT + "panda%d_0_%d.svg" % (look, frame))
 
 
@@ -268,7 +268,7 @@ def raised_paw(side, reach, black):
 
 
 def confetti_leaf(x, y, ln, a, col):
-    return g([path(leaf_path(ln, ln * 0.3), fill=col, stroke=INK, sw=4),
+    return group([path(leaf_path(ln, ln * 0.3), fill=col, stroke=INK, sw=4),
               path("M%s L%s" % (P(ln * 0.15, 0), P(ln * 0.8, 0)), stroke=shade(col, 0.25), sw=3)],
              "translate(%s %s) rotate(%s)" % (num(x), num(y), num(a)))
 
@@ -284,13 +284,13 @@ def panda_happy(frame):
     whole += union([se(128, 190, 70, 52)], FUR, LW)
     whole.append(ellipse(128, 200, 40, 26, fill=mix(FUR, LILAC, 0.1)))
     whole += panda_feet(BLACK)
-    whole.append(g(end_head("happy", frame, BLACK, mix(CORAL, BERRY, 0.45)), "translate(0 %s)" % (-4 if up else 0)))
+    whole.append(group(end_head("happy", frame, BLACK, mix(CORAL, BERRY, 0.45)), "translate(0 %s)" % (-4 if up else 0)))
     whole += raised_paw(-1, 1 if up else 0, BLACK) + raised_paw(1, 1 if up else 0, BLACK)
-    d.add(g(whole, about(128, 244, 0.8, dy=hop)))
+    d.add(group(whole, about(128, 244, 0.8, dy=hop)))
     stars = ((28, 40, 15, -12), (228, 28, 13, 14), (234, 150, 10, 8)) if up else \
             ((36, 58, 12, -6), (222, 44, 11, 10))
     for x, y, r, rot in stars:
-        d.add(g([path(star(x, y, 5, r, r * 0.5, 3, 1.5), fill=SUN, stroke=INK, sw=4)], rotate(rot, x, y)))
+        d.add(group([path(star(x, y, 5, r, r * 0.5, 3, 1.5), fill=SUN, stroke=INK, sw=4)], rotate(rot, x, y)))
     sparks = ((84, 14, 10), (176, 10, 8), (18, 150, 8)) if up else ((190, 14, 9), (20, 150, 7), (70, 20, 7))
     for x, y, r in sparks:
         d.add(path(sparkle_path(x, y, r, 0.28), fill=WHITE, stroke=mix(SUN, ORANGE, 0.45), sw=3))
@@ -317,12 +317,12 @@ def panda_sleepy(frame):
     # arms folded on the tummy, paws meeting in the middle
     body += union([se(88, 196, 20, 34, -52), se(168, 196, 20, 34, 52)], black, LW)
     body.append(highlight(100, 166, 16, 8, rot=-20, op=0.6))
-    whole.append(g(body, about(128, 240, 1.0, breath)))
+    whole.append(group(body, about(128, 240, 1.0, breath)))
     tilt = 7 if frame == 0 else 5
     nod = 2 if frame == 0 else -2
-    whole.append(g(end_head("sleepy", frame, black, mix(mix(CORAL, BERRY, 0.45), LILAC, 0.35)),
+    whole.append(group(end_head("sleepy", frame, black, mix(mix(CORAL, BERRY, 0.45), LILAC, 0.35)),
                    about(128, 170, a=tilt, dy=nod)))
-    d.add(g(whole, about(128, 244, 0.86)))
+    d.add(group(whole, about(128, 244, 0.86)))
     zc = tint(LILAC, 0.25)
     if frame == 0:
         d.add(zee(24, 66, 24, zc), zee(46, 30, 16, zc))
@@ -372,11 +372,11 @@ def heart_broken(frame):
             bits.append(highlight(76, 88, 24, 16, rot=-35, op=0.55 * op))
             bits.append(circle(106, 70, 7, fill=WHITE, op=0.7 * op))
         # each half tips outward and drifts aside, and the pair sinks a little
-        parts.append(g(bits, about(hx, hy, shrink, a=side * turn, dx=side * gap, dy=drop)))
+        parts.append(group(bits, about(hx, hy, shrink, a=side * turn, dx=side * gap, dy=drop)))
     if frame == 0:
         # the crack, bold on the whole heart
         parts.append(path("M" + " L".join(P(*p) for p in zig), stroke=INK, sw=LW + 2, join="miter"))
-    d.add(g(parts, "scale(0.5)"))
+    d.add(group(parts, "scale(0.5)"))
     d.write(OUT + "heart_broken_0_%d.svg" % frame)
 
 

@@ -6,7 +6,7 @@ moves the face the child is holding; only the body wave behind it travels.
 
 Run: python3 tools/art/minigame_snake.py   (writes assets/sprites/snake/ and the drag gesture)
 """
-from minigame_common import *
+from artkit import *
 from minigame_ui import TIP, hand, moved   # minigame_ui only draws when run itself
 
 OUT = "assets/sprites/snake/"
@@ -131,7 +131,7 @@ def body_parts(d, phase, amp=52.0):
 def tongue(x, y, a=8, ln=26):
     fork = "M0 0 L%s 0 M%s 0 L%s -7 M%s 0 L%s 7" % (
         num(ln), num(ln), num(ln + 9), num(ln), num(ln + 9))
-    return g([path(fork, stroke=INK, sw=6 + LW * 1.4), path(fork, stroke=TONGUE, sw=6)],
+    return group([path(fork, stroke=INK, sw=6 + LW * 1.4), path(fork, stroke=TONGUE, sw=6)],
              "translate(%s %s) rotate(%s)" % (num(x), num(y), num(a)))
 
 
@@ -173,7 +173,7 @@ def head(d, mood="calm", hx=None, hy=None, tilt=0):
                                                  P(mx + 4, my + 26), P(mx - 8, my + 14)), fill=TONGUE))
     else:
         out.append(ellipse(mx, my + 4, 6, 5, fill=MOUTH, stroke=INK, sw=LW - 2))
-    return [g(out, rotate(tilt, hx, hy + HEAD_RY)) if tilt else g(out)]
+    return [group(out, rotate(tilt, hx, hy + HEAD_RY)) if tilt else group(out)]
 
 
 # ---- slither frames and the win pose -------------------------------------------------------
@@ -192,7 +192,7 @@ def sparkles(pts, sw=3):
 def hearts(pts):
     out = []
     for x, y, s, a in pts:
-        out.append(g([path(heart(x, y, s, s * 0.9), fill=CORAL, stroke=INK, sw=5),
+        out.append(group([path(heart(x, y, s, s * 0.9), fill=CORAL, stroke=INK, sw=5),
                       circle(x - s * 0.2, y - s * 0.18, s * 0.1, fill=WHITE, op=0.8)], rotate(a, x, y)))
     return out
 
@@ -239,7 +239,7 @@ def coil(d, lift=0.0, breathe=1.0):
     # the tail tip curls out in front of the bottom ring
     tail = curve([(110, 220), (80, 228), (50, 224), (34, 210), (38, 196)])
     body += tube(beads(tail, lambda u: 11 - 7 * u ** 1.3), 0.0, (0.3,))
-    out.append(g(body, about(128, 232, 1.0, breathe, dy=-lift)))
+    out.append(group(body, about(128, 232, 1.0, breathe, dy=-lift)))
     return out
 
 
@@ -277,7 +277,7 @@ def apple(d, cx, cy, r, frame=0, tilt=0):
         num(14 * k), num(-26 * k), num(52 * k), num(-30 * k), num(72 * k), num(52 * k), num(20 * k),
         num(16 * k), num(22 * k))
     la = -24 + (8 if frame == 1 else 0)
-    out.append(g([path(leaf, fill=GRASS, stroke=INK, sw=LW),
+    out.append(group([path(leaf, fill=GRASS, stroke=INK, sw=LW),
                   path("M%s L%s" % (P(8 * k, 0), P(54 * k, -4 * k)), stroke=LEAF, sw=4)],
                  "translate(%s %s) rotate(%s)" % (num(cx + 6 * k), num(cy - 96 * k), num(la))))
     out.append(path(body, fill=d.rad([(0, tint(APPLE, 0.35)), (60, APPLE), (100, APPLE_SHADE)], 36, 32, 74),
@@ -288,7 +288,7 @@ def apple(d, cx, cy, r, frame=0, tilt=0):
     sx = -50 if frame == 0 else -44
     out.append(ellipse(cx + sx * k, cy - 30 * k, 15 * k, 32 * k, rot=22, fill=WHITE, op=0.7))
     out.append(circle(cx + (sx + 10) * k, cy + 18 * k, 7 * k, fill=WHITE, op=0.7))
-    return [g(out, rotate(tilt, cx, cy + 90 * k))] if tilt else out
+    return [group(out, rotate(tilt, cx, cy + 90 * k))] if tilt else out
 
 
 def snake_happy(frame):
@@ -439,7 +439,7 @@ def gesture_drag():
         bx, by = drag_point(0.95)
         a = math.degrees(math.atan2(ay - by, ax - bx))
         head_pts = rounded_polygon([(ax + 24, ay), (ax - 8, ay - 20), (ax - 8, ay + 20)], 5)
-        d.add(g([path(head_pts, fill=ORANGE if ts >= 0.78 else tint(ORANGE, 0.45), stroke=INK, sw=5)],
+        d.add(group([path(head_pts, fill=ORANGE if ts >= 0.78 else tint(ORANGE, 0.45), stroke=INK, sw=5)],
                 rotate(a, ax, ay)))
         for i in range(n):
             t = i / (n - 1) * 0.88

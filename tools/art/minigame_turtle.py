@@ -8,7 +8,7 @@ while the turtle hops, its centre placed SHADOW_DY below the turtle's centre.
 
 Run: python3 tools/art/minigame_turtle.py   (writes assets/sprites/turtletap/)
 """
-from minigame_common import *
+from artkit import *
 
 OUT = "assets/sprites/turtletap/"
 LW = 6
@@ -85,7 +85,7 @@ def leg(x, top, col=SKIN, lift=0.0):
     body = union(shape, col, LW)
     body.append(ellipse(x + 2, GROUND - 8, 9, 4, fill=WHITE, op=0.3))
     if lift:
-        return [g(body, rotate(-lift, x, top + 6))]
+        return [group(body, rotate(-lift, x, top + 6))]
     return body
 
 
@@ -190,7 +190,7 @@ def awake_head(mood, frame, skin):
                              stroke=INK, sw=4))
         else:
             face.append(ellipse(hx + 15, hy + 20, 7, 9, fill=mix(BERRY, INK, 0.25), stroke=INK, sw=4))
-    out.append(g(face, rotate(tilt, hx, hy)))
+    out.append(group(face, rotate(tilt, hx, hy)))
     return out
 
 
@@ -282,11 +282,11 @@ def happy(frame):
     mouth = "M%s Q%s %s Q%s %s Z" % (P(hx - 20, my), P(hx, my + 6), P(hx + 20, my), P(hx, my + 30), P(hx - 20, my))
     body.append(path(mouth, fill=mix(BERRY, INK, 0.2), stroke=INK, sw=5))
     body.append(ellipse(hx, my + 18, 9, 5, fill=CORAL))
-    d.add(g(body, "translate(0 %d)" % -lift))
+    d.add(group(body, "translate(0 %d)" % -lift))
     stars = ((30, 44, 15, -12), (226, 40, 13, 14), (22, 150, 10, 8), (236, 146, 11, -8)) if up else \
             ((44, 50, 12, -6), (212, 46, 11, 10))
     for x, y, r, rot in stars:
-        d.add(g([path(star(x, y, 5, r, r * 0.5, 3, 1.5), fill=SUN, stroke=INK, sw=4)], rotate(rot, x, y)))
+        d.add(group([path(star(x, y, 5, r, r * 0.5, 3, 1.5), fill=SUN, stroke=INK, sw=4)], rotate(rot, x, y)))
     sparks = ((56, 14, 9), (200, 12, 8), (246, 100, 7)) if up else ((196, 16, 8), (20, 170, 7), (70, 18, 6))
     for x, y, r in sparks:
         d.add(path(sparkle_path(x, y, r, 0.28), fill=WHITE, stroke=mix(SUN, ORANGE, 0.45), sw=3))
@@ -359,7 +359,7 @@ def scallop(x, y, s, a, col):
     for k in (-2, -1, 0, 1, 2):
         out.append(line(x, y + 12 * s, x + k * 11 * s, y - 14 * s - (2 - abs(k)) * 4 * s, stroke=shade(col, 0.14), sw=3))
     out.append(rect(x - 9 * s, y + 12 * s, 18 * s, 9 * s, 4 * s, fill=col, stroke=shade(col, 0.22), sw=4))
-    return [g(out, rotate(a, x, y))]
+    return [group(out, rotate(a, x, y))]
 
 
 def snail_shell(x, y, s, a, col):
@@ -374,7 +374,7 @@ def snail_shell(x, y, s, a, col):
     out.append(path(smooth(pts, closed=False), stroke=shade(col, 0.16), sw=3.5))
     out.append(path(rounded_polygon([(x - 18 * s, y + 6 * s), (x - 34 * s, y + 12 * s), (x - 14 * s, y + 14 * s)], 4 * s),
                     fill=col, stroke=shade(col, 0.22), sw=4))
-    return [g(out, rotate(a, x, y))]
+    return [group(out, rotate(a, x, y))]
 
 
 def tuft(x, y, s, col):
@@ -491,7 +491,7 @@ def mini_turtle(awake):
         parts.append(path("M%s Q%s %s" % (P(81, 55), P(85.5, 59.5), P(90, 55)), stroke=INK, sw=3))
     else:
         parts.append(highlight(58, cy - 6, 6, 3, rot=-10, op=0.5))
-    d.add(g(parts, "translate(-2 -8)"))
+    d.add(group(parts, "translate(-2 -8)"))
     if awake:
         d.add(path(star(22, 22, 5, 14, 6.5, 3, 1.5), fill=SUN, stroke=INK, sw=3.5))
         d.add(circle(18, 18, 2.5, fill=WHITE, op=0.8))

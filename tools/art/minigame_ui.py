@@ -2,7 +2,7 @@
 
 Run: python3 tools/art/minigame_ui.py   (writes assets/sprites/minigame/)
 """
-from minigame_common import *
+from artkit import *
 
 OUT = "assets/sprites/minigame/"
 SKIN = "#FFD8B8"
@@ -35,7 +35,7 @@ def hand(transform):
         ellipse(112, 36, 13, 11, fill=tint(SKIN_SHADE, 0.45)),        # nail
         path("M120 210 Q150 222 180 212", stroke=SKIN_SHADE, sw=5),
     ]
-    return g(out, transform)
+    return group(out, transform)
 
 
 def moved(p, cx, cy, s=1.0, a=0.0, dx=0.0, dy=0.0):
@@ -316,7 +316,7 @@ def confetti():
     for f, (a, sy, col) in enumerate(((20, 1.0, front), (75, 0.35, back), (140, 0.9, back))):
         d = Doc(64, 64)
         piece = rect(14, 23, 36, 18, 5, fill=col, stroke=shade(col, 0.3), sw=3)
-        d.add(g([piece, rect(18, 26, 28, 5, 2.5, fill=WHITE, op=0.4)], about(32, 32, 1.0, sy, a)))
+        d.add(group([piece, rect(18, 26, 28, 5, 2.5, fill=WHITE, op=0.4)], about(32, 32, 1.0, sy, a)))
         d.write(OUT + "confetti_0_%d.svg" % f)
 
 

@@ -285,7 +285,7 @@ def crab(f):
 def crocodile(f, asleep=False):
     """The crocodile you brush, front on with its mouth shut, the same animal as in its game;
     asleep with its eyes shut."""
-    import minigame_common as mc
+    import artkit as mc
     import minigame_croco as mr
     d = mc.Doc(256, 256)
     mood = "asleep" if asleep else ("awake", "awake", "blink")[f]

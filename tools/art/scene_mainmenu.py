@@ -18,7 +18,7 @@ import math
 import os
 import re
 
-import minigame_common as mc
+import artkit as mc
 from svgkit import (CORAL, CREAM, GRASS, INK, LEAF, LILAC, SAND, SKY, SUN, WATER, WHITE, WOOD,
                     cheek, circle, document, ellipse, eye, group, highlight, line, linear, mix,
                     mute, path, polygon, rect, rounded_polygon, scallop, shade, shadow, smile, tint,
@@ -599,7 +599,7 @@ def place(card, doc, x, y, s, a=0.0, around=None):
         mc.num(x), mc.num(y), round(s, 4), mc.num(-doc.w / 2), mc.num(-doc.h / 2))
     if a:
         t = mc.rotate(a, *(around or (x, y))) + " " + t
-    card.add(mc.g([rename(it) for it in doc.items], t))
+    card.add(mc.group([rename(it) for it in doc.items], t))
 
 
 def new_card(top, bottom, ground=None, ground_y=250, wave=10):
@@ -732,7 +732,7 @@ def card_snake():
     a = math.degrees(math.atan2(p2[1] - p1[1], p2[0] - p1[0]))
     tip = (p2[0] + 22 * math.cos(math.radians(a)), p2[1] + 22 * math.sin(math.radians(a)))
     head = mc.rounded_polygon([(tip[0] + 22, tip[1]), (tip[0] - 8, tip[1] - 18), (tip[0] - 8, tip[1] + 18)], 5)
-    card.add(mc.g([mc.path(head, fill=ORANGE, stroke=INK, sw=5)], mc.rotate(a, *tip)))
+    card.add(mc.group([mc.path(head, fill=ORANGE, stroke=INK, sw=5)], mc.rotate(a, *tip)))
     mid = (0.25 * p0[0] + 0.5 * p1[0] + 0.25 * p2[0], 0.25 * p0[1] + 0.5 * p1[1] + 0.25 * p2[1])
     card.add(mc.circle(mid[0], mid[1], 20, fill=WATER, op=0.35))
     card.add(pointing_hand(mid, 0.5, 12))
@@ -815,7 +815,7 @@ def card_flipper():
     card.add(mc.path(mc.arc(dc[0], dc[1], r, a0, a1 - 8), stroke=INK, sw=10 + 2 * CARD_LW))
     card.add(mc.path(mc.arc(dc[0], dc[1], r, a0, a1 - 8), stroke=WHITE, sw=10))
     tip = (dc[0] + r * math.cos(math.radians(a1)), dc[1] + r * math.sin(math.radians(a1)))
-    card.add(mc.g([mc.path(mc.rounded_polygon([(tip[0], tip[1] + 16), (tip[0] - 18, tip[1] - 12),
+    card.add(mc.group([mc.path(mc.rounded_polygon([(tip[0], tip[1] + 16), (tip[0] - 18, tip[1] - 12),
                                              (tip[0] + 18, tip[1] - 12)], 4), fill=WHITE, stroke=INK, sw=CARD_LW)],
                   mc.rotate(a1, *tip)))
     place(card, sprite(mf.platform), 366, 318, 0.66)

@@ -4,30 +4,16 @@ Everything here emits only what SDL2_image's rasteriser draws correctly: plain s
 transforms, fill-opacity and percent/userSpaceOnUse gradients. Element helpers return strings;
 `document()` wraps them into a file. Keep signatures stable: other art scripts import this module.
 
-The palette, the colour operations and the path geometry here serve every art script; the
-minigame pictures reach them through minigame_common, which adds their own way of writing
-elements (styles by keyword, numbers to one decimal on a 256-unit sprite).
+The scene pictures' way of writing elements (fill by position, an ink outline unless told
+otherwise, two decimals), on top of artkit, which holds the palette, the colour operations and
+the path geometry.
 """
 import math
 import os
 
-# Palette from the look guide. The game's code holds the same colours (src/presentation/palette.h);
-# palette_check.py, run with the unit tests, says where the two differ.
-SKY = "#8ED1FC"
-GRASS = "#7BC96F"
-LEAF = "#3FA34D"
-SAND = "#F6D186"
-WOOD = "#B5793E"
-WATER = "#4FB3E8"
-SUN = "#FFD23F"
-CORAL = "#FF6B6B"
-BERRY = "#C0457A"
-LILAC = "#9B8DE8"
-CREAM = "#FFF5E1"
-INK = "#2B2D42"
-WHITE = "#FFFFFF"
-PALETTE = dict(SKY=SKY, GRASS=GRASS, LEAF=LEAF, SAND=SAND, WOOD=WOOD, WATER=WATER, SUN=SUN, CORAL=CORAL,
-               BERRY=BERRY, LILAC=LILAC, CREAM=CREAM, INK=INK, WHITE=WHITE)
+import artkit
+from artkit import (BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, PALETTE, SAND, SKY, SUN,  # noqa: F401
+                    WATER, WHITE, WOOD, bezier_point, flat, mix, mute, ring_points, shade, star_points, tint)
 
 # Outline width for a 256-unit character.
 LINE = 6
@@ -35,12 +21,8 @@ LINE = 6
 
 def fmt(v, places=2):
     """Short number text: integers stay integers, others get at most `places` decimals."""
-    if isinstance(v, str):
-        return v
-    r = round(v, places)
-    if r == int(r):
-        return str(int(r))
-    return ("%.*f" % (places, r)).rstrip("0").rstrip(".")
+    with artkit.precision(places):
+        return artkit.num(v)
 
 
 def _attrs(kw, places=2):
@@ -105,18 +87,7 @@ def group(items, transform=None, **kw):
     """A <g> around items. Never pass opacity here: the rasteriser applies it per child."""
     assert "opacity" not in kw, "group opacity darkens overlaps; set fill-opacity per shape"
     head = "<g %s>" % _attrs(dict(transform=transform, **kw)) if (transform or kw) else "<g>"
-    return head + "".join(_flat(items)) + "</g>"
-
-
-def _flat(items):
-    if isinstance(items, str):
-        yield items
-        return
-    for it in items:
-        if isinstance(it, str):
-            yield it
-        else:
-            yield from _flat(it)
+    return head + "".join(flat(items)) + "</g>"
 
 
 def translate(x, y):
@@ -157,8 +128,8 @@ def radial(gid, stops, cx="50%", cy="50%", r="50%"):
 
 
 def document(w, h, items, defs=()):
-    defs = list(_flat(defs))
-    body = "".join(_flat(items))
+    defs = list(flat(defs))
+    body = "".join(flat(items))
     head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">'
             % (fmt(w), fmt(h), fmt(w), fmt(h)))
     d = "<defs>%s</defs>" % "".join(defs) if defs else ""
@@ -179,130 +150,21 @@ def write_all(folder, files):
     return [os.path.join(folder, name) for name in files]
 
 
-# --- colour -------------------------------------------------------------------------------------
-
-def _rgb(c):
-    c = c.lstrip("#")
-    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def _hex(rgb):
-    return "#%02X%02X%02X" % tuple(max(0, min(255, int(round(v)))) for v in rgb)
-
-
-def mix(a, b, t):
-    """Colour between a (t=0) and b (t=1)."""
-    ra, rb = _rgb(a), _rgb(b)
-    return _hex([x + (y - x) * t for x, y in zip(ra, rb)])
-
-
-def tint(c, t):
-    return mix(c, WHITE, t)
-
-
-def shade(c, t):
-    return mix(c, INK, t)
-
-
-def mute(c, t, toward="#B8C2CC"):
-    """Calmer version of a colour for backgrounds: pulled toward a soft grey-blue."""
-    return mix(c, toward, t)
-
-
 # --- geometry -----------------------------------------------------------------------------------
 
 def smooth(points, closed=True, tension=1.0, places=2):
-    """Path data for a smooth curve through points (Catmull-Rom turned into cubic Beziers)."""
-    n = len(points)
-    if n < 2:
-        return ""
-    d = ["M%s %s" % (fmt(points[0][0], places), fmt(points[0][1], places))]
-    segs = n if closed else n - 1
-    for i in range(segs):
-        p0 = points[(i - 1) % n] if (closed or i > 0) else points[0]
-        p1 = points[i]
-        p2 = points[(i + 1) % n]
-        p3 = points[(i + 2) % n] if (closed or i + 2 < n) else points[-1]
-        k = tension / 6.0
-        c1 = (p1[0] + (p2[0] - p0[0]) * k, p1[1] + (p2[1] - p0[1]) * k)
-        c2 = (p2[0] - (p3[0] - p1[0]) * k, p2[1] - (p3[1] - p1[1]) * k)
-        d.append("C%s %s %s %s %s %s" % tuple(fmt(v, places) for v in (c1[0], c1[1], c2[0], c2[1], p2[0], p2[1])))
-    if closed:
-        d.append("Z")
-    return " ".join(d)
-
-
-def ring_points(cx, cy, r, n, wobble=0.0, phase=0.0, rx=None, ry=None):
-    """n points round an ellipse; every other point pushed out by wobble (for manes, clouds, bushes)."""
-    rx = r if rx is None else rx
-    ry = r if ry is None else ry
-    pts = []
-    for i in range(n):
-        a = phase + 2 * math.pi * i / n
-        k = 1 + (wobble if i % 2 == 0 else -wobble)
-        pts.append((cx + math.cos(a) * rx * k, cy + math.sin(a) * ry * k))
-    return pts
+    with artkit.precision(places):
+        return artkit.smooth(points, closed, tension)
 
 
 def scallop(cx, cy, rx, ry, n, bulge=0.65, phase=-90.0, flat_bottom=False):
-    """Path data for a bumpy outline (bush, cloud, mane): n round bumps around an ellipse.
-
-    bulge is each bump's radius relative to its chord (0.5 = half circles). flat_bottom keeps the
-    lower half as a plain ellipse arc, for bushes and clouds that sit on something.
-    """
-    pts = []
-    for i in range(n + 1):
-        a = math.radians(phase) + 2 * math.pi * i / n
-        pts.append((cx + math.cos(a) * rx, cy + math.sin(a) * ry))
-    d = ["M%s %s" % (fmt(pts[0][0]), fmt(pts[0][1]))]
-    for i in range(n):
-        (x0, y0), (x1, y1) = pts[i], pts[i + 1]
-        mid_angle = math.radians(phase) + 2 * math.pi * (i + 0.5) / n
-        if flat_bottom and math.sin(mid_angle) > 0.2:
-            d.append("A%s %s 0 0 1 %s %s" % (fmt(rx), fmt(ry), fmt(x1), fmt(y1)))
-            continue
-        r = math.hypot(x1 - x0, y1 - y0) * bulge
-        d.append("A%s %s 0 0 1 %s %s" % (fmt(r), fmt(r), fmt(x1), fmt(y1)))
-    d.append("Z")
-    return " ".join(d)
-
-
-def star_points(cx, cy, r_out, r_in, n=5, rotate=-90.0):
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(rotate) + math.pi * i / n
-        r = r_out if i % 2 == 0 else r_in
-        pts.append((cx + math.cos(a) * r, cy + math.sin(a) * r))
-    return pts
+    with artkit.precision(2):
+        return artkit.scallop(cx, cy, rx, ry, n, bulge, phase, flat_bottom)
 
 
 def rounded_polygon(points, radius, places=2, symmetric=False):
-    """Path data for a polygon with rounded corners (quadratic corner arcs).
-
-    radius is one for every corner or a list, one per corner. A corner never takes more than half
-    of an edge beside it; `symmetric` makes both its sides as long as the shorter one allows, so a
-    small stone keeps even corners where a plain rounding would run one side further.
-    """
-    n = len(points)
-    d = []
-    for i in range(n):
-        p0, p1, p2 = points[i - 1], points[i], points[(i + 1) % n]
-        r = radius[i] if isinstance(radius, (list, tuple)) else radius
-        if symmetric:
-            r = min(r, math.dist(p1, p0) / 2, math.dist(p1, p2) / 2)
-        a = _toward(p1, p0, r)
-        b = _toward(p1, p2, r)
-        d.append(("M" if i == 0 else "L") + "%s %s" % (fmt(a[0], places), fmt(a[1], places)))
-        d.append("Q%s %s %s %s" % (fmt(p1[0], places), fmt(p1[1], places), fmt(b[0], places), fmt(b[1], places)))
-    d.append("Z")
-    return " ".join(d)
-
-
-def _toward(p, q, dist):
-    dx, dy = q[0] - p[0], q[1] - p[1]
-    ln = math.hypot(dx, dy) or 1.0
-    t = min(dist, ln / 2) / ln
-    return (p[0] + dx * t, p[1] + dy * t)
+    with artkit.precision(places):
+        return artkit.rounded_polygon(points, radius, symmetric)
 
 
 def union(makers, fill, stroke=INK, width=LINE):
@@ -314,13 +176,6 @@ def union(makers, fill, stroke=INK, width=LINE):
     out = [mk(fill, stroke, width * 2) for mk in makers]
     out += [mk(fill, None, 0) for mk in makers]
     return out
-
-
-def bezier_point(p0, p1, p2, p3, t):
-    """Point on a cubic Bezier, for placing spots or stripes along a body."""
-    u = 1 - t
-    return (u ** 3 * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t ** 3 * p3[0],
-            u ** 3 * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t ** 3 * p3[1])
 
 
 # --- recurring character parts -----------------------------------------------------------------
