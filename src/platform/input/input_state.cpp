@@ -28,20 +28,19 @@ void InputState::Apply(const InputEvent& e) {
     const bool isTouch = e.touchId >= 0;
     switch (e.type) {
         case InputEvent::Type::PointerMove:
-            if (isTouch && activeTouch != e.touchId) return;
+            if (isTouch && !multiTouch && activeTouch != e.touchId) return;
             pointer = e.position;
             return;
         case InputEvent::Type::PointerDown:
-            if (isTouch) {
-                if (activeTouch >= 0 && !multiTouch) return;  // a second finger while the first is down
-                activeTouch = e.touchId;
-            }
+            // The latest finger takes the pointer over: a thumb resting on a tablet's edge must not
+            // lock out the finger that taps. The resting one is forgotten, its lift included.
+            if (isTouch) activeTouch = e.touchId;
             pointer = e.position;
             pressed = held = anyPressed = true;
             lastDevice = InputDevice::Pointer;
             return;
         case InputEvent::Type::PointerUp:
-            if (isTouch) {
+            if (isTouch && !multiTouch) {
                 if (activeTouch != e.touchId) return;
                 activeTouch = -1;
             }

@@ -81,7 +81,8 @@ public:
     /// The device of the last press (a pointer move that is not a drag does not count).
     InputDevice LastDevice() const { return lastDevice; }
 
-    /// With multi-touch off only the first finger is tracked and further fingers are ignored.
+    /// With multi-touch off one finger is the pointer, the latest to go down (an earlier one still
+    /// held is forgotten); with it on, every finger moves, presses and releases the one pointer.
     void SetMultiTouch(bool on) { multiTouch = on; }
     bool MultiTouch() const { return multiTouch; }
 

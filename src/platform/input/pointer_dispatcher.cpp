@@ -123,6 +123,8 @@ void PointerDispatcher::Dispatch() {
     UpdateHover(hit, position, delta);
 
     if (input.PointerPressed()) {
+        // A new finger took over a press still held: the old press is let go, never clicked.
+        if (tracking) ReleaseWithoutClick(position, delta);
         pressPosition = position;
         tracking = true;
         SceneObject* target = FindHandlerObject<PointerDownHandler>(hit, &PointerEvents::onDown);
@@ -137,18 +139,23 @@ void PointerDispatcher::Dispatch() {
     }
 
     if (input.PointerReleased() && tracking) {
-        tracking = false;
+        const Ref<SceneObject> pressedOn = clickTarget;
+        ReleaseWithoutClick(position, delta);
         const PointerEvent e{position, delta, pressPosition};
-        SendTo<PointerUpHandler>(pressTarget.Get(), &PointerEvents::onUp,
-                                 [&](PointerUpHandler& h) { h.OnPointerUp(e); });
         SceneObject* releasedOver = FindHandlerObject<PointerClickHandler>(HitAt(position), &PointerEvents::onClick);
-        if (releasedOver && releasedOver == clickTarget.Get())
+        if (releasedOver && releasedOver == pressedOn.Get())
             SendTo<PointerClickHandler>(releasedOver, &PointerEvents::onClick,
                                         [&](PointerClickHandler& h) { h.OnPointerClick(e); });
-        pressTarget.Reset();
-        clickTarget.Reset();
-        dragTarget.Reset();
     }
+}
+
+void PointerDispatcher::ReleaseWithoutClick(Vec2 position, Vec2 delta) {
+    tracking = false;
+    const PointerEvent e{position, delta, pressPosition};
+    SendTo<PointerUpHandler>(pressTarget.Get(), &PointerEvents::onUp, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
+    pressTarget.Reset();
+    clickTarget.Reset();
+    dragTarget.Reset();
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Sends pointer notifications once per frame (the frame's pointer step): enter and exit as the
 // pointer moves over elements, down on a press, drag while held and moving, up on release to the
-// pressed element, and click when released over the element that took the press. The element under
+// pressed element, and click when released over the element that took the press. A press that
+// another finger takes over is ended with up and no click. The element under
 // the pointer is the topmost UI graphic that takes the pointer and is not under a non-blocking
 // group; where no UI element is hit, the topmost world object with a collider.
 #include <functional>
@@ -36,6 +37,8 @@ public:
 
 private:
     void UpdateHover(SceneObject* hit, Vec2 position, Vec2 delta);
+    /// Ends the press: up to the element that took it, and nothing is clicked.
+    void ReleaseWithoutClick(Vec2 position, Vec2 delta);
 
     Application& app;
     Ref<SceneObject> hovered;

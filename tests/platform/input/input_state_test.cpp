@@ -41,22 +41,29 @@ TEST(InputState, PressHeldAndReleaseSpanTheirFrames) {
     EXPECT_FALSE(input.PointerReleased());
 }
 
-TEST(InputState, WithMultiTouchOffASecondFingerIsIgnored) {
+// A thumb resting on a tablet's edge must not lock out the finger that taps.
+TEST(InputState, WithMultiTouchOffTheLatestFingerTakesThePointerOver) {
     InputState input;
     input.SetMultiTouch(false);
     input.Feed(Touch(InputEvent::Type::PointerDown, 1, {100, 100}));
     input.BeginFrame();
     input.Feed(Touch(InputEvent::Type::PointerDown, 2, {500, 500}));
-    input.Feed(Touch(InputEvent::Type::PointerMove, 2, {600, 600}));
-    input.Feed(Touch(InputEvent::Type::PointerUp, 2, {600, 600}));
     input.BeginFrame();
-    EXPECT_EQ(input.PointerPosition(), (Vec2{100, 100}));
-    EXPECT_FALSE(input.PointerPressed());
+    EXPECT_TRUE(input.PointerPressed());
+    EXPECT_EQ(input.PointerPosition(), (Vec2{500, 500}));
+    input.Feed(Touch(InputEvent::Type::PointerMove, 1, {120, 100}));  // the resting thumb is forgotten
+    input.Feed(Touch(InputEvent::Type::PointerUp, 1, {120, 100}));
+    input.Feed(Touch(InputEvent::Type::PointerMove, 2, {600, 600}));
+    input.BeginFrame();
+    EXPECT_EQ(input.PointerPosition(), (Vec2{600, 600}));
     EXPECT_FALSE(input.PointerReleased());
     EXPECT_TRUE(input.PointerHeld());
-    input.Feed(Touch(InputEvent::Type::PointerUp, 1, {110, 100}));
+    input.Feed(Touch(InputEvent::Type::PointerUp, 2, {600, 600}));
     input.BeginFrame();
     EXPECT_TRUE(input.PointerReleased());
+    input.Feed(Touch(InputEvent::Type::PointerDown, 3, {700, 700}));  // and the next finger after it
+    input.BeginFrame();
+    EXPECT_TRUE(input.PointerPressed());
 }
 
 TEST(InputState, KeyRepeatIsNotANewPress) {

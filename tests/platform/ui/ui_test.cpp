@@ -124,6 +124,35 @@ TEST_F(UiTest, ClickNeedsTheReleaseOverThePressedElement) {
     EXPECT_EQ(clicks, 0);
 }
 
+// A thumb holding a tablet rests on one button while a finger taps another: the tap counts, and
+// the button under the thumb is let go (no longer pressed), never clicked.
+TEST_F(UiTest, AFingerTakingOverAHeldPressClicksWhereItTaps) {
+    app->Input().SetMultiTouch(false);
+    int thumbClicks = 0, tapClicks = 0;
+    Button& thumb = MakeButton(canvas, "Thumb", {150, 540}, thumbClicks);
+    MakeButton(canvas, "Tapped", {960, 540}, tapClicks);
+    app->RunFrame();
+    const auto touch = [&](InputEvent::Type type, int finger, Vec2 at) {
+        InputEvent e;
+        e.type = type;
+        e.touchId = finger;
+        e.position = Screen(at);
+        app->Input().Feed(e);
+    };
+    touch(InputEvent::Type::PointerDown, 1, {150, 540});
+    app->RunFrame();
+    EXPECT_EQ(thumb.CurrentState(), Selectable::State::Pressed);
+    touch(InputEvent::Type::PointerDown, 2, {960, 540});
+    app->RunFrame();
+    touch(InputEvent::Type::PointerUp, 2, {960, 540});
+    app->RunFrame();
+    touch(InputEvent::Type::PointerUp, 1, {150, 540});
+    app->RunFrame();
+    EXPECT_EQ(tapClicks, 1);
+    EXPECT_EQ(thumbClicks, 0);
+    EXPECT_NE(thumb.CurrentState(), Selectable::State::Pressed);
+}
+
 TEST_F(UiTest, InactiveAndDisabledButtonsIgnoreThePointer) {
     int clicks = 0;
     Button& button = MakeButton(canvas, "B", {500, 500}, clicks);
