@@ -2,7 +2,8 @@
 // starts the game, a whole sequence of minigames is played by taps, and a setting and the
 // progress survive a reload. The server sends compressed, long-cached files; the page installs
 // and opens offline; the back gesture goes back inside the game; a screen reader hears the screen's
-// name; a phone held upright is asked to turn, and a tablet plays. Prints the sizes, the
+// name; a phone held upright is asked to turn, and a tablet plays; the menu's pictures are kept
+// for the next visit, and a storage that refuses them costs nothing else. Prints the sizes, the
 // first-frame time and the slow frames.
 import { createRequire } from "node:module";
 import { get } from "node:http";
@@ -192,6 +193,47 @@ async function checkLanguages(browser, url) {
   }
 }
 
+/// A browser storage that refuses the kept pictures (denied outright, or full when they are
+/// written) costs the page nothing but the keeping: the menu opens, on the reload too, a warning
+/// says why, and the saved zoo (another database) is untouched.
+async function checkRefusedPictureStore(browser, url, errors) {
+  const refusals = [
+    { name: "denied", refuse: () => {
+      const open = IDBFactory.prototype.open;
+      IDBFactory.prototype.open = function (name, ...rest) {
+        if (name === "zoo-rescue-pictures") throw new DOMException("denied here", "SecurityError");
+        return open.call(this, name, ...rest);
+      };
+    } },
+    { name: "full", refuse: () => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        if (this.name === "pictures") throw new DOMException("the quota is used", "QuotaExceededError");
+        return put.apply(this, args);
+      };
+    } },
+  ];
+  for (const refusal of refusals) {
+    const context = await browser.newContext({ viewport: { width: 1024, height: 700 } });
+    await context.addInitScript(refusal.refuse);
+    const page = await context.newPage();
+    const log = [];
+    watch(page, log, errors);
+    const menus = [];
+    for (let visit = 0; visit < 2; ++visit) {
+      await (visit ? page.reload().then(() => gameRunning(page)) : open(page, url));
+      await page.waitForFunction(() => Module.zrStats.picturesInMs !== null, null, { timeout: 30_000 });
+      await command(page, "wait 0.5");
+      menus.push((await command(page, "tree")).some((l) => l.startsWith("Canvas/MainMenu/PlayButton [")));
+    }
+    const warned = log.some((l) => /pictures are not kept for the next visit/.test(l));
+    const found = await page.evaluate(() => Module.zrKeptPictures.found);
+    check(menus.every(Boolean) && warned && found === 0,
+          `with the picture storage ${refusal.name}, the menu opens on both visits and a warning says why (menus ${menus}, warned ${warned}, found ${found})`);
+    await context.close();
+  }
+}
+
 /// A phone upright is asked to turn (the game dimmed under the picture), and plays once turned; a
 /// tablet plays at once. Both by real touches.
 async function checkDevices(browser, url, errors) {
@@ -358,6 +400,9 @@ async function main() {
     check(/"Difficulty: 1"/.test(kept), `the progress (one more animal open) is kept over the reload (${kept.replace(/^.* "/, '"')})`);
 
     report("after the reload", await page.evaluate(() => Module.zrStats));
+    // The reload's menu comes from the pictures the first visit kept, not rasterised again.
+    const { found, entries } = await page.evaluate(() => ({ found: Module.zrKeptPictures.found, entries: Module.zrKeptPictures.entries.size }));
+    check(found >= 5, `the reload takes the menu's pictures from the last visit (${found} taken of ${entries} kept)`);
 
     // The back gesture in a minigame goes back to the zoo, and the page stays.
     const single = log.length;
@@ -385,6 +430,7 @@ async function main() {
     await context.setOffline(false);
 
     await checkDevices(browser, url, errors);
+    await checkRefusedPictureStore(browser, url, errors);
     await checkLanguages(browser, url);
     check(errors.length === 0, `no console errors${errors.length ? ": " + errors.slice(0, 5).join(" | ") : ""}`);
     writeFileSync(join(modules, "game.log"), log.join("\n") + "\n");

@@ -31,17 +31,6 @@ std::uint64_t Fnv1a(std::uint64_t hash, const void* data, std::size_t size) {
     return hash;
 }
 
-std::uint64_t EntryKey(std::span<const std::uint8_t> svg, int width, int height) {
-    const SDL_version* image = IMG_Linked_Version();
-    const std::uint32_t header[] = {ENTRY_FORMAT,
-                                    image->major,
-                                    image->minor,
-                                    image->patch,
-                                    static_cast<std::uint32_t>(width),
-                                    static_cast<std::uint32_t>(height)};
-    return Fnv1a(Fnv1a(FNV_OFFSET, header, sizeof header), svg.data(), svg.size());
-}
-
 std::filesystem::path EnvFolder(const char* name) {
     const char* value = std::getenv(name);
     return value && *value ? std::filesystem::path(value) : std::filesystem::path();
@@ -57,6 +46,17 @@ LoadedImage ReadRasterEntryFile(const std::filesystem::path& entry, int width, i
 }
 
 }  // namespace
+
+std::uint64_t RasterKey(std::span<const std::uint8_t> svg, int width, int height) {
+    const SDL_version* image = IMG_Linked_Version();
+    const std::uint32_t header[] = {ENTRY_FORMAT,
+                                    image->major,
+                                    image->minor,
+                                    image->patch,
+                                    static_cast<std::uint32_t>(width),
+                                    static_cast<std::uint32_t>(height)};
+    return Fnv1a(Fnv1a(FNV_OFFSET, header, sizeof header), svg.data(), svg.size());
+}
 
 LoadedImage ReadRasterEntry(std::span<const std::uint8_t> bytes, int width, int height, std::string_view name) {
     // Entries are PNGs of a size known before reading, so anything else is turned away before a
@@ -107,8 +107,8 @@ std::filesystem::path RasterCache::DefaultFolder(const std::string& gameId) {
 std::filesystem::path RasterCache::EntryPath(std::span<const std::uint8_t> svg, int width, int height) const {
     if (folder.empty()) return {};
     char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d.png", static_cast<unsigned long long>(EntryKey(svg, width, height)),
-                  width, height);
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.png",
+                  static_cast<unsigned long long>(RasterKey(svg, width, height)), width, height);
     return folder / name;
 }
 

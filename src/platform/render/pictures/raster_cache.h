@@ -22,6 +22,10 @@
 
 namespace engine {
 
+/// Names an SVG's content rasterised at width x height by this rasteriser: a hash of the bytes, the
+/// size and the rasteriser's version, the same on every run.
+std::uint64_t RasterKey(std::span<const std::uint8_t> svg, int width, int height);
+
 /// Reads the bytes of a cache entry, which must be a picture of exactly width x height. When it is
 /// not (damaged, truncated, another size), ok is false and log says why; nothing is rasterised.
 LoadedImage ReadRasterEntry(std::span<const std::uint8_t> bytes, int width, int height, std::string_view name);

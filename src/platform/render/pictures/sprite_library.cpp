@@ -15,6 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/render/backend/render_device.h"
 #include "platform/render/pictures/image_loader.h"
+#include "platform/render/pictures/page_raster_store.h"
 #include "platform/render/pictures/raster_cache.h"
 #include "platform/render/pictures/svg_bands.h"
 #include "platform/render/viewport.h"
@@ -35,6 +36,7 @@ struct BandedRaster {
     std::shared_ptr<LoadedImage> result;
     std::function<void()> done;
     std::unique_ptr<SvgBands> bands;
+    std::uint64_t key = 0;  // RasterKey of the drawing at its size, once read
     bool started = false;
     bool onScreen = false;  // drawn while still waiting: goes before the pictures only preloaded
 };
@@ -57,8 +59,15 @@ bool StepDrawing(BandedRaster& drawing, BandPacer& pacer) {
     if (!drawing.started) {
         drawing.started = true;
         const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(drawing.file);
-        if (bytes && !SvgDamage({reinterpret_cast<const char*>(bytes->data()), bytes->size()}))
+        if (bytes && !SvgDamage({reinterpret_cast<const char*>(bytes->data()), bytes->size()})) {
+            drawing.key = RasterKey(*bytes, drawing.width, drawing.height);
+            if (std::optional<PixelImage> kept = PageRasterStore::Find(drawing.key, drawing.width, drawing.height)) {
+                drawing.result->image = std::move(*kept);
+                drawing.result->ok = drawing.result->fromCache = true;
+                return true;
+            }
             drawing.bands = SvgBands::Start(*bytes, drawing.width, drawing.height);
+        }
         if (drawing.bands) return false;
         // A drawing the bands decline is rasterised whole, which also says what is wrong with it.
         *drawing.result = RasterizeSvgFile(drawing.file, drawing.width, drawing.height);
@@ -72,6 +81,7 @@ bool StepDrawing(BandedRaster& drawing, BandPacer& pacer) {
     if (!finished) return false;
     *drawing.result = drawing.bands->Finish();
     drawing.bands.reset();
+    if (drawing.result->ok) PageRasterStore::Keep(drawing.key, drawing.result->image);
     return true;
 }
 
@@ -285,7 +295,7 @@ void SpriteLibrary::Request(SpriteAsset& sprite, int height) {
 void SpriteLibrary::RasterizeInBands(const SpriteAsset& sprite, std::filesystem::path file, int width, int height,
                                      std::shared_ptr<LoadedImage> result, std::function<void()> done) {
     bandQueue->drawings.push_back(
-        {&sprite, std::move(file), width, height, std::move(result), std::move(done), nullptr, false, false});
+        {&sprite, std::move(file), width, height, std::move(result), std::move(done), nullptr, 0, false, false});
     if (bandQueue->running) return;
     bandQueue->running = true;
     jobs.Submit([&jobs = jobs, queue = bandQueue] { RasterizeNextBand(jobs, queue); });
