@@ -1,39 +1,49 @@
 """How every art script writes the game's SVG pictures (Python 3, stdlib only).
 
-A picture is a Doc: its size, its gradients and a list of elements, written to one file:
+A picture is a Doc: its size, its gradients and its elements, written to one file. A new
+minigame's script starts like the others:
 
     from artkit import *
 
+    OUT = "assets/sprites/mygame/"      # files go relative to the repository
+
     def badge():
         d = Doc(256, 256)
-        sky = d.lin([(0, tint(SKY, 0.3)), (100, SKY)])          # gradient stops in percent
+        sky = d.lin([(0, tint(SKY, 0.3)), (100, SKY)])      # gradient stops in percent
         d.add(circle(128, 128, 110, fill=sky, stroke=INK, sw=LINE))
-        d.add(ellipse(128, 170, 60, 30, rot=-10, fill=SUN))        # rot turns a shape about its centre
+        d.add(ellipse(128, 170, 60, 30, rot=-10, fill=SUN))    # rot turns a shape about its centre
+        d.add(rect(60, 200, 136, 24, 12, fill=WOOD))           # the fifth number is the corner radius
         d.add(highlight(100, 90, 20, 8, rot=-25))
-        d.write("assets/sprites/mygame/badge.svg")                 # relative to the repository
+        d.write(OUT + "badge.svg")
+
+    if __name__ == "__main__":
+        badge()
+
+and goes into make_all.py's DRAWING_SCRIPTS, so the test that every shipped SVG comes from a
+script knows its pictures.
 
 Conventions, the same in every script:
   - Geometry is positional, paint is by keyword: fill (default "none"), stroke (default none: a
-    shape has an outline only when given one), sw (stroke width), op (fill opacity), sop (stroke
-    opacity), cap and join (both "round"). Any other keyword is written as an SVG attribute, its
-    underscores as dashes (transform=, stroke_dasharray=, fill_rule=).
+    shape has an outline only when given one, usually stroke=INK, sw=LINE), sw (stroke width), op
+    (fill opacity), sop (stroke opacity), cap and join (both "round"; None leaves them out). Any
+    other keyword is written as an SVG attribute, underscores as dashes (transform=,
+    stroke_dasharray=, fill_rule=).
   - Elements are plain strings; a list of them (nested lists too) goes wherever one element does.
-  - Numbers are written with the precision of the drawing in progress: PLACES decimals (1, enough
-    on a 256-unit sprite) unless a `with precision(n):` block says otherwise; the scene pictures
-    (menus, the zoo, the story, launchers, the icon) are drawn inside `with precision(SCENE_PLACES)`,
-    and a scene that lays a minigame's picture into itself draws that part with PLACES again, so
-    every picture keeps the numbers it has always had. Path data written by hand uses num(v) and
-    P(x, y), which follow the same precision.
+    group() puts a transform on several.
+  - Path data written by hand uses P(x, y) and num(v), as the shapes do: numbers get PLACES
+    decimals (1, enough on a 256-unit sprite). The scene pictures (menus, zoo, story, launchers,
+    logo, icon) have always had 2: their build() runs under @precision(SCENE_PLACES), and where
+    a scene lays a minigame's own picture into itself, that part is drawn under
+    precision(PLACES) again, so every picture keeps the numbers it has always had.
   - Colours come from the palette below (the look guide's; palette_check.py proves the game's C++
     palette holds the same) and the colour operations mix, tint, shade, mute and calm.
-  - An outlined shape made of several overlapping parts is a union of shape tuples (sc, se, sr, sp):
-    one outline round the whole, no seams inside.
+  - Several overlapping parts outlined as one silhouette: union() of shape tuples (sc, se, sr,
+    sp), no seams inside. A thick line with an ink edge: outlined_stroke().
+  - Faces: eye() is the minigames' dark bead eye, eyeball() the scenes' white eye with a pupil;
+    cheek, highlight, shadow, smile, closed_eye complete them.
   - Only what SDL2_image's rasteriser draws correctly is emitted: plain shapes, paths, transforms,
     fill-opacity and gradients in percent coordinates. Never give a group opacity: the rasteriser
     applies it to each child, so overlaps darken; set op on each shape instead.
-
-A new script goes into make_all.py's DRAWING_SCRIPTS, so the test that every shipped SVG comes from
-a script knows its pictures.
 """
 import contextlib
 import math
@@ -273,9 +283,11 @@ def draw(shape, **st):
     return el(tag, geom, **st)
 
 
-def union(shapes, fill, sw, ink=INK, fills=None):
-    """Outline pass then fill pass; `fills` may give each part its own colour."""
-    out = [draw(s, fill=ink, stroke=ink, sw=sw * 2) for s in shapes]
+def union(shapes, fill, sw, ink=INK, fills=None, under=None):
+    """Outline pass then fill pass; `fills` may give each part its own colour. The outline pass is
+    filled with ink, or with `under` (the scenes' flowers and birds take their own colour there,
+    which shows a little at the anti-aliased edges of very small parts)."""
+    out = [draw(s, fill=under or ink, stroke=ink, sw=sw * 2) for s in shapes]
     for i, s in enumerate(shapes):
         out.append(draw(s, fill=fills[i] if fills else fill))
     return out
@@ -283,6 +295,12 @@ def union(shapes, fill, sw, ink=INK, fills=None):
 
 def outlined(shape, fill, sw, ink=INK):
     return [draw(shape, fill=fill, stroke=ink, sw=sw)]
+
+
+def outlined_stroke(d, colour, w, ink=LINE):
+    """A thick stroked line (a limb, a branch, a tick) with its outline: ink underneath, ink wider
+    on each side, colour on top."""
+    return [path(d, stroke=INK, sw=w + 2 * ink), path(d, stroke=colour, sw=w)]
 
 
 # ---- path geometry -------------------------------------------------------------------------
@@ -461,8 +479,45 @@ def highlight(cx, cy, rx, ry, rot=0, op=0.45):
     return ellipse(cx, cy, rx, ry, rot=rot, fill=WHITE, op=op)
 
 
-def cheek(cx, cy, r, colour=CORAL, op=0.45):
-    return ellipse(cx, cy, r, r * 0.68, fill=colour, op=op)
+def cheek(cx, cy, r, colour=CORAL, op=0.45, squash=0.68):
+    """A blush: an ellipse r wide and squash times r tall, without outline."""
+    return ellipse(cx, cy, r, r * squash, fill=colour, op=op)
+
+
+def shadow(cx, cy, rx, ry, op=0.18):
+    """Soft ground shadow under a character or prop."""
+    return ellipse(cx, cy, rx, ry, fill=INK, op=op)
+
+
+def eyeball(cx, cy, r, look=(0.0, 0.0), closed=0.0, sw=LINE, iris=INK, lid=None):
+    """A big friendly eye: white ball, dark pupil, white glint (the scenes' characters).
+
+    closed: 0 open, 1 shut (drawn as a smiling lid line), between: a lid coloured `lid` covers
+    the top part. look shifts the pupil by a fraction of r.
+    """
+    if closed >= 1.0:
+        return path("M%s Q%s %s" % (P(cx - r, cy), P(cx, cy + r * 0.7), P(cx + r, cy)),
+                    stroke=INK, sw=sw * 1.1)
+    out = [circle(cx, cy, r, fill=WHITE, stroke=INK, sw=sw)]
+    px, py = cx + look[0] * r * 0.35, cy + look[1] * r * 0.35
+    out.append(circle(px, py, r * 0.62, fill=iris))
+    out.append(circle(px - r * 0.22, py - r * 0.24, r * 0.22, fill=WHITE))
+    if closed > 0:
+        # Lid: the top of the eye circle cut by a chord at height h.
+        h = cy - r + 2 * r * closed
+        half = math.sqrt(max(r * r - (h - cy) ** 2, 0.0))
+        large = 1 if h > cy else 0
+        d = "M%s A%s 0 %d 1 %s Z" % (P(cx - half, h), P(r, r), large, P(cx + half, h))
+        out.append(path(d, fill=lid or "#CCCCCC", stroke=INK, sw=sw))
+    return out
+
+
+def smile(cx, cy, w, depth, sw=LINE, open_fill=None):
+    """A simple mouth: an arc, or an open smile filled with open_fill."""
+    d = "M%s Q%s %s" % (P(cx - w / 2, cy), P(cx, cy + depth * 2), P(cx + w / 2, cy))
+    if open_fill:
+        return path(d + " Z", fill=open_fill, stroke=INK, sw=sw)
+    return path(d, stroke=INK, sw=sw)
 
 
 def music_note(x, y, s, fill=INK, stroke=None, sw=0):
@@ -510,10 +565,14 @@ def radial(gid, stops, cx=50, cy=50, r=50):
 
 
 class Doc:
-    """One SVG picture: w x h units, its gradients (defs) and its elements, one per line."""
+    """One SVG picture: w x h units, its gradients (defs) and its elements, one per line.
 
-    def __init__(self, w, h, items=(), defs=()):
+    Its gradients get ids g1, g2, ... from lin and rad; a gradient made by linear or radial
+    under a name of its own goes in through defs."""
+
+    def __init__(self, w, h, items=(), defs=(), origin=(0, 0)):
         self.w, self.h = w, h
+        self.origin = origin  # the viewBox's top left corner, for a layer cut from a bigger picture
         self.defs = list(flat(defs))
         self.items = []
         self._n = 0
@@ -542,8 +601,8 @@ class Doc:
                 self.items.append(it)
 
     def text(self):
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
-                % (self.w, self.h, self.w, self.h))
+        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="%s %s %s %s">'
+                % (num(self.w), num(self.h), num(self.origin[0]), num(self.origin[1]), num(self.w), num(self.h)))
         defs = "<defs>" + "".join(self.defs) + "</defs>" if self.defs else ""
         return head + "\n" + defs + "\n" + "\n".join(self.items) + "\n</svg>\n"
 
@@ -554,3 +613,8 @@ class Doc:
         with open(out, "w", encoding="utf-8") as f:
             f.write(self.text())
         return out
+
+
+def write_all(folder, docs):
+    """Writes each {file name: Doc} into folder; returns the paths written."""
+    return [doc.write(os.path.join(folder, name)) for name, doc in docs.items()]

@@ -6,35 +6,36 @@ Run: python3 tools/art/minigame_buttons.py   (writes assets/sprites/minigame/but
 import os
 
 from scene_menu import disc
-from svgkit import INK, LEAF, LILAC, SUN, WHITE, WOOD, circle, document, path, rect, rounded_polygon, write
+from artkit import (INK, LEAF, LILAC, SCENE_PLACES, SUN, WHITE, WOOD, Doc, circle, path, precision, rect,
+                    rounded_polygon)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites", "minigame")
 
 def button_home():
     # A little house: a red roof over a cream wall with a wooden door, nothing else to read.
-    roof = rounded_polygon([(56, 122), (128, 56), (200, 122)], 10)
-    return document(256, 256, [
+    roof = rounded_polygon([(56, 122), (128, 56), (200, 122)], 10, symmetric=False)
+    return Doc(256, 256, [
         disc(LEAF),
-        rect(82, 112, 92, 72, WHITE, rx=6, width=7),
-        path(roof, "#FF6B6B", width=7),
-        rect(112, 138, 32, 46, WOOD, rx=6, width=6),
-        circle(136, 162, 4, SUN, stroke=None),
+        rect(82, 112, 92, 72, 6, fill=WHITE, stroke=INK, sw=7),
+        path(roof, fill="#FF6B6B", stroke=INK, sw=7),
+        rect(112, 138, 32, 46, 6, fill=WOOD, stroke=INK, sw=6),
+        circle(136, 162, 4, fill=SUN),
     ])
 
 
 def button_help():
     # A question mark drawn as shapes (the rasteriser draws no text): a hook and a dot.
     hook = "M96 96 Q96 62 128 62 Q162 62 162 94 Q162 116 140 124 Q128 130 128 146"
-    return document(256, 256, [
+    return Doc(256, 256, [
         disc(LILAC),
-        path(hook, "none", stroke=INK, width=36),
-        path(hook, "none", stroke=WHITE, width=22),
-        circle(128, 180, 16, WHITE, width=7),
+        path(hook, stroke=INK, sw=36),
+        path(hook, stroke=WHITE, sw=22),
+        circle(128, 180, 16, fill=WHITE, stroke=INK, sw=7),
     ])
 
 
 if __name__ == "__main__":
-    for name, text in {"button_home.svg": button_home(), "button_help.svg": button_help()}.items():
-        write(os.path.join(OUT, name), text)
-        print(os.path.join(OUT, name))
+    with precision(SCENE_PLACES):
+        for name, doc in {"button_home.svg": button_home(), "button_help.svg": button_help()}.items():
+            print(doc.write(os.path.join(OUT, name)))

@@ -19,7 +19,7 @@ import re
 
 from artkit import *
 import minigame_turtle as mt   # its main only runs as a script
-from minigame_turtle import SKIN, BELLY, BLUSH, stroke_union, zee, night_cap
+from minigame_turtle import SKIN, BELLY, BLUSH, zee, night_cap
 
 OUT = "assets/sprites/flipper/"
 GESTURE_OUT = "assets/sprites/minigame/"
@@ -116,7 +116,7 @@ def arm(shoulder, hand, col, paddle=(15, 22)):
     sx, sy = shoulder
     hx, hy = hand
     ang = math.degrees(math.atan2(hy - sy, hx - sx))
-    out = stroke_union("M%s L%s" % (P(sx, sy), P(hx, hy)), col, 24)
+    out = outlined_stroke("M%s L%s" % (P(sx, sy), P(hx, hy)), col, 24)
     out += union([se(hx, hy, paddle[0], paddle[1], ang + 90)], col, LW)
     out.append(ellipse(hx - 3, hy - 5, 4.5, 8, rot=ang + 90, fill=WHITE, op=0.4))
     return out

@@ -33,11 +33,6 @@ SHADOW_DY = FEET[1] - 128   # the shadow sprite's centre goes this far below the
 
 # ---- little helpers ------------------------------------------------------------------------
 
-def stroke_union(d_path, col, w, sw=LW):
-    """A thick stroked limb with its outline: ink underneath, colour on top."""
-    return [path(d_path, stroke=INK, sw=w + 2 * sw), path(d_path, stroke=col, sw=w)]
-
-
 def zee(x, y, s, col=ZEE, sw=LW):
     zz = "M%s L%s L%s L%s" % (P(x, y), P(x + s, y), P(x, y + s), P(x + s, y + s))
     return [path(zz, stroke=INK, sw=s * 0.3 + 2 * sw), path(zz, stroke=col, sw=s * 0.3)]
@@ -203,7 +198,7 @@ def night_cap(hx, hy):
                    (hx - 30, hy - 40)], closed=False, tension=0.9)
     out = union([sp(body + " Z"), sp(flop + " Z")], cap, LW)
     band = "M%s Q%s %s" % (P(hx - 38, hy - 14), P(hx - 4, hy - 34), P(hx + 32, hy - 22))
-    out += stroke_union(band, CREAM, 12, LW)
+    out += outlined_stroke(band, CREAM, 12, LW)
     out += union([sc(hx - 62, hy - 34, 10)], CREAM, LW)
     out.append(highlight(hx - 8, hy - 44, 10, 5, rot=-10, op=0.5))
     return out
@@ -248,7 +243,7 @@ def happy(frame):
         ang = math.radians(-90 + side * (90 - a))
         tx, ty = sx + math.cos(ang) * 52, sy + math.sin(ang) * 52
         arm = "M%s L%s" % (P(sx, sy), P(tx, ty))
-        body += stroke_union(arm, SKIN, 26)
+        body += outlined_stroke(arm, SKIN, 26)
         body += union([se(tx, ty, 16, 22, math.degrees(ang) + 90)], SKIN, LW)
         body.append(ellipse(tx - 5, ty - 6, 5, 8, rot=math.degrees(ang) + 90, fill=WHITE, op=0.4))
     # shell edge around the belly

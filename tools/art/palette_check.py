@@ -1,4 +1,4 @@
-"""Checks that the art scripts and the game paint with one palette: every colour of svgkit.PALETTE
+"""Checks that the art scripts and the game paint with one palette: every colour of artkit.PALETTE
 stands in src/presentation/palette.h under the same name with the same value, and the other way round.
 
 Run: python3 tools/art/palette_check.py [path/to/palette.h]   (exit status 1 names each difference)
@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from svgkit import PALETTE  # noqa: E402
+from artkit import PALETTE  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 HEADER = os.path.join(ROOT, "src", "presentation", "palette.h")
@@ -26,11 +26,11 @@ def differences(art, game):
     out = []
     for name in sorted(set(art) | set(game)):
         if name not in game:
-            out.append("%s %s is in svgkit.PALETTE but not in the game's palette" % (name, art[name]))
+            out.append("%s %s is in artkit.PALETTE but not in the game's palette" % (name, art[name]))
         elif name not in art:
-            out.append("%s %s is in the game's palette but not in svgkit.PALETTE" % (name, game[name]))
+            out.append("%s %s is in the game's palette but not in artkit.PALETTE" % (name, game[name]))
         elif art[name].upper() != game[name]:
-            out.append("%s is %s in svgkit.PALETTE but %s in the game's palette" % (name, art[name], game[name]))
+            out.append("%s is %s in artkit.PALETTE but %s in the game's palette" % (name, art[name], game[name]))
     return out
 
 
@@ -44,7 +44,7 @@ def main(argv):
     for line in problems:
         print(line)
     if not problems:
-        print("%d colours agree between svgkit.PALETTE and %s" % (len(game), header))
+        print("%d colours agree between artkit.PALETTE and %s" % (len(game), header))
     return 1 if problems else 0
 
 

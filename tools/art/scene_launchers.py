@@ -6,10 +6,9 @@ All frames of one badge share the 256 viewBox and the badge centre, so only the 
 import math
 import os
 
-from svgkit import (BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, SAND, SKY, SUN, WATER, WHITE,
-                    WOOD, about, bezier_point, cheek, circle, document, ellipse, eye, group,
-                    highlight, line, mix, path, polygon, polyline, rect, rounded_polygon, scallop,
-                    shade, smile, star_points, tint, union, write)
+from artkit import (BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, LINE, PLACES, SAND, SCENE_PLACES, SKY,
+                    SUN, WATER, WOOD, Doc, about, cheek, circle, ellipse, eyeball, group, highlight, line,
+                    mix, outlined_stroke, path, polygon, precision, rect, shade, smile, star_points, tint)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites", "launchers")
@@ -31,7 +30,7 @@ def ground(y, fill, bump=0.0, stroke=None, width=0, **kw):
     x0, x1 = C - hw, C + hw
     d = "M%.1f %.1f Q%.1f %.1f %.1f %.1f A%d %d 0 %d 1 %.1f %.1f Z" % (
         x0, y, C, y - bump, x1, y, R, R, 1 if y < C else 0, x0, y)
-    return path(d, fill, stroke=stroke, width=width, **kw)
+    return path(d, fill=fill, stroke=stroke, sw=width, **kw)
 
 
 def waves(y, fill, amp=7, n=5, dy=0.0):
@@ -45,13 +44,13 @@ def waves(y, fill, amp=7, n=5, dy=0.0):
         xb = x0 + step * (i + 1)
         d.append("Q%.1f %.1f %.1f %.1f" % (xa, y + dy - amp, xb, y + dy))
     d.append("A%d %d 0 %d 1 %.1f %.1f Z" % (R, R, 1 if y < C else 0, x0, y + dy))
-    return path(" ".join(d), fill, stroke=None)
+    return path(" ".join(d), fill=fill)
 
 
 def badge(sky):
     return [
-        circle(C, C, RING, CREAM),
-        circle(C, C, R, sky, stroke=None),
+        circle(C, C, RING, fill=CREAM, stroke=INK, sw=LINE),
+        circle(C, C, R, fill=sky),
     ]
 
 
@@ -61,7 +60,7 @@ NIGHT_STARS = ((58, 70, 9), (84, 46, 6), (206, 128, 6))
 
 
 def stars(points=NIGHT_STARS):
-    return [polygon(star_points(x, y, r, r * 0.45), tint(SUN, 0.4), stroke=None) for x, y, r in points]
+    return [polygon(star_points(x, y, r, r * 0.45), fill=tint(SUN, 0.4)) for x, y, r in points]
 
 
 def night_badge():
@@ -70,14 +69,10 @@ def night_badge():
 
 def badge_edge():
     """Inner ink ring drawn after the scenery so ground shapes end cleanly at the disc."""
-    return circle(C, C, R, "none", stroke=shade(CREAM, 0.3), width=4)
+    return circle(C, C, R, stroke=shade(CREAM, 0.3), sw=4)
 
 
-def outlined_stroke(d, colour, w, ink=6):
-    return [path(d, "none", stroke=INK, width=w + 2 * ink),
-            path(d, "none", stroke=colour, width=w)]
-
-
+@precision(PLACES)  # the minigame's picture keeps its own numbers
 def game_picture(draw_frame, *args):
     """What a minigame's drawing function would write, captured (its animal, the same model as in
     its game), as (defs, items)."""
@@ -108,9 +103,9 @@ def panda(f, asleep=False):
     out += night_badge() if asleep else badge(tint(GRASS, 0.62))
     # Bamboo behind: two pale stalks with nodes.
     for x, h in ((52, 80), (204, 70)):
-        out.append(rect(x - 9, h, 18, 200 - h, tint(LEAF, 0.45), rx=8, stroke=None))
+        out.append(rect(x - 9, h, 18, 200 - h, 8, fill=tint(LEAF, 0.45)))
         for y in range(h + 30, 190, 40):
-            out.append(rect(x - 11, y, 22, 6, tint(LEAF, 0.25), rx=3, stroke=None))
+            out.append(rect(x - 11, y, 22, 6, 3, fill=tint(LEAF, 0.25)))
     out.append(ground(200, tint(GRASS, 0.2), bump=10))
     out.append(badge_edge())
     # small enough that the flower and the ears stay inside the disc
@@ -129,7 +124,7 @@ def bird(f):
     out.append(ground(210, tint(GRASS, 0.3), bump=6))
     out.append(badge_edge())
     out += outlined_stroke("M44 190 Q128 178 212 186", WOOD, 16)
-    out.append(path("M70 186 Q56 164 72 154 Q84 172 70 186 Z", LEAF, width=5))
+    out.append(path("M70 186 Q56 164 72 154 Q84 172 70 186 Z", fill=LEAF, stroke=INK, sw=5))
     # the sprite's feet line (mb.FEET_Y) lands on the branch
     s_ = 0.78
     out.append(group(items, transform="translate(128 %s) scale(%s) translate(-128 %s)" % (182, s_, -mb.FEET_Y)))
@@ -182,30 +177,29 @@ def turtle(f, asleep=False):
     outer = out
     out = body
     # Legs and tail under the shell.
-    out.append(rect(58, 164, 30, 42, skin, rx=14))
-    out.append(rect(144, 164, 30, 42, skin, rx=14))
-    out.append(polygon([(44, 170), (26, 182), (48, 184)], skin, width=5))
+    out.append(rect(58, 164, 30, 42, 14, fill=skin, stroke=INK, sw=LINE))
+    out.append(rect(144, 164, 30, 42, 14, fill=skin, stroke=INK, sw=LINE))
+    out.append(polygon([(44, 170), (26, 182), (48, 184)], fill=skin, stroke=INK, sw=5))
     out += outlined_stroke("M160 164 Q%d %d %d %d" % (hx - 18, hy + 26, hx - 6, hy + 8), skin, 22)
-    out.append(circle(hx, hy, 28, skin))
-    out.append(highlight(hx - 8, hy - 14, 10, 6, rotate=-25, opacity=0.5))
+    out.append(circle(hx, hy, 28, fill=skin, stroke=INK, sw=LINE))
+    out.append(highlight(hx - 8, hy - 14, 10, 6, rot=-25, op=0.5))
     if f == 2 or asleep:
-        out.append(eye(hx + 8, hy - 4, 10, closed=1))
+        out.append(eyeball(hx + 8, hy - 4, 10, closed=1))
     else:
-        out += eye(hx + 8, hy - 4, 10, look=(0.4, 0))
-    out.append(path("M%d %d Q%d %d %d %d" % (hx + 4, hy + 12, hx + 14, hy + 18, hx + 24, hy + 8),
-                    "none", width=5))
-    out.append(cheek(hx + 4, hy + 6, 6))
+        out += eyeball(hx + 8, hy - 4, 10, look=(0.4, 0))
+    out.append(path("M%d %d Q%d %d %d %d" % (hx + 4, hy + 12, hx + 14, hy + 18, hx + 24, hy + 8), stroke=INK, sw=5))
+    out.append(cheek(hx + 4, hy + 6, 6, squash=0.65))
     # Domed shell with a simple plate pattern and a rim.
-    out.append(path("M40 172 C40 84 184 84 184 172 Z", shell))
+    out.append(path("M40 172 C40 84 184 84 184 172 Z", fill=shell, stroke=INK, sw=LINE))
     plate = tint(shell, 0.25)
-    out.append(polygon([(92, 118), (132, 118), (146, 146), (132, 168), (92, 168), (78, 146)], plate,
-                       stroke=shade(shell, 0.35), width=5))
+    out.append(polygon([(92, 118), (132, 118), (146, 146), (132, 168), (92, 168), (78, 146)], fill=plate,
+                       stroke=shade(shell, 0.35), sw=5))
     for a, b in [((92, 118), (80, 106)), ((132, 118), (144, 106)), ((78, 146), (50, 146)),
                  ((146, 146), (174, 146))]:
-        out.append(line(a[0], a[1], b[0], b[1], stroke=shade(shell, 0.35), width=5))
-    out.append(highlight(64, 140, 12, 6, rotate=-60, opacity=0.4))
-    out.append(rect(34, 166, 156, 18, shade(shell, 0.2), rx=9))
-    outer.append(group(body, transform=about(112, 200, scale=1.12, dx=-4, dy=6)))
+        out.append(line(a[0], a[1], b[0], b[1], stroke=shade(shell, 0.35), sw=5))
+    out.append(highlight(64, 140, 12, 6, rot=-60, op=0.4))
+    out.append(rect(34, 166, 156, 18, 9, fill=shade(shell, 0.2), stroke=INK, sw=LINE))
+    outer.append(group(body, transform=about(112, 200, 1.12, dx=-4, dy=6)))
     return outer
 
 
@@ -218,11 +212,12 @@ def owl(f, asleep=False):
     defs, items = game_picture(mo.body_frame, 2 if asleep else (0, 0, 2)[f])
     out = placed(defs, [], 0, 0, 1)[:1] if defs else []
     out += badge(NIGHT)
-    out.append(circle(184, 76, 20, tint(SUN, 0.55), stroke=None))
+    out.append(circle(184, 76, 20, fill=tint(SUN, 0.55)))
     out += stars()
     out.append(badge_edge())
     sole = mo.HIPS[0][1] + mo.LEG_SOLE - mo.LEG_HIP[1]
-    owl_items = mo.legs_on_hips() + items
+    with precision(PLACES):
+        owl_items = mo.legs_on_hips() + items
     tilt = 0 if asleep else (0, 3, -3)[f]
     out.append(group(owl_items, transform="translate(128 208) rotate(%s) scale(0.6) translate(-128 %s)" % (tilt, -sole)))
     out += outlined_stroke("M74 212 Q128 204 182 210", WOOD, 14)
@@ -240,7 +235,7 @@ def pincer(cx, cy, r, open_deg, point_deg, fill):
     inner = 0.25 * r
     xm, ym = cx + inner * math.cos(math.radians(point_deg)), cy + inner * math.sin(math.radians(point_deg))
     d = "M%.1f %.1f A%.1f %.1f 0 1 1 %.1f %.1f L%.1f %.1f Z" % (x0, y0, r, r, x1, y1, xm, ym)
-    return path(d, fill)
+    return path(d, fill=fill, stroke=INK, sw=LINE)
 
 
 def crab(f):
@@ -264,19 +259,19 @@ def crab(f):
         out += outlined_stroke("M%d %d Q%d %d %d %d" % (x, 160 + lift, cx, 170, cx, claw_y + 16), red, 12)
     out.append(pincer(42, claw_y, 26, claw_open, -60, red))
     out.append(pincer(214, claw_y, 26, claw_open, -120, red))
-    out.append(highlight(34, claw_y + 6, 8, 5, rotate=-30, opacity=0.45))
-    out.append(highlight(206, claw_y + 6, 8, 5, rotate=-30, opacity=0.45))
+    out.append(highlight(34, claw_y + 6, 8, 5, rot=-30, op=0.45))
+    out.append(highlight(206, claw_y + 6, 8, 5, rot=-30, op=0.45))
     # Eye stalks then body.
     for x in (106, 150):
-        out.append(line(x, 140 + lift, x - 2 + (x - 128) * 0.1, 98 + lift, width=18))
-        out.append(line(x, 140 + lift, x - 2 + (x - 128) * 0.1, 98 + lift, stroke=red, width=6))
-    out.append(ellipse(128, 160 + lift, 62, 40, red))
-    out.append(highlight(104, 140 + lift, 18, 8, rotate=-15, opacity=0.4))
+        out.append(line(x, 140 + lift, x - 2 + (x - 128) * 0.1, 98 + lift, stroke=INK, sw=18))
+        out.append(line(x, 140 + lift, x - 2 + (x - 128) * 0.1, 98 + lift, stroke=red, sw=6))
+    out.append(ellipse(128, 160 + lift, 62, 40, fill=red, stroke=INK, sw=LINE))
+    out.append(highlight(104, 140 + lift, 18, 8, rot=-15, op=0.4))
     for x in (104, 152):
-        out += eye(x + (x - 128) * 0.1 - 2, 92 + lift, 14, look=(0, 0.2))
-    out.append(smile(128, 164 + lift, 40, 8 if f == 1 else 6, width=5))
-    out.append(cheek(90, 166 + lift, 9, colour=BERRY, opacity=0.35))
-    out.append(cheek(166, 166 + lift, 9, colour=BERRY, opacity=0.35))
+        out += eyeball(x + (x - 128) * 0.1 - 2, 92 + lift, 14, look=(0, 0.2))
+    out.append(smile(128, 164 + lift, 40, 8 if f == 1 else 6, sw=5))
+    out.append(cheek(90, 166 + lift, 9, colour=BERRY, op=0.35, squash=0.65))
+    out.append(cheek(166, 166 + lift, 9, colour=BERRY, op=0.35, squash=0.65))
     return out
 
 
@@ -285,18 +280,18 @@ def crab(f):
 def crocodile(f, asleep=False):
     """The crocodile you brush, front on with its mouth shut, the same animal as in its game;
     asleep with its eyes shut."""
-    import artkit as mc
     import minigame_croco as mr
-    d = mc.Doc(256, 256)
+    d = Doc(256, 256)
     mood = "asleep" if asleep else ("awake", "awake", "blink")[f]
-    croc = mr.front_croco(d, mood, f, bob=0 if asleep else (0, -24, 0)[f])
+    with precision(PLACES):
+        croc = mr.front_croco(d, mood, f, bob=0 if asleep else (0, -24, 0)[f])
     out = ["<defs>%s</defs>" % "".join(d.defs)] if d.defs else []
     out += night_badge() if asleep else badge(tint(GRASS, 0.6))
     out.append(waves(170, tint(WATER, 0.3), amp=7, n=5))
     out.append(group([croc], transform="translate(128 134) scale(0.74) translate(-128 -134)"))
     # water in front hides its feet, so the whole crocodile sits inside the disc
     out.append(waves(178, WATER, amp=6, n=4))
-    out.append(path("M52 200 q12 -8 24 0 M168 212 q12 -8 24 0", "none", stroke=tint(WATER, 0.5), width=5))
+    out.append(path("M52 200 q12 -8 24 0 M168 212 q12 -8 24 0", stroke=tint(WATER, 0.5), sw=5))
     out.append(badge_edge())
     return out
 
@@ -305,15 +300,15 @@ def crocodile(f, asleep=False):
 
 def lock_overlay():
     steel = "#8D99AE"
-    return document(256, 256, [
-        circle(C, C, RING + 2, "#6B7385", stroke=None, fill_opacity=0.55),
+    return Doc(256, 256, [
+        circle(C, C, RING + 2, fill="#6B7385", op=0.55),
         # Shackle, then the body over its feet.
-        path("M94 124 L94 92 A34 34 0 0 1 162 92 L162 124", "none", stroke=INK, width=30),
-        path("M94 124 L94 92 A34 34 0 0 1 162 92 L162 124", "none", stroke=tint(steel, 0.3), width=16),
-        rect(70, 116, 116, 92, SUN, rx=20, width=7),
-        highlight(98, 134, 18, 8, rotate=-15, opacity=0.45),
-        circle(128, 152, 13, INK, stroke=None),
-        polygon([(120, 156), (136, 156), (132, 186), (124, 186)], INK, stroke=None),
+        path("M94 124 L94 92 A34 34 0 0 1 162 92 L162 124", stroke=INK, sw=30),
+        path("M94 124 L94 92 A34 34 0 0 1 162 92 L162 124", stroke=tint(steel, 0.3), sw=16),
+        rect(70, 116, 116, 92, 20, fill=SUN, stroke=INK, sw=7),
+        highlight(98, 134, 18, 8, rot=-15, op=0.45),
+        circle(128, 152, 13, fill=INK),
+        polygon([(120, 156), (136, 156), (132, 186), (124, 186)], fill=INK),
     ])
 
 
@@ -323,15 +318,16 @@ ANIMALS = {
 }
 
 
+@precision(SCENE_PLACES)
 def build():
     files = []
     for name, draw in ANIMALS.items():
         for f in range(FRAMES):
             fn = os.path.join(OUT, "%s_0_%d.svg" % (name, f))
-            write(fn, document(256, 256, draw(f)))
+            Doc(256, 256, draw(f)).write(fn)
             files.append(fn)
     fn = os.path.join(OUT, "lock_overlay.svg")
-    write(fn, lock_overlay())
+    lock_overlay().write(fn)
     files.append(fn)
     return files
 

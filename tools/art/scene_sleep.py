@@ -7,7 +7,7 @@ import os
 
 import scene_launchers
 import scene_logo
-from svgkit import CREAM, INK, circle, document, linear, path, rect, write_all
+from artkit import CREAM, INK, LINE, SCENE_PLACES, Doc, circle, linear, path, precision, rect, write_all
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites", "sleep")
@@ -37,18 +37,18 @@ CRESCENT = "M1540.2 91.6 A120 120 0 1 0 1658.8 278.1 A112 112 0 0 1 1540.2 91.6 
 
 def night_sky():
     # The hills run off both sides: plain mitred corners there, as nothing shows of them.
-    edge = dict(stroke_linejoin=None, stroke_linecap=None)
-    return document(1920, 1080, [
-        rect(0, 0, 1920, 1080, "url(#sky)", stroke=None),
-        [circle(x, y, r, CREAM, stroke=None, fill_opacity=op) for x, y, r, op in STARS],
-        path(CRESCENT, MOON),
-        path("M0 720 C 320 620 620 640 960 700 C 1300 760 1600 640 1920 680 L 1920 1080 L 0 1080 Z", FAR_HILL,
-             **edge),
+    edge = dict(cap=None, join=None)
+    return Doc(1920, 1080, [
+        rect(0, 0, 1920, 1080, fill="url(#sky)"),
+        [circle(x, y, r, fill=CREAM, op=op) for x, y, r, op in STARS],
+        path(CRESCENT, fill=MOON, stroke=INK, sw=LINE),
+        path("M0 720 C 320 620 620 640 960 700 C 1300 760 1600 640 1920 680 L 1920 1080 L 0 1080 Z", fill=FAR_HILL,
+             **edge, stroke=INK, sw=LINE),
         path("M0 820 C 400 760 760 800 1100 830 C 1420 860 1700 790 1920 800 L 1920 1080 L 0 1080 Z",
-             "url(#hill)", **edge),
-        [rect(60, y, 1800, 26, RAIL, rx=10) for y in (880, 940)],
-        [rect(x, 850, 34, 150, POST, rx=12) for x in range(80, 1841, 220)],
-    ], defs=[linear("sky", [(0, NIGHT[0]), (1, NIGHT[1])]), linear("hill", [(0, NEAR_HILL[0]), (1, NEAR_HILL[1])])])
+             fill="url(#hill)", **edge, stroke=INK, sw=LINE),
+        [rect(60, y, 1800, 26, 10, fill=RAIL, stroke=INK, sw=LINE) for y in (880, 940)],
+        [rect(x, 850, 34, 150, 12, fill=POST, stroke=INK, sw=LINE) for x in range(80, 1841, 220)],
+    ], defs=[linear("sky", [(0, NIGHT[0]), (100, NIGHT[1])]), linear("hill", [(0, NEAR_HILL[0]), (100, NEAR_HILL[1])])])
 
 
 def zzz():
@@ -56,17 +56,18 @@ def zzz():
     out = []
     for x, y, w, h, ink, cream in ((40, 150, 60, 70, 26, 14), (120, 90, 45, 52, 22, 11), (185, 40, 33, 38, 18, 8)):
         z = "M%d %d L%d %d L%d %d L%d %d" % (x, y, x + w, y, x, y + h, x + w, y + h)
-        out += [path(z, "none", stroke=INK, width=ink), path(z, "none", stroke=CREAM, width=cream)]
-    return document(256, 256, out)
+        out += [path(z, stroke=INK, sw=ink), path(z, stroke=CREAM, sw=cream)]
+    return Doc(256, 256, out)
 
 
 def sleepers():
     """Each sleeper's file name and picture."""
-    badges = {name: document(256, 256, scene_launchers.ANIMALS[name](0, asleep=True))
+    badges = {name: Doc(256, 256, scene_launchers.ANIMALS[name](0, asleep=True))
               for name in ("panda", "owl", "turtle", "crocodile")}
     return dict({"%s.svg" % name: text for name, text in badges.items()}, **{"lion.svg": scene_logo.lion_asleep()})
 
 
+@precision(SCENE_PLACES)
 def build():
     return write_all(OUT, dict({"night_sky.svg": night_sky(), "zzz.svg": zzz()}, **sleepers()))
 

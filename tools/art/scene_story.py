@@ -8,10 +8,10 @@ Each picture also has a two-frame loop (clouds drift, a flag waves, an animal bl
 import math
 import os
 
-from svgkit import (BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, SAND, SKY, SUN, WATER, WHITE,
-                    WOOD, about, cheek, circle, document, ellipse, eye, group, highlight, line,
-                    linear, mix, path, polygon, polyline, rect, rounded_polygon, scallop, shade,
-                    shadow, smile, star_points, tint, union, write)
+from artkit import (BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, LINE, SAND, SCENE_PLACES, SKY, SUN, WATER,
+                    WHITE, WOOD, Doc, about, cheek, circle, ellipse, eyeball, group, highlight, line,
+                    linear, mix, path, polygon, polyline, precision, rect, rounded_polygon, sc, scallop, se,
+                    shade, shadow, smile, tint, union)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites", "story")
@@ -45,7 +45,7 @@ def palette(restored):
 # --- background ----------------------------------------------------------------------------------
 
 def sky(p, restored, f):
-    out = [rect(0, 0, W, H, "url(#story_sky)", stroke=None)]
+    out = [rect(0, 0, W, H, fill="url(#story_sky)")]
     if restored:
         out += sun(1330, 150)
     drift = 26 * f
@@ -55,7 +55,7 @@ def sky(p, restored, f):
         clouds = [(260, 150, 1.2), (900, 110, 0.9), (1320, 250, 0.7), (600, 260, 1.0), (1650, 170, 1.3)]
     for cx, cy, s in clouds:
         out.append(path(scallop(cx + drift * s, cy, 150 * s, 60 * s, 7, bulge=0.62, flat_bottom=True),
-                        p["cloud"], stroke=None, fill_opacity=0.95 if restored else 0.9))
+                        fill=p["cloud"], op=0.95 if restored else 0.9))
     return out
 
 
@@ -64,26 +64,26 @@ def sun(cx, cy):
     for i in range(10):
         a = 2 * math.pi * i / 10
         out.append(line(cx + 112 * math.cos(a), cy + 112 * math.sin(a), cx + 150 * math.cos(a),
-                        cy + 150 * math.sin(a), stroke=SUN, width=16))
-    out.append(circle(cx, cy, 92, SUN, width=LW))
-    out.append(highlight(cx - 34, cy - 40, 28, 14, rotate=-30, opacity=0.45))
-    out.append(eye(cx - 30, cy - 4, 14, closed=1, width=LW))
-    out.append(eye(cx + 30, cy - 4, 14, closed=1, width=LW))
-    out.append(smile(cx, cy + 26, 50, 10, width=LW))
-    out.append(cheek(cx - 54, cy + 22, 14))
-    out.append(cheek(cx + 54, cy + 22, 14))
+                        cy + 150 * math.sin(a), stroke=SUN, sw=16))
+    out.append(circle(cx, cy, 92, fill=SUN, stroke=INK, sw=LW))
+    out.append(highlight(cx - 34, cy - 40, 28, 14, rot=-30, op=0.45))
+    out.append(eyeball(cx - 30, cy - 4, 14, closed=1, sw=LW))
+    out.append(eyeball(cx + 30, cy - 4, 14, closed=1, sw=LW))
+    out.append(smile(cx, cy + 26, 50, 10, sw=LW))
+    out.append(cheek(cx - 54, cy + 22, 14, squash=0.65))
+    out.append(cheek(cx + 54, cy + 22, 14, squash=0.65))
     return out
 
 
 def land(p):
     return [
         path("M-10 560 Q260 440 560 500 Q820 550 1080 470 Q1400 380 1700 470 Q1820 500 1930 470 "
-             "L1930 700 L-10 700 Z", p["hill"], stroke=None),
+             "L1930 700 L-10 700 Z", fill=p["hill"]),
         path("M-10 600 Q400 560 800 590 Q1200 620 1560 570 Q1760 550 1930 580 L1930 1090 L-10 1090 Z",
-             p["ground"], stroke=shade(p["ground"], 0.3), width=LW),
-        rect(-10, CALM_TOP, W + 20, H - CALM_TOP + 10, p["ground2"], stroke=None),
-        path("M-10 %d Q960 %d 1930 %d" % (CALM_TOP, CALM_TOP - 16, CALM_TOP), "none",
-             stroke=shade(p["ground"], 0.12), width=LW),
+             fill=p["ground"], stroke=shade(p["ground"], 0.3), sw=LW),
+        rect(-10, CALM_TOP, W + 20, H - CALM_TOP + 10, fill=p["ground2"]),
+        path("M-10 %d Q960 %d 1930 %d" % (CALM_TOP, CALM_TOP - 16, CALM_TOP),
+             stroke=shade(p["ground"], 0.12), sw=LW),
     ]
 
 
@@ -93,12 +93,12 @@ def tree(p, restored, x=1720, base=600):
     trunk = shade(p["wood"], 0.1)
     out = [path("M%d %d Q%d %d %d %d L%d %d Q%d %d %d %d Z" % (
         x - 30, base, x - 16, base - 120, x - 22, base - 220, x + 22, base - 220, x + 14, base - 120,
-        x + 30, base), trunk, width=LW)]
+        x + 30, base), fill=trunk, stroke=INK, sw=LW)]
     if restored:
-        out.append(path(scallop(x, base - 300, 170, 130, 11, bulge=0.6), LEAF, width=LW))
-        out.append(highlight(x - 70, base - 360, 50, 22, rotate=-25, opacity=0.25))
+        out.append(path(scallop(x, base - 300, 170, 130, 11, bulge=0.6), fill=LEAF, stroke=INK, sw=LW))
+        out.append(highlight(x - 70, base - 360, 50, 22, rot=-25, op=0.25))
         for dx, dy in ((-80, -270), (40, -330), (90, -250), (-20, -220)):
-            out.append(circle(x + dx, base + dy, 13, CORAL, width=5))
+            out.append(circle(x + dx, base + dy, 13, fill=CORAL, stroke=INK, sw=5))
     else:
         # Bare branches and a couple of hanging dry leaves.
         for d in ("M%d %d Q%d %d %d %d" % (x - 6, base - 200, x - 60, base - 260, x - 130, base - 280),
@@ -106,50 +106,50 @@ def tree(p, restored, x=1720, base=600):
                   "M%d %d Q%d %d %d %d" % (x, base - 215, x - 8, base - 300, x + 10, base - 360),
                   "M%d %d L%d %d" % (x - 70, base - 262, x - 84, base - 310),
                   "M%d %d L%d %d" % (x + 70, base - 282, x + 96, base - 250)):
-            out.append(path(d, "none", stroke=INK, width=24))
-            out.append(path(d, "none", stroke=trunk, width=12))
-        out.append(ellipse(x - 130, base - 268, 16, 9, "#A79B63", width=5, transform="rotate(40 %d %d)" % (x - 130, base - 268)))
+            out.append(path(d, stroke=INK, sw=24))
+            out.append(path(d, stroke=trunk, sw=12))
+        out.append(ellipse(x - 130, base - 268, 16, 9, fill="#A79B63", stroke=INK, sw=5,
+                           transform="rotate(40 %d %d)" % (x - 130, base - 268)))
     return out
 
 
 def hut(p, restored, x=1140, base=600):
     w, h = 260, 170
     out = [shadow(x + w / 2, base + 4, w * 0.6, 14)]
-    out.append(rect(x, base - h, w, h, p["wall"], width=LW))
+    out.append(rect(x, base - h, w, h, fill=p["wall"], stroke=INK, sw=LW))
     for i in range(1, 4):
         yy = base - h + i * h / 4
-        out.append(line(x + 8, yy, x + w - 8, yy, stroke=shade(p["wall"], 0.2), width=5))
+        out.append(line(x + 8, yy, x + w - 8, yy, stroke=shade(p["wall"], 0.2), sw=5))
     out.append(path("M%d %d Q%d %d %d %d L%d %d Q%d %d %d %d Z" % (
         x + 90, base, x + 90, base - 110, x + 130, base - 110, x + 170, base - 110, x + 170, base,
-        x + 130, base), shade(p["wall"], 0.45), width=LW))
+        x + 130, base), fill=shade(p["wall"], 0.45), stroke=INK, sw=LW))
     roof = [(x - 40, base - h + 10), (x + w / 2, base - h - 130), (x + w + 40, base - h + 10)]
-    out.append(path(rounded_polygon(roof, 14), p["roof"], width=LW))
+    out.append(path(rounded_polygon(roof, 14, symmetric=False), fill=p["roof"], stroke=INK, sw=LW))
     if restored:
-        out.append(highlight(x + 60, base - h - 40, 50, 12, rotate=-27, opacity=0.35))
-        out.append(circle(x + w / 2, base - h - 40, 24, CREAM, width=LW))
-        out.append(path("M%d %d l0 -18 M%d %d l14 0" % (x + w / 2, base - h - 30, x + w / 2 - 7, base - h - 44),
-                        "none", width=0))
+        out.append(highlight(x + 60, base - h - 40, 50, 12, rot=-27, op=0.35))
+        out.append(circle(x + w / 2, base - h - 40, 24, fill=CREAM, stroke=INK, sw=LW))
+        out.append(path("M%d %d l0 -18 M%d %d l14 0" % (x + w / 2, base - h - 30, x + w / 2 - 7, base - h - 44)))
     else:
         # A hole in the roof and a loose plank on the wall.
         out.append(polygon([(x + 150, base - h - 70), (x + 196, base - h - 40), (x + 176, base - h - 14),
-                            (x + 136, base - h - 30)], shade(p["roof"], 0.55), width=LW))
-        out.append(rect(x + 20, base - 80, 60, 18, shade(p["wall"], 0.1), rx=4, width=5,
+                            (x + 136, base - h - 30)], fill=shade(p["roof"], 0.55), stroke=INK, sw=LW))
+        out.append(rect(x + 20, base - 80, 60, 18, 4, fill=shade(p["wall"], 0.1), stroke=INK, sw=5,
                         transform="rotate(-16 %d %d)" % (x + 20, base - 80)))
     return out
 
 
 def pond(p, restored, x=930, y=620):
     if restored:
-        return [ellipse(x, y, 210, 44, WATER, width=LW),
+        return [ellipse(x, y, 210, 44, fill=WATER, stroke=INK, sw=LW),
                 path("M%d %d q18 -10 36 0 M%d %d q18 -10 36 0" % (x - 110, y - 4, x + 50, y + 10),
-                     "none", stroke=tint(WATER, 0.5), width=6)]
+                     stroke=tint(WATER, 0.5), sw=6)]
     # Dried out: cracked mud instead of water.
     mud = "#9C8E6C"
-    return [ellipse(x, y, 210, 44, mud, width=LW),
+    return [ellipse(x, y, 210, 44, fill=mud, stroke=INK, sw=LW),
             polyline([(x - 140, y - 8), (x - 90, y + 4), (x - 60, y - 12), (x - 10, y + 8)],
-                     stroke=shade(mud, 0.35), width=5),
+                     stroke=shade(mud, 0.35), sw=5),
             polyline([(x + 30, y - 20), (x + 60, y), (x + 120, y - 6), (x + 150, y + 12)],
-                     stroke=shade(mud, 0.35), width=5)]
+                     stroke=shade(mud, 0.35), sw=5)]
 
 
 def fence(p, restored, f):
@@ -157,12 +157,12 @@ def fence(p, restored, f):
     out = []
     if restored:
         for y in RAIL_Y:
-            out.append(rect(FENCE_X0 - 30, y - 13, FENCE_X1 - FENCE_X0 + 60, 26, wood, rx=8, width=LW))
+            out.append(rect(FENCE_X0 - 30, y - 13, FENCE_X1 - FENCE_X0 + 60, 26, 8, fill=wood, stroke=INK, sw=LW))
         for x in POSTS:
             out.append(path(rounded_polygon([(x - 20, FENCE_BASE), (x - 20, FENCE_TOP + 18), (x, FENCE_TOP),
-                                             (x + 20, FENCE_TOP + 18), (x + 20, FENCE_BASE)], 6), wood,
-                            width=LW))
-            out.append(rect(x - 10, FENCE_TOP + 30, 6, 120, tint(wood, 0.3), rx=3, stroke=None))
+                                             (x + 20, FENCE_TOP + 18), (x + 20, FENCE_BASE)], 6, symmetric=False), fill=wood,
+                            stroke=INK, sw=LW))
+            out.append(rect(x - 10, FENCE_TOP + 30, 6, 120, 3, fill=tint(wood, 0.3)))
         return out
     # Broken: missing rails, tilted posts, one rail hanging loose.
     tilts = [0, -8, 4, 0, 14, 0, -5, 22, 0, 6]
@@ -174,15 +174,15 @@ def fence(p, restored, f):
             x0, x1 = POSTS[i], POSTS[i + 1]
             sag = 6 if (i + r) % 3 == 0 else 0
             out.append(polygon([(x0 - 6, y - 12), (x1 + 6, y - 12 + sag), (x1 + 6, y + 12 + sag), (x0 - 6, y + 12)],
-                               wood, width=LW))
+                               fill=wood, stroke=INK, sw=LW))
     swing = [0, 5][f]
-    out.append(group([rect(POSTS[3] + 8, RAIL_Y[1] - 12, 140, 24, wood, rx=3, width=LW)],
-                     transform=about(POSTS[3] + 8, RAIL_Y[1], rotate=38 + swing)))
-    out.append(rect(POSTS[6] - 10, FENCE_BASE + 6, 150, 22, wood, rx=3, width=LW,
+    out.append(group([rect(POSTS[3] + 8, RAIL_Y[1] - 12, 140, 24, 3, fill=wood, stroke=INK, sw=LW)],
+                     transform=about(POSTS[3] + 8, RAIL_Y[1], a=38 + swing)))
+    out.append(rect(POSTS[6] - 10, FENCE_BASE + 6, 150, 22, 3, fill=wood, stroke=INK, sw=LW,
                     transform="rotate(4 %d %d)" % (POSTS[6], FENCE_BASE)))
     for x, t in zip(POSTS, tilts):
         top = FENCE_TOP + (40 if t > 10 else 0)
-        out.append(rect(x - 20, top, 40, FENCE_BASE - top, wood, width=LW,
+        out.append(rect(x - 20, top, 40, FENCE_BASE - top, fill=wood, stroke=INK, sw=LW,
                         transform="rotate(%d %d %d)" % (t, x, FENCE_BASE)))
     return out
 
@@ -195,7 +195,7 @@ def weeds(spots, colour):
         pts = [(x - 34 * s, y), (x - 30 * s, y - 30 * s), (x - 16 * s, y - 12 * s), (x - 6 * s, y - 52 * s),
                (x + 4 * s, y - 14 * s), (x + 18 * s, y - 42 * s), (x + 22 * s, y - 10 * s),
                (x + 36 * s, y - 26 * s), (x + 34 * s, y)]
-        out.append(polygon(pts, colour, width=LW * 0.8))
+        out.append(polygon(pts, fill=colour, stroke=INK, sw=LW * 0.8))
     return out
 
 
@@ -204,14 +204,13 @@ def flowers(spots):
     cols = [CORAL, SUN, LILAC, WHITE, BERRY]
     for i, (x, y) in enumerate(spots):
         c = cols[i % len(cols)]
-        out.append(line(x, y, x, y - 50, stroke=INK, width=12))
-        out.append(line(x, y, x, y - 50, stroke=LEAF, width=5))
-        out.append(ellipse(x + 14, y - 18, 14, 7, LEAF, width=4, transform="rotate(-30 %d %d)" % (x + 14, y - 18)))
-        petals = union([(lambda fi, st, w, a=2 * math.pi * k / 5 - math.pi / 2:
-                         circle(x + 14 * math.cos(a), y - 60 + 14 * math.sin(a), 12, fi, stroke=st, width=w))
-                        for k in range(5)], c, width=4)
-        out += petals
-        out.append(circle(x, y - 60, 9, SUN if c != SUN else "#FF9F43", width=4))
+        out.append(line(x, y, x, y - 50, stroke=INK, sw=12))
+        out.append(line(x, y, x, y - 50, stroke=LEAF, sw=5))
+        out.append(ellipse(x + 14, y - 18, 14, 7, fill=LEAF, stroke=INK, sw=4,
+                           transform="rotate(-30 %d %d)" % (x + 14, y - 18)))
+        turns = [2 * math.pi * k / 5 - math.pi / 2 for k in range(5)]
+        out += union([sc(x + 14 * math.cos(a), y - 60 + 14 * math.sin(a), 12) for a in turns], c, 4, under=c)
+        out.append(circle(x, y - 60, 9, fill=SUN if c != SUN else "#FF9F43", stroke=INK, sw=4))
     return out
 
 
@@ -224,19 +223,18 @@ def chain(x0, x1, y, sag, links=18):
         x = x0 + (x1 - x0) * t
         yy = y + sag * 4 * t * (1 - t)
         ang = math.degrees(math.atan2(sag * 4 * (1 - 2 * t), x1 - x0))
-        out.append(ellipse(x, yy, 13 if i % 2 else 11, 7 if i % 2 else 5, "none", stroke="#6C7383",
-                           width=6, transform="rotate(%.0f %.0f %.0f)" % (ang + (0 if i % 2 else 0), x, yy)))
+        out.append(ellipse(x, yy, 13 if i % 2 else 11, 7 if i % 2 else 5, stroke="#6C7383",
+                           sw=6, transform="rotate(%.0f %.0f %.0f)" % (ang + (0 if i % 2 else 0), x, yy)))
     return out
 
 
 def padlock(cx, cy, s=1.0, colour=SUN):
     return [
         path("M%.0f %.0f L%.0f %.0f A%.0f %.0f 0 0 1 %.0f %.0f L%.0f %.0f" % (
-            cx - 18 * s, cy, cx - 18 * s, cy - 14 * s, 18 * s, 18 * s, cx + 18 * s, cy - 14 * s, cx + 18 * s, cy),
-            "none", stroke="#6C7383", width=10 * s),
-        rect(cx - 30 * s, cy - 6 * s, 60 * s, 48 * s, colour, rx=10 * s, width=LW * 0.9),
-        circle(cx, cy + 12 * s, 6 * s, INK, stroke=None),
-        rect(cx - 3 * s, cy + 14 * s, 6 * s, 14 * s, INK, stroke=None),
+            cx - 18 * s, cy, cx - 18 * s, cy - 14 * s, 18 * s, 18 * s, cx + 18 * s, cy - 14 * s, cx + 18 * s, cy), stroke="#6C7383", sw=10 * s),
+        rect(cx - 30 * s, cy - 6 * s, 60 * s, 48 * s, 10 * s, fill=colour, stroke=INK, sw=LW * 0.9),
+        circle(cx, cy + 12 * s, 6 * s, fill=INK),
+        rect(cx - 3 * s, cy + 14 * s, 6 * s, 14 * s, fill=INK),
     ]
 
 
@@ -246,61 +244,61 @@ def gate(p, restored, f):
     out = [shadow(lx, base + 4, 60, 10), shadow(rx, base + 4, 60, 10)]
     if restored:
         # Flag on the left post.
-        out.append(line(lx, top, lx, top - 170, stroke=INK, width=14))
-        out.append(line(lx, top, lx, top - 170, stroke=tint(WOOD, 0.5), width=6))
-        out.append(circle(lx, top - 176, 10, SUN, width=5))
+        out.append(line(lx, top, lx, top - 170, stroke=INK, sw=14))
+        out.append(line(lx, top, lx, top - 170, stroke=tint(WOOD, 0.5), sw=6))
+        out.append(circle(lx, top - 176, 10, fill=SUN, stroke=INK, sw=5))
         wv = [(0, 18), (18, -6)][f]
         out.append(path("M%d %d Q%d %d %d %d Q%d %d %d %d L%d %d Q%d %d %d %d Q%d %d %d %d Z" % (
             lx + 4, top - 164, lx + 50, top - 164 - wv[0], lx + 90, top - 150, lx + 130, top - 136 + wv[1] - 10,
             lx + 170, top - 146, lx + 170, top - 88, lx + 130, top - 80 + wv[1] - 10, lx + 90, top - 92,
-            lx + 50, top - 106 - wv[0], lx + 4, top - 106), CORAL, width=LW))
-        out.append(circle(lx + 80, top - 124, 14, SUN, stroke=None))
+            lx + 50, top - 106 - wv[0], lx + 4, top - 106), fill=CORAL, stroke=INK, sw=LW))
+        out.append(circle(lx + 80, top - 124, 14, fill=SUN))
     else:
         # The same pole with a limp, torn flag.
-        out.append(line(lx, top, lx, top - 170, stroke=INK, width=14))
-        out.append(line(lx, top, lx, top - 170, stroke="#B8B2A0", width=6))
-        out.append(circle(lx, top - 176, 10, "#B8B2A0", width=5))
+        out.append(line(lx, top, lx, top - 170, stroke=INK, sw=14))
+        out.append(line(lx, top, lx, top - 170, stroke="#B8B2A0", sw=6))
+        out.append(circle(lx, top - 176, 10, fill="#B8B2A0", stroke=INK, sw=5))
         sway = [0, 6][f]
         out.append(path("M%d %d Q%d %d %d %d L%d %d L%d %d L%d %d Q%d %d %d %d Z" % (
             lx + 4, top - 164, lx + 30, top - 150, lx + 44 + sway, top - 130, lx + 52 + sway, top - 70,
             lx + 36 + sway, top - 82, lx + 26 + sway, top - 60, lx + 16, top - 90, lx + 4, top - 100),
-            mix(CORAL, "#A9A9A2", 0.7), width=LW))
+                        fill=mix(CORAL, "#A9A9A2", 0.7), stroke=INK, sw=LW))
     for x in (lx, rx):
-        out.append(rect(x - 26, top, 52, base - top, wood, rx=6, width=LW))
-        out.append(rect(x - 34, top - 26, 68, 34, tint(wood, 0.15), rx=10, width=LW))
+        out.append(rect(x - 26, top, 52, base - top, 6, fill=wood, stroke=INK, sw=LW))
+        out.append(rect(x - 34, top - 26, 68, 34, 10, fill=tint(wood, 0.15), stroke=INK, sw=LW))
     # Top beam with the sign board hanging under it.
-    out.append(rect(lx - 40, top + 20, rx - lx + 80, 30, dark, rx=8, width=LW))
+    out.append(rect(lx - 40, top + 20, rx - lx + 80, 30, 8, fill=dark, stroke=INK, sw=LW))
     for x in (lx + 70, rx - 70):
-        out.append(line(x, top + 50, x, top + 76, stroke=INK, width=6))
+        out.append(line(x, top + 50, x, top + 76, stroke=INK, sw=6))
     board = (lx + 34, top + 70, rx - lx - 68, 140)
     bx, by, bw, bh = board
     if restored:
-        out.append(rect(bx, by, bw, bh, tint(SAND, 0.35), rx=16, width=LW))
+        out.append(rect(bx, by, bw, bh, 16, fill=tint(SAND, 0.35), stroke=INK, sw=LW))
         # A painted lion-face emblem and two paw prints: the zoo is open.
         cx, cy = bx + bw / 2, by + bh / 2
-        out.append(path(scallop(cx, cy, 52, 52, 12, bulge=0.62), "#E8892B", width=5))
-        out.append(circle(cx, cy, 34, "#FFC857", width=5))
-        out.append(circle(cx - 12, cy - 6, 5, INK, stroke=None))
-        out.append(circle(cx + 12, cy - 6, 5, INK, stroke=None))
-        out.append(smile(cx, cy + 10, 22, 5, width=5))
+        out.append(path(scallop(cx, cy, 52, 52, 12, bulge=0.62), fill="#E8892B", stroke=INK, sw=5))
+        out.append(circle(cx, cy, 34, fill="#FFC857", stroke=INK, sw=5))
+        out.append(circle(cx - 12, cy - 6, 5, fill=INK))
+        out.append(circle(cx + 12, cy - 6, 5, fill=INK))
+        out.append(smile(cx, cy + 10, 22, 5, sw=5))
         for px in (bx + 44, bx + bw - 44):
-            out.append(ellipse(px, cy + 8, 14, 11, WOOD, stroke=None))
+            out.append(ellipse(px, cy + 8, 14, 11, fill=WOOD))
             for dx, dy in ((-13, -9), (-5, -18), (5, -18), (13, -9)):
-                out.append(circle(px + dx, cy + dy, 5, WOOD, stroke=None))
+                out.append(circle(px + dx, cy + dy, 5, fill=WOOD))
     else:
-        out.append(rect(bx, by, bw, bh, mix(SAND, "#A9A9A2", 0.6), rx=8, width=LW,
+        out.append(rect(bx, by, bw, bh, 8, fill=mix(SAND, "#A9A9A2", 0.6), stroke=INK, sw=LW,
                         transform="rotate(-4 %d %d)" % (bx + bw / 2, by)))
         # Two planks nailed across it: a big X that says "closed" without words.
         for a in (20, -20):
-            out.append(rect(bx - 20, by + bh / 2 - 18, bw + 40, 36, shade(wood, 0.05), rx=6, width=LW,
+            out.append(rect(bx - 20, by + bh / 2 - 18, bw + 40, 36, 6, fill=shade(wood, 0.05), stroke=INK, sw=LW,
                             transform="rotate(%d %d %d)" % (a, bx + bw / 2, by + bh / 2)))
         for dx in (-110, 110):
             for dy in (-40, 40):
                 if (dx > 0) == (dy > 0):
-                    out.append(circle(bx + bw / 2 + dx * 0.95, by + bh / 2 + dy * 0.95, 5, INK, stroke=None))
+                    out.append(circle(bx + bw / 2 + dx * 0.95, by + bh / 2 + dy * 0.95, 5, fill=INK))
                 else:
-                    out.append(circle(bx + bw / 2 + dx * 0.95, by + bh / 2 + dy * 0.95, 5, INK, stroke=None))
-        out.append(circle(bx + bw / 2, by + bh / 2, 6, INK, stroke=None))
+                    out.append(circle(bx + bw / 2 + dx * 0.95, by + bh / 2 + dy * 0.95, 5, fill=INK))
+        out.append(circle(bx + bw / 2, by + bh / 2, 6, fill=INK))
         # Chained shut, with a padlock in the middle.
         out += chain(lx + 26, rx - 26, 540, 70)
         out += padlock((lx + rx) / 2, 594, 1.2, colour=mix(SUN, "#A9A9A2", 0.35))
@@ -313,46 +311,46 @@ def panda(p, restored, f, x=760, base=770, s=1.0):
     k, wt = p["panda_k"], p["panda_w"]
     o = [shadow(0, 0, 90, 14)]
     # Legs, body, arms.
-    o.append(ellipse(0, -70, 66, 72, wt, width=LW))
-    o.append(ellipse(0, -50, 40, 38, tint(wt, 0.4) if restored else "#F4F4F2", stroke=None))
+    o.append(ellipse(0, -70, 66, 72, fill=wt, stroke=INK, sw=LW))
+    o.append(ellipse(0, -50, 40, 38, fill=tint(wt, 0.4) if restored else "#F4F4F2"))
     for side in (-1, 1):
-        o.append(ellipse(side * 50, -18, 34, 24, k, width=LW))
-        o.append(ellipse(side * 56, -16, 16, 12, shade(wt, 0.12), stroke=None))
+        o.append(ellipse(side * 50, -18, 34, 24, fill=k, stroke=INK, sw=LW))
+        o.append(ellipse(side * 56, -16, 16, 12, fill=shade(wt, 0.12)))
     if restored:
-        o.append(ellipse(-58, -84, 22, 38, k, width=LW, transform="rotate(25 -58 -84)"))
+        o.append(ellipse(-58, -84, 22, 38, fill=k, stroke=INK, sw=LW, transform="rotate(25 -58 -84)"))
         wave = [-150, -140][f]
-        o.append(ellipse(70, wave + 26, 22, 40, k, width=LW, transform="rotate(-35 70 %d)" % (wave + 26)))
+        o.append(ellipse(70, wave + 26, 22, 40, fill=k, stroke=INK, sw=LW, transform="rotate(-35 70 %d)" % (wave + 26)))
     else:
-        o.append(ellipse(-56, -70, 22, 40, k, width=LW, transform="rotate(12 -56 -70)"))
-        o.append(ellipse(56, -70, 22, 40, k, width=LW, transform="rotate(-12 56 -70)"))
+        o.append(ellipse(-56, -70, 22, 40, fill=k, stroke=INK, sw=LW, transform="rotate(12 -56 -70)"))
+        o.append(ellipse(56, -70, 22, 40, fill=k, stroke=INK, sw=LW, transform="rotate(-12 56 -70)"))
     # Head: lowered and tilted when sad.
     hd = []
-    hd.append(circle(-50, -220, 24, k))
-    hd.append(circle(50, -220, 24, k))
-    hd.append(circle(0, -170, 68, wt, width=LW))
-    hd.append(highlight(-28, -212, 22, 10, rotate=-25, opacity=0.8))
-    hd.append(ellipse(-27, -168, 18, 25, k, stroke=None, transform="rotate(32 -27 -168)"))
-    hd.append(ellipse(27, -168, 18, 25, k, stroke=None, transform="rotate(-32 27 -168)"))
+    hd.append(circle(-50, -220, 24, fill=k, stroke=INK, sw=LINE))
+    hd.append(circle(50, -220, 24, fill=k, stroke=INK, sw=LINE))
+    hd.append(circle(0, -170, 68, fill=wt, stroke=INK, sw=LW))
+    hd.append(highlight(-28, -212, 22, 10, rot=-25, op=0.8))
+    hd.append(ellipse(-27, -168, 18, 25, fill=k, transform="rotate(32 -27 -168)"))
+    hd.append(ellipse(27, -168, 18, 25, fill=k, transform="rotate(-32 27 -168)"))
     if restored:
         for ex in (-25, 25):
-            hd += eye(ex, -172, 11, look=(0, 0.1), width=0)
-        hd.append(ellipse(0, -142, 12, 8, INK, stroke=None))
-        hd.append(path("M-22 -128 Q0 -104 22 -128 Z", "#8C2F39", width=5))
-        hd.append(cheek(-44, -138, 12))
-        hd.append(cheek(44, -138, 12))
+            hd += eyeball(ex, -172, 11, look=(0, 0.1), sw=0)
+        hd.append(ellipse(0, -142, 12, 8, fill=INK))
+        hd.append(path("M-22 -128 Q0 -104 22 -128 Z", fill="#8C2F39", stroke=INK, sw=5))
+        hd.append(cheek(-44, -138, 12, squash=0.65))
+        hd.append(cheek(44, -138, 12, squash=0.65))
     else:
         blink = f == 1
         for ex in (-25, 25):
             if blink:
-                hd.append(path("M%d -166 Q%d -160 %d -166" % (ex - 9, ex, ex + 9), "none", stroke=WHITE, width=5))
+                hd.append(path("M%d -166 Q%d -160 %d -166" % (ex - 9, ex, ex + 9), stroke=WHITE, sw=5))
             else:
-                hd += eye(ex, -166, 10, look=(0, 0.8), width=0)
+                hd += eyeball(ex, -166, 10, look=(0, 0.8), sw=0)
         # Worried brows and a small frown.
-        hd.append(path("M-40 -200 L-16 -208", "none", width=6))
-        hd.append(path("M40 -200 L16 -208", "none", width=6))
-        hd.append(ellipse(0, -142, 11, 8, INK, stroke=None))
-        hd.append(path("M-14 -118 Q0 -128 14 -118", "none", width=6))
-    o.append(group(hd, transform=None if restored else about(0, -110, rotate=-8, dy=8)))
+        hd.append(path("M-40 -200 L-16 -208", stroke=INK, sw=6))
+        hd.append(path("M40 -200 L16 -208", stroke=INK, sw=6))
+        hd.append(ellipse(0, -142, 11, 8, fill=INK))
+        hd.append(path("M-14 -118 Q0 -128 14 -118", stroke=INK, sw=6))
+    o.append(group(hd, transform=None if restored else about(0, -110, a=-8, dy=8)))
     return group(o, transform="translate(%d %d) scale(%s)" % (x, base, s))
 
 
@@ -360,26 +358,26 @@ def bird(p, restored, f, x, y, s=1.0, face=1):
     col = p["bird"]
     o = []
     droop = 0 if restored else 14
-    o.append(path("M-30 0 L-74 -18 Q-78 0 -66 8 L-72 22 Q-50 26 -26 16 Z", shade(col, 0.2), width=LW * 0.8))
-    o += union([
-        lambda fi, st, w: ellipse(0, 0, 44, 36, fi, stroke=st, width=w),
-        lambda fi, st, w: circle(26, -30 + droop, 30, fi, stroke=st, width=w),
-    ], col, width=LW * 0.8)
-    o.append(path("M-20 12 Q4 40 34 6 Q18 -2 -20 12 Z", tint(CREAM, 0.0) if restored else "#DADAD2", stroke=None))
-    o.append(path("M-34 -6 Q-14 -24 12 -10 Q8 16 -14 20 Q-34 14 -34 -6 Z", shade(col, 0.18), width=LW * 0.8))
+    o.append(path("M-30 0 L-74 -18 Q-78 0 -66 8 L-72 22 Q-50 26 -26 16 Z", fill=shade(col, 0.2), stroke=INK,
+                  sw=LW * 0.8))
+    o += union([se(0, 0, 44, 36), sc(26, -30 + droop, 30)], col, LW * 0.8, under=col)
+    o.append(path("M-20 12 Q4 40 34 6 Q18 -2 -20 12 Z", fill=tint(CREAM, 0.0) if restored else "#DADAD2"))
+    o.append(path("M-34 -6 Q-14 -24 12 -10 Q8 16 -14 20 Q-34 14 -34 -6 Z", fill=shade(col, 0.18), stroke=INK,
+                  sw=LW * 0.8))
     if restored:
-        o += eye(34, -34, 9, look=(0.3, 0), width=LW * 0.8)
+        o += eyeball(34, -34, 9, look=(0.3, 0), sw=LW * 0.8)
         if f == 1:
-            o.append(polygon([(52, -34), (76, -42), (56, -26)], SUN, width=5))
-            o.append(polygon([(52, -24), (72, -18), (54, -18)], shade(SUN, 0.15), width=5))
+            o.append(polygon([(52, -34), (76, -42), (56, -26)], fill=SUN, stroke=INK, sw=5))
+            o.append(polygon([(52, -24), (72, -18), (54, -18)], fill=shade(SUN, 0.15), stroke=INK, sw=5))
         else:
-            o.append(polygon([(52, -34), (78, -26), (52, -18)], SUN, width=5))
-        o.append(cheek(40, -16, 7))
+            o.append(polygon([(52, -34), (78, -26), (52, -18)], fill=SUN, stroke=INK, sw=5))
+        o.append(cheek(40, -16, 7, squash=0.65))
     else:
-        o += eye(34, -34 + droop, 8, look=(0.2, 0.8), width=LW * 0.8, closed=0.45, lid=col)
-        o.append(polygon([(50, -22 + droop), (70, -8 + droop), (48, -8 + droop)], mix(SUN, "#A9A9A2", 0.5), width=5))
+        o += eyeball(34, -34 + droop, 8, look=(0.2, 0.8), sw=LW * 0.8, closed=0.45, lid=col)
+        o.append(polygon([(50, -22 + droop), (70, -8 + droop), (48, -8 + droop)],
+                         fill=mix(SUN, "#A9A9A2", 0.5), stroke=INK, sw=5))
     for lx in (-8, 10):
-        o.append(line(lx, 32, lx - 2, 46, width=5))
+        o.append(line(lx, 32, lx - 2, 46, stroke=INK, sw=5))
     return group(o, transform="translate(%d %d) scale(%s %s)" % (x, y, s * face, s))
 
 
@@ -389,49 +387,50 @@ def person(x, base, h, skin, shirt, hair, kind=0, balloon=None, wave=False):
     bw = h * 0.36
     leg = h * 0.2
     for dx in (-bw * 0.22, bw * 0.22):
-        o.append(rect(x + dx - 9, base - leg - 4, 18, leg + 4, shade(shirt, 0.45), rx=8, width=LW * 0.8))
+        o.append(rect(x + dx - 9, base - leg - 4, 18, leg + 4, 8, fill=shade(shirt, 0.45), stroke=INK, sw=LW * 0.8))
     body_top = base - leg - h * 0.38
     o.append(path(rounded_polygon([(x - bw / 2, base - leg + 4), (x - bw * 0.36, body_top),
-                                   (x + bw * 0.36, body_top), (x + bw / 2, base - leg + 4)], 16), shirt,
-                  width=LW * 0.8))
+                                   (x + bw * 0.36, body_top), (x + bw / 2,
+                                                               base - leg + 4)], 16, symmetric=False), fill=shirt,
+                  stroke=INK, sw=LW * 0.8))
     # Arms.
-    o.append(line(x - bw * 0.4, body_top + 18, x - bw * 0.62, body_top + h * 0.26, width=18))
-    o.append(line(x - bw * 0.4, body_top + 18, x - bw * 0.62, body_top + h * 0.26, stroke=shirt, width=8))
+    o.append(line(x - bw * 0.4, body_top + 18, x - bw * 0.62, body_top + h * 0.26, stroke=INK, sw=18))
+    o.append(line(x - bw * 0.4, body_top + 18, x - bw * 0.62, body_top + h * 0.26, stroke=shirt, sw=8))
     if wave:
-        o.append(line(x + bw * 0.4, body_top + 18, x + bw * 0.7, body_top - h * 0.12, width=18))
-        o.append(line(x + bw * 0.4, body_top + 18, x + bw * 0.7, body_top - h * 0.12, stroke=shirt, width=8))
-        o.append(circle(x + bw * 0.72, body_top - h * 0.14, 9, skin, width=5))
+        o.append(line(x + bw * 0.4, body_top + 18, x + bw * 0.7, body_top - h * 0.12, stroke=INK, sw=18))
+        o.append(line(x + bw * 0.4, body_top + 18, x + bw * 0.7, body_top - h * 0.12, stroke=shirt, sw=8))
+        o.append(circle(x + bw * 0.72, body_top - h * 0.14, 9, fill=skin, stroke=INK, sw=5))
     else:
-        o.append(line(x + bw * 0.4, body_top + 18, x + bw * 0.62, body_top + h * 0.26, width=18))
-        o.append(line(x + bw * 0.4, body_top + 18, x + bw * 0.62, body_top + h * 0.26, stroke=shirt, width=8))
+        o.append(line(x + bw * 0.4, body_top + 18, x + bw * 0.62, body_top + h * 0.26, stroke=INK, sw=18))
+        o.append(line(x + bw * 0.4, body_top + 18, x + bw * 0.62, body_top + h * 0.26, stroke=shirt, sw=8))
     r = h * 0.2
     hy = body_top - r * 0.85
     if balloon:
         bx, by = x + bw * 0.62 + 30, hy - r * 2.2
         o.append(path("M%.0f %.0f Q%.0f %.0f %.0f %.0f" % (x + bw * 0.62, body_top + h * 0.26, bx + 20,
-                                                          body_top, bx, by + 44), "none", width=3))
-        o.append(ellipse(bx, by, 34, 40, balloon, width=LW * 0.8))
-        o.append(polygon([(bx - 6, by + 44), (bx + 6, by + 44), (bx, by + 38)], balloon, width=4))
-        o.append(highlight(bx - 12, by - 14, 9, 13, rotate=20, opacity=0.5))
-    o.append(circle(x, hy, r, skin, width=LW * 0.8))
+                                                           body_top, bx, by + 44), stroke=INK, sw=3))
+        o.append(ellipse(bx, by, 34, 40, fill=balloon, stroke=INK, sw=LW * 0.8))
+        o.append(polygon([(bx - 6, by + 44), (bx + 6, by + 44), (bx, by + 38)], fill=balloon, stroke=INK, sw=4))
+        o.append(highlight(bx - 12, by - 14, 9, 13, rot=20, op=0.5))
+    o.append(circle(x, hy, r, fill=skin, stroke=INK, sw=LW * 0.8))
     if kind == 0:
         o.append(path("M%.0f %.0f A%.0f %.0f 0 0 1 %.0f %.0f Q%.0f %.0f %.0f %.0f Z" % (
-            x - r, hy - 2, r, r, x + r, hy - 2, x, hy - r * 0.5, x - r, hy - 2), hair, width=LW * 0.8))
+            x - r, hy - 2, r, r, x + r, hy - 2, x, hy - r * 0.5, x - r, hy - 2), fill=hair, stroke=INK, sw=LW * 0.8))
     elif kind == 1:
         o.append(path("M%.0f %.0f A%.0f %.0f 0 0 1 %.0f %.0f Q%.0f %.0f %.0f %.0f Z" % (
-            x - r, hy - 2, r, r, x + r, hy - 2, x, hy - r * 0.5, x - r, hy - 2), hair, width=LW * 0.8))
-        o.append(circle(x - r * 0.95, hy + 2, r * 0.38, hair, width=LW * 0.8))
-        o.append(circle(x + r * 0.95, hy + 2, r * 0.38, hair, width=LW * 0.8))
+            x - r, hy - 2, r, r, x + r, hy - 2, x, hy - r * 0.5, x - r, hy - 2), fill=hair, stroke=INK, sw=LW * 0.8))
+        o.append(circle(x - r * 0.95, hy + 2, r * 0.38, fill=hair, stroke=INK, sw=LW * 0.8))
+        o.append(circle(x + r * 0.95, hy + 2, r * 0.38, fill=hair, stroke=INK, sw=LW * 0.8))
     else:
         # A sun hat.
-        o.append(ellipse(x, hy - r * 0.5, r * 1.45, r * 0.3, hair, width=LW * 0.8))
+        o.append(ellipse(x, hy - r * 0.5, r * 1.45, r * 0.3, fill=hair, stroke=INK, sw=LW * 0.8))
         o.append(path("M%.0f %.0f Q%.0f %.0f %.0f %.0f Z" % (x - r * 0.8, hy - r * 0.5, x, hy - r * 1.7,
-                                                               x + r * 0.8, hy - r * 0.5), hair, width=LW * 0.8))
-    o.append(circle(x - r * 0.36, hy + r * 0.05, 4.5, INK, stroke=None))
-    o.append(circle(x + r * 0.36, hy + r * 0.05, 4.5, INK, stroke=None))
-    o.append(smile(x, hy + r * 0.35, r * 0.6, r * 0.14, width=5))
-    o.append(cheek(x - r * 0.6, hy + r * 0.32, r * 0.16))
-    o.append(cheek(x + r * 0.6, hy + r * 0.32, r * 0.16))
+                                                             x + r * 0.8, hy - r * 0.5), fill=hair, stroke=INK, sw=LW * 0.8))
+    o.append(circle(x - r * 0.36, hy + r * 0.05, 4.5, fill=INK))
+    o.append(circle(x + r * 0.36, hy + r * 0.05, 4.5, fill=INK))
+    o.append(smile(x, hy + r * 0.35, r * 0.6, r * 0.14, sw=5))
+    o.append(cheek(x - r * 0.6, hy + r * 0.32, r * 0.16, squash=0.65))
+    o.append(cheek(x + r * 0.6, hy + r * 0.32, r * 0.16, squash=0.65))
     return o
 
 
@@ -439,14 +438,16 @@ def turtle_small(x, base):
     skin, shell = "#A8D672", "#4FA34A"
     return [
         shadow(x, base + 2, 70, 10),
-        rect(x - 46, base - 24, 22, 26, skin, rx=10, width=5), rect(x + 20, base - 24, 22, 26, skin, rx=10, width=5),
-        circle(x + 66, base - 40, 20, skin, width=5),
-        circle(x + 72, base - 44, 4, INK, stroke=None),
+        rect(x - 46, base - 24, 22, 26, 10, fill=skin, stroke=INK, sw=5), rect(x + 20, base - 24, 22, 26, 10,
+                                                                               fill=skin, stroke=INK, sw=5),
+        circle(x + 66, base - 40, 20, fill=skin, stroke=INK, sw=5),
+        circle(x + 72, base - 44, 4, fill=INK),
         path("M%d %d C%d %d %d %d %d %d Z" % (x - 64, base - 16, x - 64, base - 100, x + 56, base - 100, x + 56, base - 16),
-             shell, width=LW * 0.8),
-        polygon([(x - 24, base - 60), (x + 16, base - 60), (x + 26, base - 38), (x - 34, base - 38)], tint(shell, 0.25),
-                stroke=shade(shell, 0.35), width=4),
-        rect(x - 70, base - 24, 132, 14, shade(shell, 0.2), rx=7, width=5),
+             fill=shell, stroke=INK, sw=LW * 0.8),
+        polygon([(x - 24, base - 60), (x + 16, base - 60), (x + 26, base - 38), (x - 34, base - 38)],
+                fill=tint(shell, 0.25),
+                stroke=shade(shell, 0.35), sw=4),
+        rect(x - 70, base - 24, 132, 14, 7, fill=shade(shell, 0.2), stroke=INK, sw=5),
     ]
 
 
@@ -455,17 +456,17 @@ def giraffe_peek(x, y):
     return [
         path("M%d %d L%d %d Q%d %d %d %d L%d %d L%d %d Z" % (x - 22, y + 300, x - 14, y + 40, x - 10, y + 14,
                                                           x + 16, y + 18, x + 26, y + 300, x - 22, y + 300),
-             g, width=LW),
-        ellipse(x - 2 + 6, y + 40, 14, 18, spot, stroke=None), ellipse(x + 4, y + 110, 12, 16, spot, stroke=None),
-        ellipse(x - 6, y + 170, 13, 15, spot, stroke=None),
-        line(x - 10, y - 30, x - 14, y - 64, width=7), circle(x - 14, y - 68, 9, spot, width=5),
-        line(x + 14, y - 30, x + 18, y - 64, width=7), circle(x + 18, y - 68, 9, spot, width=5),
-        ellipse(x - 36, y - 26, 20, 9, g, width=5, transform="rotate(-20 %d %d)" % (x - 36, y - 26)),
-        ellipse(x + 2, y - 10, 40, 34, g, width=LW),
-        ellipse(x + 26, y + 10, 30, 22, tint(g, 0.35), width=LW),
-        circle(x + 20, y + 6, 3.5, INK, stroke=None), circle(x + 34, y + 6, 3.5, INK, stroke=None),
-        eye(x - 6, y - 18, 9, closed=1, width=5),
-        cheek(x - 18, y, 8),
+             fill=g, stroke=INK, sw=LW),
+        ellipse(x - 2 + 6, y + 40, 14, 18, fill=spot), ellipse(x + 4, y + 110, 12, 16, fill=spot),
+        ellipse(x - 6, y + 170, 13, 15, fill=spot),
+        line(x - 10, y - 30, x - 14, y - 64, stroke=INK, sw=7), circle(x - 14, y - 68, 9, fill=spot, stroke=INK, sw=5),
+        line(x + 14, y - 30, x + 18, y - 64, stroke=INK, sw=7), circle(x + 18, y - 68, 9, fill=spot, stroke=INK, sw=5),
+        ellipse(x - 36, y - 26, 20, 9, fill=g, stroke=INK, sw=5, transform="rotate(-20 %d %d)" % (x - 36, y - 26)),
+        ellipse(x + 2, y - 10, 40, 34, fill=g, stroke=INK, sw=LW),
+        ellipse(x + 26, y + 10, 30, 22, fill=tint(g, 0.35), stroke=INK, sw=LW),
+        circle(x + 20, y + 6, 3.5, fill=INK), circle(x + 34, y + 6, 3.5, fill=INK),
+        eyeball(x - 6, y - 18, 9, closed=1, sw=5),
+        cheek(x - 18, y, 8, squash=0.65),
     ]
 
 
@@ -473,15 +474,15 @@ def giraffe_peek(x, y):
 
 def picture(restored, f):
     p = palette(restored)
-    defs = [linear("story_sky", [(0, p["sky0"]), (0.55, p["sky1"]), (1, p["sky1"])])]
+    defs = [linear("story_sky", [(0, p["sky0"]), (55, p["sky1"]), (100, p["sky1"])])]
     items = [sky(p, restored, f), land(p)]
     if restored:
         items.append(giraffe_peek(1478, 300))
     items += [tree(p, restored), hut(p, restored), pond(p, restored)]
     if restored:
         for bx, by, r in ((700, 640, 70), (1450, 630, 60), (1880, 640, 80)):
-            items.append(path(scallop(bx, by, r, r * 0.6, 8, bulge=0.6, flat_bottom=True), mix(LEAF, GRASS, 0.4),
-                              width=LW))
+            items.append(path(scallop(bx, by, r, r * 0.6, 8, bulge=0.6, flat_bottom=True), fill=mix(LEAF, GRASS, 0.4),
+                              stroke=INK, sw=LW))
     else:
         items.append(weeds([(720, 620), (1010, 600), (1400, 606), (1620, 610)], p["leaf"]))
     items.append(fence(p, restored, f))
@@ -500,20 +501,17 @@ def picture(restored, f):
         items.append(person(330, 770, 250, "#F2C9A0", LILAC, "#6B3E26", kind=0))
         items.append(person(440, 772, 170, "#8D5A3B", SUN, INK, kind=1, balloon=CORAL))
         items.append(person(630, 772, 180, "#C68A5E", WATER, "#F6D186", kind=2, wave=True))
-    return document(W, H, items, defs=defs)
+    return Doc(W, H, items, defs=defs)
 
 
+@precision(SCENE_PLACES)
 def build():
     files = []
     for name, restored in (("zoo_rundown", False), ("zoo_restored", True)):
         for f in range(2):
-            fn = os.path.join(OUT, "%s_0_%d.svg" % (name, f))
-            write(fn, picture(restored, f))
-            files.append(fn)
+            files.append(picture(restored, f).write(os.path.join(OUT, "%s_0_%d.svg" % (name, f))))
         # The still picture is the loop's first frame.
-        fn = os.path.join(OUT, "%s.svg" % name)
-        write(fn, picture(restored, 0))
-        files.append(fn)
+        files.append(picture(restored, 0).write(os.path.join(OUT, "%s.svg" % name)))
     return files
 
 
