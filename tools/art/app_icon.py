@@ -8,11 +8,10 @@ packaging/icon.svg.
 import os
 
 from scene_logo import CAP, FUR, MANE, NOSE, paw
-from artkit import (CORAL, CREAM, INK, SCENE_PLACES, SKY, SUN, WHITE, WOOD, Doc, about, cheek, circle,
+from artkit import (CORAL, CREAM, INK, ROOT, SCENE_PLACES, SKY, SUN, WHITE, WOOD, Doc, about, cheek, circle,
                     ellipse, eyeball, group, highlight, linear, path, precision, rounded_polygon, scallop,
                     shade, star_points, tint)
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "packaging", "icon.svg")
 
 C = 128      # badge centre

@@ -6,10 +6,9 @@ Run: python3 tools/art/minigame_buttons.py   (writes assets/sprites/minigame/but
 import os
 
 from scene_menu import disc
-from artkit import (INK, LEAF, LILAC, SCENE_PLACES, SUN, WHITE, WOOD, Doc, circle, path, precision, rect,
-                    rounded_polygon)
+from artkit import (INK, LEAF, LILAC, ROOT, SCENE_PLACES, SUN, WHITE, WOOD, Doc, circle, path, precision,
+                    rect, rounded_polygon)
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites", "minigame")
 
 def button_home():

@@ -85,7 +85,7 @@ def turned(v, a):
     return (v[0] * ca - v[1] * sa, v[0] * sa + v[1] * ca)
 
 
-def eyeball(cx, cy, r, face, look=(0, 3), turn=0):
+def stalk_eye(cx, cy, r, face, look=(0, 3), turn=0):
     out = [circle(cx, cy, r, fill=WHITE, stroke=INK, sw=LW - 1)]
     if face == "open":
         out += eye(cx + look[0], cy + look[1], r * 0.56, r * 0.66)
@@ -200,7 +200,7 @@ def crab(d, pose="idle", frame=0):
                                                P(mx + 8, my + 6 + 7 * w), P(mx + 16, my + 6)), stroke=INK, sw=LW - 1))
     out += claws
     for k, (ex, ey) in enumerate(eyes):
-        out += eyeball(ex, ey, 24, face, turn=(0, 90)[frame % 2] + k * 180)
+        out += stalk_eye(ex, ey, 24, face, turn=(0, 90)[frame % 2] + k * 180)
     return out
 
 

@@ -9,7 +9,7 @@ centre the game lays a sugar bug on (printed when the script runs). The toothbru
 Run: python3 tools/art/minigame_croco.py   (writes assets/sprites/croco/)
 """
 from artkit import *
-from minigame_turtle import lily_pad, pebble, reed_clump, scallop, tuft   # main of minigame_turtle only runs as a script
+from minigame_turtle import fan_shell, lily_pad, pebble, reed_clump, tuft   # main of minigame_turtle only runs as a script
 
 OUT = "assets/sprites/croco/"
 LW = 6          # outline at the 256 character size
@@ -575,7 +575,7 @@ def background():
         d.add(pebble(x, y, s, c))
     shell_a = calm(mix(CORAL, CREAM, 0.55), 0.3, "#F5EEDC")
     shell_c = calm(mix(SUN, CREAM, 0.5), 0.3, "#F5EEDC")
-    d.add(scallop(200, 860, 1.0, -15, shell_a), scallop(1760, 860, 0.9, 20, shell_c))
+    d.add(fan_shell(200, 860, 1.0, -15, shell_a), fan_shell(1760, 860, 0.9, 20, shell_c))
     grass = calm(mix(GRASS, LEAF, 0.3), 0.4)
     for x, y, s in ((30, 1070, 1.2), (170, 1075, 0.9), (1890, 1070, 1.2), (1760, 1078, 0.8), (40, 820, 0.8),
                     (1880, 840, 0.8)):

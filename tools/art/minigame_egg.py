@@ -105,15 +105,16 @@ CRACK = [(CX + 96, CY - 64), (CX + 60, CY - 40), (CX + 42, CY - 72), (CX + 8, CY
 BRANCH = [(CX + 8, CY - 34), (CX + 18, CY + 4), (CX + 2, CY + 26)]
 
 
-def polyline(pts, **st):
+def line_path(pts, **st):
+    """An open path through the points, corner to corner."""
     return path("M" + " L".join(P(*p) for p in pts), **st)
 
 
 def cracks(n, twig):
     pts = CRACK[:n]
-    out = [polyline(pts, stroke=INK, sw=9)]
+    out = [line_path(pts, stroke=INK, sw=9)]
     if twig:
-        out.append(polyline(BRANCH, stroke=INK, sw=8))
+        out.append(line_path(BRANCH, stroke=INK, sw=8))
     return out
 
 

@@ -168,10 +168,6 @@ def standing_turtle(d, far_arm, near_arm, head, puff=0.0):
     return out
 
 
-def shadow(d):
-    return ellipse(FEET[0], FEET[1] + 4, 74, 9, fill=INK, op=0.12)
-
-
 # ---- the turtle tap's turtle, on this box -------------------------------------------------
 # Both sequences are the turtle tap's side-view turtle, its feet moved onto FEET: upright it
 # stands on its four feet; crooked it is tipped over backwards, feet off the ground.

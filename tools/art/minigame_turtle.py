@@ -290,7 +290,7 @@ def happy(frame):
 
 # ---- the shadow ----------------------------------------------------------------------------
 
-def shadow(seq, frame):
+def shadow_sprite(seq, frame):
     """A soft ellipse: stacked faint layers fade the rim out, about 0.25 ink in the middle."""
     d = Doc(256, 128)
     # the asleep pair breathes with the shell; the awake pair is a touch longer for the head out front
@@ -345,7 +345,7 @@ def pebble(x, y, s, col):
             ellipse(x - 10 * s, y - 8 * s, 12 * s, 5 * s, rot=-12, fill=WHITE, op=0.4)]
 
 
-def scallop(x, y, s, a, col):
+def fan_shell(x, y, s, a, col):
     """A fan shell with soft ribs."""
     out = []
     fan = "M%s L%s A%s %s 0 0 1 %s Z" % (P(x, y + 16 * s), P(x - 30 * s, y - 6 * s), num(32 * s), num(28 * s),
@@ -436,7 +436,7 @@ def background():
     shell_c = calm(mix(SUN, CREAM, 0.5), 0.3, "#F5EEDC")
     for x, y, s, a, c in ((80, 640, 1.0, -15, shell_a), (1840, 680, 0.9, 20, shell_c), (820, 1035, 0.9, 8, shell_b),
                           (1860, 960, 0.8, -25, shell_a)):
-        d.add(scallop(x, y, s, a, c))
+        d.add(fan_shell(x, y, s, a, c))
     for x, y, s, a, c in ((60, 740, 0.9, 30, shell_c), (1100, 1040, 0.8, -10, shell_a), (1830, 380, 0.8, -35, shell_b),
                           (300, 1040, 0.7, 15, shell_b)):
         d.add(snail_shell(x, y, s, a, c))
@@ -501,8 +501,8 @@ if __name__ == "__main__":
     for f in range(2):
         turtle("asleep", f)
         turtle("awake", f)
-        shadow(0, f)
-        shadow(1, f)
+        shadow_sprite(0, f)
+        shadow_sprite(1, f)
         sleepy(f)
         happy(f)
     mini_turtle(False)

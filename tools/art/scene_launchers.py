@@ -6,11 +6,11 @@ All frames of one badge share the 256 viewBox and the badge centre, so only the 
 import math
 import os
 
-from artkit import (BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, LINE, PLACES, SAND, SCENE_PLACES, SKY,
-                    SUN, WATER, WOOD, Doc, about, cheek, circle, ellipse, eyeball, group, highlight, line,
-                    mix, outlined_stroke, path, polygon, precision, rect, shade, smile, star_points, tint)
+from artkit import (BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, LINE, PLACES, ROOT, SAND, SCENE_PLACES,
+                    SKY, SUN, WATER, WOOD, Doc, about, cheek, circle, ellipse, eyeball, group, highlight,
+                    line, mix, outlined_stroke, path, polygon, precision, rect, shade, smile, star_points,
+                    tint)
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites", "launchers")
 
 C = 128          # badge centre

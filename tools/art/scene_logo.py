@@ -11,11 +11,10 @@ drawn at its box size. Stacked they give exactly the old full-screen frames.
 import math
 import os
 
-from artkit import (CORAL, CREAM, GRASS, INK, LEAF, SCENE_PLACES, SKY, SUN, WHITE, WOOD, Doc, about, cheek,
-                    circle, ellipse, eyeball, group, highlight, linear, path, polygon, precision, rect,
-                    rounded_polygon, scallop, shade, star_points, tint)
+from artkit import (CORAL, CREAM, GRASS, INK, LEAF, ROOT, SCENE_PLACES, SKY, SUN, WHITE, WOOD, Doc, about,
+                    cheek, circle, ellipse, eyeball, group, highlight, linear, path, polygon, precision,
+                    rect, rounded_polygon, scallop, shade, star_points, tint)
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites", "logo")
 
 W, H = 1920, 1080

@@ -18,16 +18,16 @@ import math
 import os
 import re
 
-from artkit import (CORAL, CREAM, GRASS, INK, LEAF, LILAC, LINE, P, PLACES, SAND, SCENE_PLACES, SKY, SUN,
-                    WATER, WHITE, WOOD, Doc, about, arc, cheek, circle, ellipse, eyeball, group, highlight,
-                    line, linear, mix, music_note, mute, num, outlined_stroke, path, polygon, precision,
-                    rect, rotate, rounded_polygon, scallop, shade, shadow, smile, smooth, tint, write_all)
+from artkit import (CORAL, CREAM, GRASS, INK, LEAF, LILAC, LINE, P, PLACES, ROOT, SAND, SCENE_PLACES, SKY,
+                    SUN, WATER, WHITE, WOOD, Doc, about, arc, cheek, circle, ellipse, eyeball, group,
+                    highlight, line, linear, mix, music_note, mute, num, outlined_stroke, path, polygon,
+                    precision, rect, rotate, rounded_polygon, scallop, shade, shadow, smile, smooth, tint,
+                    write_all)
 from scene_menu import CX, CY, disc, sound_wave
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SPRITES = os.path.join(ROOT, "assets", "sprites")
 
-ORANGE = "#FF9F43"          # the warm orange of the round back button
+WARM_ORANGE = "#FF9F43"          # the warm orange of the round back button
 GREEN = "#4FC45C"           # the Play button's green: "yes, go"
 TEAL = mix(WATER, LEAF, 0.5)
 
@@ -320,7 +320,7 @@ def slider_track():
 def slider_fill():
     # Sits inside the track's outline, laid over the track on the same rectangle; it stretches.
     w, h = 600, 48
-    defs = [linear("slider_fill", [(0, SUN), (100, mix(SUN, ORANGE, 0.8))], x2=100, y2=0)]
+    defs = [linear("slider_fill", [(0, SUN), (100, mix(SUN, WARM_ORANGE, 0.8))], x2=100, y2=0)]
     return Doc(w, h, [
         rect(6, 6, w - 12, h - 12, (h - 12) / 2, fill="url(#slider_fill)"),
         rect(20, 11, w - 40, 9, 4.5, fill=WHITE, op=0.5),
@@ -334,7 +334,7 @@ def slider_knob():
         circle(c, c + 5, r, fill=shade(CREAM, 0.25), stroke=INK, sw=4.5),
         circle(c, c - 1, r, fill=WHITE, stroke=INK, sw=4.5),
         circle(c, c - 1, 27, fill=tint(SUN, 0.7)),
-        paw(c, c, 1.0, mix(SUN, ORANGE, 0.8)),
+        paw(c, c, 1.0, mix(SUN, WARM_ORANGE, 0.8)),
     ])
 
 
@@ -505,7 +505,7 @@ def label_sound():
     # A little bell: the sounds a tap or a win makes.
     bell = "M64 24 Q88 24 90 58 Q92 80 104 90 L24 90 Q36 80 38 58 Q40 24 64 24 Z"
     return label(SUN, [
-        circle(64, 98, 11, fill=mix(SUN, ORANGE, 0.6), stroke=INK, sw=4),
+        circle(64, 98, 11, fill=mix(SUN, WARM_ORANGE, 0.6), stroke=INK, sw=4),
         path(bell, fill=SUN, stroke=INK, sw=5),
         highlight(52, 44, 7, 14, rot=15, op=0.6),
         circle(64, 20, 6, fill=SUN, stroke=INK, sw=4),
@@ -729,12 +729,12 @@ def card_snake():
         x = (1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * p1[0] + t * t * p2[0]
         y = (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * p1[1] + t * t * p2[1]
         done = t <= 0.5
-        card.add(circle(x, y, 9 if done else 7, fill=ORANGE if done else tint(ORANGE, 0.5),
+        card.add(circle(x, y, 9 if done else 7, fill=WARM_ORANGE if done else tint(WARM_ORANGE, 0.5),
                         stroke=INK if done else None, sw=4 if done else None))
     a = math.degrees(math.atan2(p2[1] - p1[1], p2[0] - p1[0]))
     tip = (p2[0] + 22 * math.cos(math.radians(a)), p2[1] + 22 * math.sin(math.radians(a)))
     head = rounded_polygon([(tip[0] + 22, tip[1]), (tip[0] - 8, tip[1] - 18), (tip[0] - 8, tip[1] + 18)], 5)
-    card.add(group([path(head, fill=ORANGE, stroke=INK, sw=5)], rotate(a, *tip)))
+    card.add(group([path(head, fill=WARM_ORANGE, stroke=INK, sw=5)], rotate(a, *tip)))
     mid = (0.25 * p0[0] + 0.5 * p1[0] + 0.25 * p2[0], 0.25 * p0[1] + 0.5 * p1[1] + 0.25 * p2[1])
     card.add(circle(mid[0], mid[1], 20, fill=WATER, op=0.35))
     card.add(pointing_hand(mid, 0.5, 12))

@@ -2,11 +2,10 @@
 import math
 import os
 
-from artkit import (BERRY, CORAL, CREAM, GRASS, INK, LILAC, LINE, SCENE_PLACES, SKY, SUN, WATER, WHITE,
-                    WOOD, Doc, circle, highlight, line, mute, outlined_stroke, path, polygon, precision,
-                    rect, rounded_polygon, scallop, shade, tint, write_all)
+from artkit import (BERRY, CORAL, CREAM, GRASS, INK, LILAC, LINE, ROOT, SCENE_PLACES, SKY, SUN, WATER,
+                    WHITE, WOOD, Doc, circle, highlight, line, mute, outlined_stroke, path, polygon,
+                    precision, rect, rounded_polygon, scallop, shade, tint, write_all)
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites", "menu")
 
 CX, CY, R = 128, 122, 108  # the disc of every round icon; its rim shows 10 units lower

@@ -7,9 +7,8 @@ import os
 
 import scene_launchers
 import scene_logo
-from artkit import CREAM, INK, LINE, SCENE_PLACES, Doc, circle, linear, path, precision, rect, write_all
+from artkit import CREAM, INK, LINE, ROOT, SCENE_PLACES, Doc, circle, linear, path, precision, rect, write_all
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites", "sleep")
 
 NIGHT = ("#1B1D33", "#3A3F6E")  # the sky, darkest at the top

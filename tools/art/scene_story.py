@@ -8,12 +8,11 @@ Each picture also has a two-frame loop (clouds drift, a flag waves, an animal bl
 import math
 import os
 
-from artkit import (BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, LINE, SAND, SCENE_PLACES, SKY, SUN, WATER,
-                    WHITE, WOOD, Doc, about, cheek, circle, ellipse, eyeball, group, highlight, line,
+from artkit import (BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, LINE, ROOT, SAND, SCENE_PLACES, SKY, SUN,
+                    WATER, WHITE, WOOD, Doc, about, cheek, circle, ellipse, eyeball, group, highlight, line,
                     linear, mix, path, polygon, polyline, precision, rect, rounded_polygon, sc, scallop, se,
                     shade, shadow, smile, tint, union)
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites", "story")
 
 W, H = 1920, 1080

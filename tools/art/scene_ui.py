@@ -2,10 +2,9 @@
 and the children's portrait frames (ring, halo of the one playing, add and remove)."""
 import os
 
-from artkit import (CORAL, CREAM, GRASS, INK, LINE, SCENE_PLACES, SUN, WHITE, WOOD, Doc, circle, highlight,
-                    path, polygon, polyline, precision, rect, shade, tint, write_all)
+from artkit import (CORAL, CREAM, GRASS, INK, LINE, ROOT, SCENE_PLACES, SUN, WHITE, WOOD, Doc, circle,
+                    highlight, path, polygon, polyline, precision, rect, shade, tint, write_all)
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites", "ui")
 
 

@@ -16,12 +16,11 @@ Run: python3 tools/art/scene_zoo.py   (also run by scene_art.py)
 import math
 import os
 
-from artkit import (BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, SAND, SCENE_PLACES, SUN, WATER, WHITE,
-                    WOOD, Doc, circle, ellipse, group, highlight, line, linear, mix, mute, path, polygon,
-                    precision, rect, scallop, shade, smooth, tint, write_all)
+from artkit import (BERRY, CORAL, CREAM, GRASS, INK, LEAF, LILAC, ROOT, SAND, SCENE_PLACES, SUN, WATER,
+                    WHITE, WOOD, Doc, circle, ellipse, group, highlight, line, linear, mix, mute, path,
+                    polygon, precision, rect, scallop, shade, smooth, tint, write_all)
 from scene_menu import cloud, pillar
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites", "menu")
 
 W, H = 1920, 1080
