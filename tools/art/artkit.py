@@ -41,6 +41,8 @@ Conventions, the same in every script:
     sp), no seams inside. A thick line with an ink edge: outlined_stroke().
   - Faces: eye() is the minigames' dark bead eye, eyeball() the scenes' white eye with a pupil;
     cheek, highlight, shadow, smile, closed_eye complete them.
+  - Buttons: icon_disc() is the body of every round icon button (menus, a minigame's home and
+    help); push_button_face() and push_button_arrow() make a minigame's big push buttons.
   - Only what SDL2_image's rasteriser draws correctly is emitted: plain shapes, paths, transforms,
     fill-opacity and gradients in percent coordinates. Never give a group opacity: the rasteriser
     applies it to each child, so overlaps darken; set op on each shape instead.
@@ -538,6 +540,47 @@ def music_note(x, y, s, fill=INK, stroke=None, sw=0):
     else:
         out += [draw(p, fill=fill) for p in parts]
     return out
+
+
+# ---- buttons -------------------------------------------------------------------------------
+# The round icon buttons of the menus (and the minigames' home and help) stand on one body; the
+# big push buttons a minigame is played with (the owl's left and right, the crab's up and down)
+# on another, each game drawing its own marks and arrow on the face.
+
+ICON_CX, ICON_CY, ICON_R = 128, 122, 108  # a round icon's disc in its 256 box; the rim shows 10 lower
+
+
+def icon_disc(colour):
+    """A round icon button's base: a darker rim below gives it a little thickness to squash."""
+    return [
+        circle(ICON_CX, ICON_CY + 10, ICON_R, fill=shade(colour, 0.35), stroke=INK, sw=LINE),
+        circle(ICON_CX, ICON_CY, ICON_R, fill=colour, stroke=INK, sw=LINE),
+        highlight(ICON_CX - 36, ICON_CY - 62, 46, 20, rot=-22, op=0.38),
+    ]
+
+
+def push_button_face(d, cx, cy, r, colour, pressed, lw=LINE):
+    """A push button of radius r seen from the front: its shadow, its side, and the face, sunk
+    when pressed, with a rim and (when up) a shine. Returns the elements, the face's centre height
+    and the face's colour (darker when pressed)."""
+    base = shade(colour, 0.14) if pressed else colour
+    depth = r * 0.11
+    sink = depth * 0.7 if pressed else 0.0
+    out = [ellipse(cx, cy + r + depth * 0.6, r * 0.88, r * 0.1, fill=INK, op=0.12)]
+    out.append(circle(cx, cy + depth, r, fill=shade(base, 0.3), stroke=INK, sw=lw))
+    fy = cy + sink
+    out.append(circle(cx, fy, r, fill=d.rad([(0, tint(base, 0.3)), (65, base), (100, shade(base, 0.08))], 40, 30, 75),
+                      stroke=INK, sw=lw))
+    out.append(circle(cx, fy, r * 0.84, stroke=tint(base, 0.25), sw=lw * 0.9, sop=0.6))
+    if not pressed:
+        out.append(highlight(cx - r * 0.34, fy - r * 0.56, r * 0.34, r * 0.14, rot=-24, op=0.45))
+    return out, fy, base
+
+
+def push_button_arrow(points, s, lw=LINE):
+    """The white arrow on a push button's face, through `points` (tip first), s its half length."""
+    corners = [s * 0.16, s * 0.1, s * 0.06, s * 0.12, s * 0.12, s * 0.06, s * 0.1]
+    return path(rounded_polygon(points, corners), fill=WHITE, stroke=INK, sw=lw * 1.15)
 
 
 # ---- gradients and documents ---------------------------------------------------------------

@@ -5,9 +5,8 @@ Run: python3 tools/art/minigame_buttons.py   (writes assets/sprites/minigame/but
 """
 import os
 
-from scene_menu import disc
-from artkit import (INK, LEAF, LILAC, ROOT, SCENE_PLACES, SUN, WHITE, WOOD, Doc, circle, path, precision,
-                    rect, rounded_polygon)
+from artkit import (INK, LEAF, LILAC, ROOT, SCENE_PLACES, SUN, WHITE, WOOD, Doc, circle, icon_disc, path,
+                    precision, rect, rounded_polygon)
 
 OUT = os.path.join(ROOT, "assets", "sprites", "minigame")
 
@@ -15,7 +14,7 @@ def button_home():
     # A little house: a red roof over a cream wall with a wooden door, nothing else to read.
     roof = rounded_polygon([(56, 122), (128, 56), (200, 122)], 10, symmetric=False)
     return Doc(256, 256, [
-        disc(LEAF),
+        icon_disc(LEAF),
         rect(82, 112, 92, 72, 6, fill=WHITE, stroke=INK, sw=7),
         path(roof, fill="#FF6B6B", stroke=INK, sw=7),
         rect(112, 138, 32, 46, 6, fill=WOOD, stroke=INK, sw=6),
@@ -27,7 +26,7 @@ def button_help():
     # A question mark drawn as shapes (the rasteriser draws no text): a hook and a dot.
     hook = "M96 96 Q96 62 128 62 Q162 62 162 94 Q162 116 140 124 Q128 130 128 146"
     return Doc(256, 256, [
-        disc(LILAC),
+        icon_disc(LILAC),
         path(hook, stroke=INK, sw=36),
         path(hook, stroke=WHITE, sw=22),
         circle(128, 180, 16, fill=WHITE, stroke=INK, sw=7),

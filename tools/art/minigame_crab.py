@@ -11,7 +11,7 @@ claw brushing past is forgiven) and OBSTACLE_R for obstacle_0..3, a little insid
 Run: python3 tools/art/minigame_crab.py   (writes assets/sprites/crab/ and the gesture frames)
 """
 from artkit import *
-from minigame_ui import hand, moved, push_button_arrow, push_button_face, TIP   # main of minigame_ui only runs as a script
+from minigame_ui import hand, moved, TIP   # main of minigame_ui only runs as a script
 
 OUT = "assets/sprites/crab/"
 GESTURE_OUT = "assets/sprites/minigame/"

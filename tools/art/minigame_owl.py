@@ -10,7 +10,7 @@ stay upright. Fixed points, in sprite units:
 Run: python3 tools/art/minigame_owl.py   (writes assets/sprites/owl/ and the gesture frames)
 """
 from artkit import *
-from minigame_ui import hand, moved, push_button_arrow, push_button_face, TIP   # main of minigame_ui only runs as a script
+from minigame_ui import hand, moved, TIP   # main of minigame_ui only runs as a script
 
 OUT = "assets/sprites/owl/"
 GESTURE_OUT = "assets/sprites/minigame/"

@@ -52,34 +52,6 @@ def moved(p, cx, cy, s=1.0, a=0.0, dx=0.0, dy=0.0):
 TAP_AT = (100, 200)       # centre of the tap target, seen lying flat
 
 
-# ---- push buttons --------------------------------------------------------------------------
-# The big round buttons a minigame is played with (the owl's left and right, the crab's up and
-# down): one body, each minigame drawing its own marks and arrow on the face.
-
-def push_button_face(d, cx, cy, r, colour, pressed, lw=LW):
-    """A push button of radius r seen from the front: its shadow, its side, and the face, sunk
-    when pressed, with a rim and (when up) a shine. Returns the elements, the face's centre height
-    and the face's colour (darker when pressed)."""
-    base = shade(colour, 0.14) if pressed else colour
-    depth = r * 0.11
-    sink = depth * 0.7 if pressed else 0.0
-    out = [ellipse(cx, cy + r + depth * 0.6, r * 0.88, r * 0.1, fill=INK, op=0.12)]
-    out.append(circle(cx, cy + depth, r, fill=shade(base, 0.3), stroke=INK, sw=lw))
-    fy = cy + sink
-    out.append(circle(cx, fy, r, fill=d.rad([(0, tint(base, 0.3)), (65, base), (100, shade(base, 0.08))], 40, 30, 75),
-                      stroke=INK, sw=lw))
-    out.append(circle(cx, fy, r * 0.84, stroke=tint(base, 0.25), sw=lw * 0.9, sop=0.6))
-    if not pressed:
-        out.append(highlight(cx - r * 0.34, fy - r * 0.56, r * 0.34, r * 0.14, rot=-24, op=0.45))
-    return out, fy, base
-
-
-def push_button_arrow(points, s, lw=LW):
-    """The white arrow on a push button's face, through `points` (tip first), s its half length."""
-    corners = [s * 0.16, s * 0.1, s * 0.06, s * 0.12, s * 0.12, s * 0.06, s * 0.1]
-    return path(rounded_polygon(points, corners), fill=WHITE, stroke=INK, sw=lw * 1.15)
-
-
 def tap_target(cx, cy, pressed):
     """A round bullseye pad lying flat, so a finger from above reads as touching it."""
     out = [ellipse(cx, cy + 10, 60, 20, fill=INK, op=0.12)]

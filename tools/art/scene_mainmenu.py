@@ -20,10 +20,10 @@ import re
 
 from artkit import (CORAL, CREAM, GRASS, INK, LEAF, LILAC, LINE, P, PLACES, ROOT, SAND, SCENE_PLACES, SKY,
                     SUN, WATER, WHITE, WOOD, Doc, about, arc, cheek, circle, ellipse, eyeball, group,
-                    highlight, line, linear, mix, music_note, mute, num, outlined_stroke, path, polygon,
-                    precision, rect, rotate, rounded_polygon, scallop, shade, shadow, smile, smooth, tint,
-                    write_all)
-from scene_menu import CX, CY, disc, sound_wave
+                    highlight, icon_disc, line, linear, mix, music_note, mute, num, outlined_stroke, path,
+                    polygon, precision, rect, rotate, rounded_polygon, scallop, shade, shadow, smile,
+                    smooth, tint, write_all)
+from scene_menu import CX, CY, sound_wave
 
 SPRITES = os.path.join(ROOT, "assets", "sprites")
 
@@ -47,7 +47,7 @@ def gear(cx, cy, r_out, r_in, teeth, fill):
 def icon_settings():
     base = mix(GRASS, LEAF, 0.35)
     return Doc(256, 256, [
-        disc(base),
+        icon_disc(base),
         gear(CX, CY, 84, 62, 8, WHITE),
         circle(CX, CY, 26, fill=base, stroke=INK, sw=7),
     ])
@@ -56,7 +56,7 @@ def icon_settings():
 def icon_howtoplay():
     hook = "M94 96 Q94 54 130 54 Q166 54 166 90 Q166 114 140 126 Q128 132 128 150"
     return Doc(256, 256, [
-        disc(CORAL),
+        icon_disc(CORAL),
         outlined_stroke(hook, WHITE, w=32, ink=7),
         circle(CX, 188, 19, fill=WHITE, stroke=INK, sw=7),
     ])
@@ -415,7 +415,7 @@ def corner_arrow(cx, cy, dx, dy, outward):
 
 def fullscreen(outward):
     base = TEAL if outward else mute(TEAL, 0.55)
-    items = [disc(base)]
+    items = [icon_disc(base)]
     shafts, heads = [], []
     for dx, dy in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
         s, h = corner_arrow(CX, CY, dx, dy, outward)
@@ -435,7 +435,7 @@ LIVELY_ZIGZAG = "M52 150 L84 98 L116 158 L148 92 L180 154 L204 104"
 def calm_switch(calm):
     base = WATER if calm else mute(CORAL, 0.2)
     d = CALM_WAVE if calm else LIVELY_ZIGZAG
-    return Doc(256, 256, [disc(base), outlined_stroke(d, WHITE, w=22, ink=7)])
+    return Doc(256, 256, [icon_disc(base), outlined_stroke(d, WHITE, w=22, ink=7)])
 
 
 def arrow_button(side):
@@ -443,7 +443,7 @@ def arrow_button(side):
     k = 1 if side > 0 else -1
     x0, x1 = CX - 22 * k, CX + 30 * k
     chevron = "M%d %d L%d %d L%d %d" % (x0, CY - 56, x1, CY, x0, CY + 56)
-    return Doc(256, 256, [disc(WATER), outlined_stroke(chevron, WHITE, w=36, ink=7)])
+    return Doc(256, 256, [icon_disc(WATER), outlined_stroke(chevron, WHITE, w=36, ink=7)])
 
 
 # Row labels for the settings popup: flat pictures on a pale round, no rim or shine, so they never

@@ -2,22 +2,14 @@
 import math
 import os
 
-from artkit import (BERRY, CORAL, CREAM, GRASS, INK, LILAC, LINE, ROOT, SCENE_PLACES, SKY, SUN, WATER,
-                    WHITE, WOOD, Doc, circle, highlight, line, mute, outlined_stroke, path, polygon,
-                    precision, rect, rounded_polygon, scallop, shade, tint, write_all)
+from artkit import (BERRY, CORAL, CREAM, GRASS, ICON_CX, ICON_CY, ICON_R, INK, LILAC, LINE, ROOT,
+                    SCENE_PLACES, SKY, SUN, WATER, WHITE, WOOD, Doc, circle, highlight, icon_disc, line,
+                    mute, outlined_stroke, path, polygon, precision, rect, rounded_polygon, scallop, shade,
+                    tint, write_all)
 
 OUT = os.path.join(ROOT, "assets", "sprites", "menu")
 
-CX, CY, R = 128, 122, 108  # the disc of every round icon; its rim shows 10 units lower
-
-
-def disc(colour):
-    """Round button base: a darker rim below gives it a little thickness to squash."""
-    return [
-        circle(CX, CY + 10, R, fill=shade(colour, 0.35), stroke=INK, sw=LINE),
-        circle(CX, CY, R, fill=colour, stroke=INK, sw=LINE),
-        highlight(CX - 36, CY - 62, 46, 20, rot=-22, op=0.38),
-    ]
+CX, CY, R = ICON_CX, ICON_CY, ICON_R
 
 
 def play_button():
@@ -46,7 +38,7 @@ def sound_wave(cx, cy, r, a0, a1):
 
 def icon_sound_on():
     return Doc(256, 256, [
-        disc(WATER), speaker(),
+        icon_disc(WATER), speaker(),
         outlined_stroke(sound_wave(124, 122, 34, -48, 48), WHITE, w=12),
         outlined_stroke(sound_wave(124, 122, 66, -46, 46), WHITE, w=12),
     ])
@@ -56,7 +48,7 @@ def icon_sound_off():
     base = mute(WATER, 0.55)
     x, y, a = 170, 122, 24
     return Doc(256, 256, [
-        disc(base), speaker(),
+        icon_disc(base), speaker(),
         outlined_stroke("M%d %d L%d %d" % (x - a, y - a, x + a, y + a), CORAL, w=14),
         outlined_stroke("M%d %d L%d %d" % (x - a, y + a, x + a, y - a), CORAL, w=14),
     ])
@@ -67,7 +59,7 @@ def icon_credits():
     heart = ("M128 184 C 70 148 48 112 60 84 C 72 56 110 54 128 84 "
              "C 146 54 184 56 196 84 C 208 112 186 148 128 184 Z")
     return Doc(256, 256, [
-        disc(LILAC),
+        icon_disc(LILAC),
         path(heart, fill=CORAL, stroke=INK, sw=6),
         highlight(90, 82, 16, 9, rot=-35, op=0.45),
         # Left grown-up, right child.
@@ -81,7 +73,7 @@ def icon_credits():
 def icon_exit():
     base = tint(BERRY, 0.15)
     return Doc(256, 256, [
-        disc(base),
+        icon_disc(base),
         # The doorway: warm light outside.
         rect(84, 58, 96, 132, 6, fill=SUN, stroke=INK, sw=6),
         rect(84, 168, 96, 22, fill=GRASS),
@@ -98,7 +90,7 @@ def icon_back():
     base = "#FF9F43"
     arrow = rounded_polygon([(52, 122), (116, 62), (116, 96), (194, 96), (194, 148), (116, 148),
                              (116, 182)], 8, symmetric=False)
-    return Doc(256, 256, [disc(base), path(arrow, fill=WHITE, stroke=INK, sw=7)])
+    return Doc(256, 256, [icon_disc(base), path(arrow, fill=WHITE, stroke=INK, sw=7)])
 
 
 # --- pieces of the zoo gate (the grounds are drawn in scene_zoo.py) ----------------------------
