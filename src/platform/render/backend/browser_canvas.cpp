@@ -34,6 +34,15 @@ EM_JS(void, zr_page_ask_fullscreen, (int fullscreen), {
         kinds.forEach((kind) => window.addEventListener(kind, askInNextTap, true));
     });
 });
+// The context SDL makes goes through Emscripten's EGL, which takes its WebGL attributes from
+// here; the context made is then asked what it gave, as a browser may refuse.
+EM_JS(void, zr_page_ask_kept_canvas, (), {
+    if (typeof EGL !== "undefined" && EGL.contextAttributes) EGL.contextAttributes.preserveDrawingBuffer = true;
+});
+EM_JS(int, zr_page_canvas_keeps_pixels, (), {
+    const attributes = typeof GLctx !== "undefined" && GLctx && GLctx.getContextAttributes();
+    return attributes && attributes.preserveDrawingBuffer ? 1 : 0;
+});
 // clang-format on
 #endif
 
@@ -56,12 +65,17 @@ PixelSize WantedCanvasSize() {
     return CanvasPixelSize(width, height, emscripten_get_device_pixel_ratio());
 }
 
+void AskCanvasToKeepPixels() { zr_page_ask_kept_canvas(); }
+bool CanvasKeepsPixels() { return zr_page_canvas_keeps_pixels() != 0; }
+
 bool PageIsFullscreen() { return zr_page_is_fullscreen() != 0; }
 void RequestPageFullscreen(bool fullscreen) { zr_page_ask_fullscreen(fullscreen ? 1 : 0); }
 
 #else
 
 PixelSize WantedCanvasSize() { return {}; }
+void AskCanvasToKeepPixels() {}
+bool CanvasKeepsPixels() { return false; }
 bool PageIsFullscreen() { return false; }
 void RequestPageFullscreen(bool) {}
 

@@ -20,6 +20,14 @@ PixelSize CanvasPixelSize(double cssWidth, double cssHeight, double pixelRatio);
 /// The pixel size the page's canvas wants now (browser build; zero by zero elsewhere).
 PixelSize WantedCanvasSize();
 
+/// Asks that the page's GL context, made next, keep the canvas's pixels between frames
+/// (preserveDrawingBuffer), so the frame presenter draws only what changed straight to it instead
+/// of through a kept picture (browser build; nothing elsewhere).
+void AskCanvasToKeepPixels();
+/// True when the page's current GL context keeps the canvas's pixels between frames (browser
+/// build; false elsewhere).
+bool CanvasKeepsPixels();
+
 /// Whether the page is in full screen (browser build; false elsewhere).
 bool PageIsFullscreen();
 /// Asks the browser to show the page in full screen, or to leave it. A browser grants full screen

@@ -5,7 +5,7 @@
 // new frame differs from it, then copies the picture to the screen; a frame equal to the one on
 // screen, with no texture changed and nothing invalidated since, is not drawn at all; quads hidden
 // under a later opaque rectangle are dropped. Where the screen target keeps its pixels (software
-// renderers) it is the picture; where the renderer has no target textures every changed frame is
+// renderers, the page's canvas) it is the picture; where the renderer has no target textures every changed frame is
 // drawn whole, to the same pixels.
 //
 // Main thread only. It borrows the window, which must outlive it; the kept picture is its own.

@@ -124,7 +124,11 @@ bool RenderDevice::ConsumeResize() {
     const PixelSize size = OutputSize();
     if (size == reportedSize) return false;
     reportedSize = size;
-    presenter->ScreenChanged();
+    // A screen that keeps its pixels loses them when it changes size (a page's canvas is cleared).
+    if (window->KeepsPixels())
+        presenter->Invalidate();
+    else
+        presenter->ScreenChanged();
     return true;
 }
 

@@ -151,6 +151,10 @@ bool RenderWindow::OpenWindowed(const RenderDeviceOptions& options) {
     // texture that would start the GL driver after all.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::string hardwareFailure = "skipped";
+    // On the page, switching to a kept picture and back costs WebGL a framebuffer check each frame
+    // (SDL's GLES2 renderer asks for its status), which waits for the GPU process: a canvas that
+    // keeps its pixels is drawn to straight, only where the frame changed, as a software window is.
+    if (IN_BROWSER) AskCanvasToKeepPixels();
     if (!options.preferSoftware) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
         if (!renderer) hardwareFailure = SDL_GetError();
@@ -166,7 +170,7 @@ bool RenderWindow::OpenWindowed(const RenderDeviceOptions& options) {
             log.Warning("no hardware renderer (" + hardwareFailure + "); drawing with the software renderer");
     }
     ReadRendererInfo();
-    keepsPixels = software;
+    keepsPixels = software || CanvasKeepsPixels();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     if (options.fullscreen) SetResolution(width, height, true);
     return true;
@@ -222,7 +226,7 @@ bool RenderWindow::ReopenRenderer(std::uint32_t flags, std::uint32_t fallbackFla
         return false;
     }
     ReadRendererInfo();
-    keepsPixels = software;
+    keepsPixels = software || CanvasKeepsPixels();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return true;
 }

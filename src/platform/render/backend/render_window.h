@@ -67,8 +67,8 @@ public:
     SDL_Renderer* Renderer() const { return renderer; }
     /// Where a frame ends up: the off-screen target headless, the window (nullptr) otherwise.
     SDL_Texture* ScreenTarget() const { return headless ? headlessTarget : nullptr; }
-    /// True when the screen target holds the last frame drawn (software renderers, off screen), so
-    /// no separate picture of it needs keeping.
+    /// True when the screen target holds the last frame drawn (software renderers, off screen, a
+    /// page's canvas that keeps its pixels), so no separate picture of it needs keeping.
     bool KeepsPixels() const { return keepsPixels; }
     /// The 32-bit format with alpha the renderer takes textures in best.
     std::uint32_t TextureFormat() const { return textureFormat; }
