@@ -45,7 +45,9 @@ Conventions, the same in every script:
     help); push_button_face() and push_button_arrow() make a minigame's big push buttons.
   - Only what SDL2_image's rasteriser draws correctly is emitted: plain shapes, paths, transforms,
     fill-opacity and gradients in percent coordinates. Never give a group opacity: the rasteriser
-    applies it to each child, so overlaps darken; set op on each shape instead.
+    applies it to each child, so overlaps darken; set op on each shape instead. A dashed circle
+    (stroke_dasharray on circle) makes SDL2_image 2.6 read uninitialised memory, so its dashes
+    come out a little different on each load; ui/portrait_add and portrait_remove still have one.
 """
 import contextlib
 import math
