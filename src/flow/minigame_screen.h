@@ -56,8 +56,9 @@ struct MinigameScreen {
     static constexpr float HELP_HIDE_Y = 100;
     static constexpr float HELP_HIDE_TIME = 0.2f;
     /// The home and help buttons: their size and their row along the top edge, right of the
-    /// countdown (reference pixels from the bottom-left).
-    static constexpr float CORNER_BUTTON_SIZE = 128;
+    /// countdown (reference pixels from the bottom-left). On a phone held sideways the canvas is
+    /// about 390 CSS pixels tall, so this is some 52 there: more than a small fingertip.
+    static constexpr float CORNER_BUTTON_SIZE = 144;
     static constexpr engine::Vec2 HOME_BUTTON_CENTRE{1920 - 30 - CORNER_BUTTON_SIZE / 2,
                                                      1080 - 24 - CORNER_BUTTON_SIZE / 2};
     static constexpr engine::Vec2 HELP_BUTTON_CENTRE{HOME_BUTTON_CENTRE.x - CORNER_BUTTON_SIZE - 32,

@@ -16,6 +16,7 @@
 #include "platform/input/pointer_events.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
@@ -229,6 +230,25 @@ TEST_P(CatalogContract, HelpButtonBringsTheCardBackAndHoldsPlayUntilTheNextPress
     if (timed) {
         EXPECT_TRUE(game.isPlaying);
         EXPECT_LT(timed->CurrTime(), heldAt) << "the countdown runs on";
+    }
+}
+
+// A phone held sideways shows the canvas about 390 CSS pixels tall, and a small fingertip wants
+// some 48 of them: 133 reference pixels. Every button a minigame draws (home, help, its own) is
+// at least that big, and they stay clear of each other.
+TEST_P(CatalogContract, EveryButtonIsBigEnoughForAFingerOnAPhone) {
+    constexpr float FINGER = 48.0f * 1080 / 390;
+    BaseBaseMinigame& game = Start();
+    app->RunFrame();
+    std::vector<engine::Button*> buttons;
+    game.screen.canvas->GetComponentsInChildren(buttons, false);
+    ASSERT_GE(buttons.size(), 2u) << "the home and help buttons";
+    std::vector<engine::Rect> rects;
+    for (const engine::Button* b : buttons) {
+        const engine::Rect r = b->Owner().GetComponent<engine::RectTransform>()->CanvasRect();
+        EXPECT_GE(std::min(r.w, r.h), FINGER) << b->Owner().Name();
+        for (const engine::Rect& other : rects) EXPECT_FALSE(Overlap(r, other)) << b->Owner().Name();
+        rects.push_back(r);
     }
 }
 

@@ -66,7 +66,8 @@ constexpr int NOTE_ORDER = 20;
 // clear of the bird and the buttons it teaches about.
 constexpr Vec2 HELP_CENTRE{400, 670};
 constexpr float HELP_SCALE = 0.9f;
-constexpr Vec2 BANNER_CENTRE{960, 988};
+// A little left of the middle, so it stands clear of the help and home buttons on its right.
+constexpr Vec2 BANNER_CENTRE{925, 988};
 constexpr Vec2 BANNER_SIZE{1200, 150};
 constexpr float BANNER_ICON_SIZE = 124;  // inside the banner's rounded end
 constexpr float BANNER_ICON_INSET = 90;

@@ -23,6 +23,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/graphics.h"
 #include "platform/render/sprite_view.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
 #include "presentation/sprite_renderer_animator2.h"
@@ -485,6 +486,12 @@ TEST_F(BirdSongTest, LayoutKeepsTheBirdInSightAndTheButtonsEasyForSmallFingers) 
     for (const SceneObject* o : covers) {
         ASSERT_NE(o, nullptr);
         for (const Rect& r : keepClear) EXPECT_FALSE(overlap(app->ScreenRectOf(*o), r)) << PathOf(*o);
+    }
+    // The banner stands apart from the corner buttons beside it, as buttons stand apart.
+    const Rect banner = app->ScreenRectOf(*game.stateBanner);
+    for (const Button* corner : {game.screen.helpButton.Get(), game.screen.homeButton.Get()}) {
+        ASSERT_NE(corner, nullptr);
+        EXPECT_GE((app->ScreenRectOf(corner->Owner()).x - (banner.x + banner.w)) / px, 24) << corner->Owner().Name();
     }
     // The win sparkles burst around the bird, not somewhere off screen.
     const SceneObject* sparkles = game.screen.winAnimation->FindChild("Sparkles");
