@@ -3,7 +3,9 @@
 #include "menus/popup_menu_base.h"
 #include "platform/app/application.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
 #include "platform/input/input_state.h"
+#include "platform/ui/dropdown.h"
 
 namespace game {
 
@@ -72,7 +74,19 @@ void MenuManager::Update() {
     if (!TopIsPopup()) return;
     engine::InputState& input = App().Input();
     input.OfferBack();
-    if (input.KeyPressed(engine::Key::Escape)) HideTopMenu(false);
+    if (!input.KeyPressed(engine::Key::Escape)) return;
+    if (!CloseOpenList(*currMenu.back().Get())) HideTopMenu(false);
+}
+
+bool MenuManager::CloseOpenList(const MenuBase& popup) {
+    std::vector<engine::Dropdown*> lists;
+    popup.Owner().GetComponentsInChildren(lists, false);
+    for (engine::Dropdown* list : lists)
+        if (list->IsOpen()) {
+            list->Hide();
+            return true;
+        }
+    return false;
 }
 
 bool MenuManager::TopIsPopup() const {

@@ -4,7 +4,8 @@
 // top stays visible under the new one.
 //
 // An empty stack (after HideAll) has no top to read: HideTopMenu and Show(name) then only warn.
-// Escape (a phone's back button) closes the popup in front, as its own back button would.
+// Escape (a phone's back button) closes the popup in front, as its own back button would; with one
+// of its lists open, only the list, as a tap beside it would.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ protected:
 private:
     bool TopIsPopup() const;
     MenuBase* PopTop();
+    /// Closes the open list of one of the popup's dropdowns; false when none is open.
+    static bool CloseOpenList(const MenuBase& popup);
 
     std::vector<engine::Ref<MenuBase>> currMenu;
 };

@@ -9,6 +9,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/input/input_state.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_group.h"
 #include "presentation/ui_kit.h"
@@ -154,9 +155,16 @@ TEST_F(MenuStackTest, EscapeClosesThePopupInFrontAndLeavesAPlainMenu) {
         Settle();
     };
     EXPECT_FALSE(app->Input().BackStaysInside()) << "Escape on a plain menu is not the menu's to take";
+    engine::SceneObject& listHolder = ui::At(settings->popupTransform->Owner(), "Language", {960, 540}, {400, 100});
+    auto& list = listHolder.AddComponent<engine::Dropdown>();
+    list.options = {"English", "Deutsch"};
     manager->Show("SettingsPopup");
     Settle();
     EXPECT_TRUE(app->Input().BackStaysInside()) << "a page's back gesture should close the popup";
+    list.Show();
+    escape();
+    EXPECT_FALSE(list.IsOpen()) << "an open list goes first, as a tap beside it would close it";
+    EXPECT_EQ(Stack(), (std::vector<MenuBase*>{main, settings}));
     escape();
     EXPECT_EQ(Stack(), (std::vector<MenuBase*>{main}));
     ExpectAt(PanelAt(*settings), CLOSED_AT);
