@@ -58,6 +58,7 @@ namespace {
 bool StepDrawing(BandedRaster& drawing, BandPacer& pacer) {
     if (!drawing.started) {
         drawing.started = true;
+        pacer.NewDrawing();
         const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(drawing.file);
         if (bytes && !SvgDamage({reinterpret_cast<const char*>(bytes->data()), bytes->size()})) {
             drawing.key = RasterKey(*bytes, drawing.width, drawing.height);

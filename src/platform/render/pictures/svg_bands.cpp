@@ -127,7 +127,7 @@ void BandPacer::Took(int bandPixels, double seconds) {
     // Halfway towards the size that would have met the target: steady against one slow band (a
     // garbage collection, another tab), quick to follow a machine that is busy for a while.
     const double fitting = bandPixels * target / std::max(seconds, 1e-5);
-    const double next = 0.5 * (pixels + fitting);
+    const double next = std::min(0.5 * (pixels + fitting), 2.0 * bandPixels);
     pixels = static_cast<int>(std::clamp(next, static_cast<double>(MIN_PIXELS), static_cast<double>(MAX_PIXELS)));
 }
 SvgBands::~SvgBands() = default;

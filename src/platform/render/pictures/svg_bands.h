@@ -7,6 +7,7 @@
 // whole drawing. Built only where
 // the rasteriser's source is at hand (ZR_HAVE_NANOSVG, the browser build); elsewhere Start always
 // declines and callers rasterise whole.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -44,15 +45,21 @@ public:
     explicit BandPacer(double targetSeconds) : target(targetSeconds) {}
     /// The pixels the next band should have.
     int NextPixels() const { return pixels; }
-    /// A band of `bandPixels` pixels took `seconds`.
+    /// A band of `bandPixels` pixels took `seconds`. The next band is at most twice as large, so
+    /// a drawing whose lower rows are busier is felt before a large band reaches them.
     void Took(int bandPixels, double seconds);
+    /// A new drawing starts: its first band is no larger than FIRST_PIXELS, as the bands before
+    /// may have been of a far cheaper drawing (a plain sky learnt at half a million pixels a band
+    /// took a busy animal's whole picture, over 100 ms on a slow phone, in one band).
+    void NewDrawing() { pixels = std::min(pixels, FIRST_PIXELS); }
 
     static constexpr int MIN_PIXELS = 2 * 1024;
+    static constexpr int FIRST_PIXELS = 16 * 1024;
     static constexpr int MAX_PIXELS = 512 * 1024;
 
 private:
     double target;
-    int pixels = 16 * 1024;  // a cautious first band, about a millisecond on a desktop
+    int pixels = FIRST_PIXELS;  // a cautious first band, about a millisecond on a desktop
 };
 
 }  // namespace engine

@@ -28,6 +28,20 @@ TEST(BandPacer, OneSlowBandDoesNotCollapseTheNext) {
     EXPECT_GE(pacer.NextPixels(), settled / 2);
 }
 
+TEST(BandPacer, ANewDrawingStartsSmallAndGrowsAtMostTwofoldABand) {
+    BandPacer pacer(TARGET);
+    SettleOn(pacer, 1e12);  // a drawing that costs nothing: the largest bands
+    pacer.NewDrawing();
+    EXPECT_EQ(pacer.NextPixels(), BandPacer::FIRST_PIXELS);
+    pacer.Took(pacer.NextPixels(), 0);
+    EXPECT_EQ(pacer.NextPixels(), 2 * BandPacer::FIRST_PIXELS);
+    pacer.NewDrawing();  // one settled on small bands keeps them
+    pacer.Took(pacer.NextPixels(), 1);
+    const int small = pacer.NextPixels();
+    pacer.NewDrawing();
+    EXPECT_EQ(pacer.NextPixels(), small);
+}
+
 TEST(BandPacer, StaysWithinItsBoundsWhateverItIsTold) {
     BandPacer pacer(TARGET);
     SettleOn(pacer, 1e12);  // a band that took no time at all
