@@ -2,9 +2,9 @@
 // starts the game, a whole sequence of minigames is played by taps, and a setting and the
 // progress survive a reload. The server sends compressed, long-cached files; the page installs
 // and opens offline; the back gesture goes back inside the game; a screen reader hears the screen's
-// name; a phone held upright is asked to turn, and a tablet plays; the menu's pictures are kept
-// for the next visit, and a storage that refuses them costs nothing else. Prints the sizes, the
-// first-frame time and the slow frames.
+// name; a phone held upright is asked to turn, and a tablet held by a thumb plays; the menu's
+// pictures are kept for the next visit, and a storage that refuses them costs nothing else. Prints
+// the sizes, the first-frame time and the slow frames.
 import { createRequire } from "node:module";
 import { get } from "node:http";
 import { brotliDecompressSync, gunzipSync, gzipSync } from "node:zlib";
@@ -234,12 +234,31 @@ async function checkRefusedPictureStore(browser, url, errors) {
   }
 }
 
+/// A tap by a second finger while a first rests on the screen's edge (a thumb holding a tablet).
+async function tapBesideAThumb(page, point) {
+  const cdp = await page.context().newCDPSession(page);
+  const box = await page.evaluate(() => {
+    const r = document.getElementById("canvas").getBoundingClientRect();
+    return { x: r.left + 12, y: r.top + r.height / 2 };
+  });
+  const thumb = { ...box, id: 1 };
+  const finger = { x: point.x, y: point.y, id: 2 };
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [thumb] });
+  await page.waitForTimeout(100);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [thumb, finger] });
+  await page.waitForTimeout(60);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [thumb] });
+  await page.waitForTimeout(100);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}
+
 /// A phone upright is asked to turn (the game dimmed under the picture), and plays once turned; a
-/// tablet plays at once. Both by real touches.
+/// tablet plays at once, tapped beside the thumb that holds it. Both by real touches.
 async function checkDevices(browser, url, errors) {
   const devices = [
     { name: "phone", viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, turned: { width: 844, height: 390 } },
-    { name: "tablet", viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true },
+    { name: "tablet", viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true, heldByAThumb: true },
   ];
   for (const device of devices) {
     const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: device.deviceScaleFactor,
@@ -260,12 +279,13 @@ async function checkDevices(browser, url, errors) {
     check(!(await askedToTurn()), `a ${device.name} sideways (${page.viewportSize().width}x${page.viewportSize().height}) shows the game alone`);
     await page.waitForTimeout(600);  // the loading screen fades out
     const tapped = Date.now();
-    await tapAt(page, await centreOf(page, "Canvas/MainMenu/PlayButton"));
+    const play = await centreOf(page, "Canvas/MainMenu/PlayButton");
+    await (device.heldByAThumb ? tapBesideAThumb(page, play) : tapAt(page, play));
     // At the device's pixels the zoo's pictures are rasterised on the page's one thread, which
     // takes seconds on a busy machine: this checks that the touch lands, bench/web/run the time.
     const inZoo = await page.waitForFunction(() => /the zoo/.test(document.getElementById("canvas").getAttribute("aria-label")),
                                              null, { timeout: ZOO_LOAD_TIMEOUT_MS }).then(() => true, () => false);
-    check(inZoo, `on a ${device.name}, a tap on Play opens the zoo (in ${((Date.now() - tapped) / 1000).toFixed(1)} s)`);
+    check(inZoo, `on a ${device.name}, a tap on Play${device.heldByAThumb ? " beside a resting thumb" : ""} opens the zoo (in ${((Date.now() - tapped) / 1000).toFixed(1)} s)`);
     await page.screenshot({ path: join(modules, `${device.name}.png`) });
     if (device.turned && !(await page.evaluate(() => !!Module._zr_set_page_paused))) {
       console.log(`note: this game cannot be held still by the page; the ${device.name}'s pause is not checked`);
