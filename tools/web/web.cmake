@@ -24,6 +24,11 @@ add_link_options(-fexceptions)
 # sound synthesis keeps its own -O2, set on its files, so start-up stays quick.)
 add_compile_options(-Oz)
 add_link_options(-Oz)
+# Except the rasteriser: the page rasterises its pictures on its one thread, the longest wait of a
+# first visit after the download, and built for speed its bands took a tenth less time (a phone's
+# menu at 4x) for 2 kB more. Without fast-math the pixels are the same bytes either way.
+set_source_files_properties(src/platform/render/pictures/svg_bands.cpp src/platform/render/pictures/pixel_image.cpp
+                            PROPERTIES COMPILE_OPTIONS -O2)
 
 add_library(zr_web_libraries INTERFACE)
 target_include_directories(zr_web_libraries INTERFACE "${ZR_WEB_PREFIX}/include" "${ZR_WEB_PREFIX}/include/SDL2")

@@ -20,6 +20,7 @@
 #include "platform/render/backend/render_device.h"
 #include "platform/render/graphics.h"
 #include "platform/render/pictures/raster_cache.h"
+#include "platform/render/pictures/sprite_library.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/profile_lock.h"
@@ -44,6 +45,11 @@ Application* current = nullptr;
 // nothing moves that a player follows closely; either keeps a slow phone's frame under 50 ms.
 constexpr double JOB_BUDGET_SECONDS = 0.004;
 constexpr double WAITING_JOB_BUDGET_SECONDS = 0.016;
+// A picture rasterised in bands there (SpriteLibrary): a band is the smallest slice, so it fits the
+// usual share; while the game waits, a slice takes one or two bands of about this long, as each
+// band costs a pass over every shape that reaches it: in bands of 5 ms a phone's menu background
+// took twice as long at 4x.
+constexpr double WAITING_BAND_SECONDS = 0.012;
 constexpr int DEFAULT_REFRESH_HZ = 60;
 #ifdef __EMSCRIPTEN__
 constexpr bool WINDOW_PAUSES = false;  // see OnWindowChange
@@ -264,14 +270,16 @@ void Application::PollPlatform() {
     if (platform->TakeRedrawRequest()) graphics->Invalidate();
 }
 
-double Application::JobBudget() const {
-    return graphics->IsHoldingForPictures() || scenes->IsLoading() ? WAITING_JOB_BUDGET_SECONDS : JOB_BUDGET_SECONDS;
+void Application::PumpJobs() {
+    const bool waiting = graphics->IsHoldingForPictures() || scenes->IsLoading();
+    graphics->Sprites().SetBandSeconds(waiting ? WAITING_BAND_SECONDS : SpriteLibrary::BAND_SECONDS);
+    jobs->Pump(waiting ? WAITING_JOB_BUDGET_SECONDS : JOB_BUDGET_SECONDS);
 }
 
 bool Application::RunPausedFrame() {
     // Input is taken and dropped: a tap made while paused must not land once the game runs on.
     input->BeginFrame();
-    jobs->Pump(JobBudget());
+    PumpJobs();
     if (graphics->RefreshOutputSize()) screen->RememberWindow();
     settings->Flush();
     deviceSettings->Flush();
@@ -288,7 +296,7 @@ bool Application::RunFrame(float seconds) {
     if (pause->IsPaused()) return RunPausedFrame();
     time->BeginFrame(seconds);
     input->BeginFrame();
-    jobs->Pump(JobBudget());
+    PumpJobs();
     if (graphics->RefreshOutputSize()) screen->RememberWindow();
 
     // 2. fixed steps

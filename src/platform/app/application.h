@@ -213,8 +213,9 @@ private:
     float NextFrameTime();
     void PollPlatform();
     bool RunPausedFrame();
-    /// Seconds of queued work a frame runs on the main thread (where there are no workers).
-    double JobBudget() const;
+    /// Runs this frame's share of queued work (all of it on the main thread where there are no
+    /// workers: a larger share, in larger picture bands, while the screen waits for pictures).
+    void PumpJobs();
 
     AppOptions options;
     GameInfo game;

@@ -24,10 +24,6 @@ namespace engine {
 
 namespace {
 
-// Each band should take about this long on the page's one thread, so that a frame with a band
-// in it stays well under 50 ms on a slow phone.
-constexpr double BAND_SECONDS = 0.005;
-
 /// A drawing waiting for, or being rasterised in, bands; done runs on the main thread after it.
 struct BandedRaster {
     const SpriteAsset* sprite = nullptr;
@@ -48,7 +44,7 @@ struct BandedRaster {
 /// drawing's pixels are held half made, which keeps the page's memory down.
 struct BandedRasterQueue {
     std::deque<BandedRaster> drawings;
-    BandPacer pacer{BAND_SECONDS};
+    BandPacer pacer{SpriteLibrary::BAND_SECONDS};
     bool running = false;  // a job for the front drawing is queued
 };
 
@@ -301,6 +297,8 @@ void SpriteLibrary::RasterizeInBands(const SpriteAsset& sprite, std::filesystem:
     bandQueue->running = true;
     jobs.Submit([&jobs = jobs, queue = bandQueue] { RasterizeNextBand(jobs, queue); });
 }
+
+void SpriteLibrary::SetBandSeconds(double seconds) { bandQueue->pacer.SetTarget(seconds); }
 
 void SpriteLibrary::HurryBanded(const SpriteAsset& sprite) {
     std::deque<BandedRaster>& drawings = bandQueue->drawings;

@@ -66,10 +66,18 @@ public:
     /// which saves a third of its pixels, its longest raster and its upload.
     void SetScreenHeight(int pixels) { screenHeight = pixels; }
 
+    /// Without worker threads: how long one band of a picture may take on the main thread. Longer
+    /// while the screen waits for pictures (fewer bands cost less in all: each band goes over
+    /// every shape that reaches it), short while anything moves.
+    void SetBandSeconds(double seconds);
+
     /// A new scene is up: rasters neither drawn nor loaded since are dropped once it has settled,
     /// rather than after the usual while, as the last scene's backgrounds are large.
     void SceneChanged();
 
+    /// How long a band takes until SetBandSeconds says otherwise: a frame with a band in it stays
+    /// well under 50 ms on a slow phone.
+    static constexpr double BAND_SECONDS = 0.005;
     /// Frames a raster may go undrawn before it is dropped (about 10 s at 60 frames a second).
     static constexpr uint64_t KEEP_UNDRAWN_FRAMES = 600;
     /// Frames a new scene has to draw what it shows before the last scene's rasters go (about 2 s).

@@ -130,6 +130,14 @@ void BandPacer::Took(int bandPixels, double seconds) {
     const double next = std::min(0.5 * (pixels + fitting), 2.0 * bandPixels);
     pixels = static_cast<int>(std::clamp(next, static_cast<double>(MIN_PIXELS), static_cast<double>(MAX_PIXELS)));
 }
+
+void BandPacer::SetTarget(double seconds) {
+    if (seconds <= 0 || seconds == target) return;
+    const double scaled = pixels * seconds / target;
+    pixels = static_cast<int>(std::clamp(scaled, static_cast<double>(MIN_PIXELS), static_cast<double>(MAX_PIXELS)));
+    target = seconds;
+}
+
 SvgBands::~SvgBands() = default;
 
 }  // namespace engine

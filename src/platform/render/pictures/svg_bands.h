@@ -45,6 +45,9 @@ public:
     explicit BandPacer(double targetSeconds) : target(targetSeconds) {}
     /// The pixels the next band should have.
     int NextPixels() const { return pixels; }
+    /// From now on one band should take `seconds`; the next band is sized for it at once, from
+    /// what the bands before took.
+    void SetTarget(double seconds);
     /// A band of `bandPixels` pixels took `seconds`. The next band is at most twice as large, so
     /// a drawing whose lower rows are busier is felt before a large band reaches them.
     void Took(int bandPixels, double seconds);

@@ -42,6 +42,20 @@ TEST(BandPacer, ANewDrawingStartsSmallAndGrowsAtMostTwofoldABand) {
     EXPECT_EQ(pacer.NextPixels(), small);
 }
 
+TEST(BandPacer, ANewTargetSizesTheNextBandAtOnce) {
+    constexpr double PIXELS_PER_SECOND = 2e6;
+    BandPacer pacer(TARGET);
+    SettleOn(pacer, PIXELS_PER_SECOND);
+    for (const double target : {0.012, 0.002, TARGET}) {
+        pacer.SetTarget(target);
+        EXPECT_NEAR(pacer.NextPixels() / PIXELS_PER_SECOND, target, target * 0.1) << target << " s a band";
+    }
+    pacer.SetTarget(100);  // far more than any band may hold
+    EXPECT_EQ(pacer.NextPixels(), BandPacer::MAX_PIXELS);
+    pacer.SetTarget(0);  // nonsense is ignored
+    EXPECT_EQ(pacer.NextPixels(), BandPacer::MAX_PIXELS);
+}
+
 TEST(BandPacer, StaysWithinItsBoundsWhateverItIsTold) {
     BandPacer pacer(TARGET);
     SettleOn(pacer, 1e12);  // a band that took no time at all
