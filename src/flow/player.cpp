@@ -4,6 +4,7 @@
 #include "flow/game_menu.h"
 #include "flow/minigame_launcher.h"
 #include "platform/app/application.h"
+#include "platform/audio/clip_library.h"
 #include "platform/core/bind_ref.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -40,12 +41,18 @@ void Player::Start() {
     for (int i = 0; i < currDifficulty; ++i)
         if (i < static_cast<int>(minigamesSingle.size()))
             if (MinigameLauncher* launcher = minigamesSingle[i].Get()) launcher->Enable();
-    if (mainTheme) {
-        const engine::AudioClip* theme = mainTheme;
-        App().Tweens().DelayedCall(nullptr, MAIN_THEME_DELAY, [theme] {
-            AudioManager::Instance().PlayLoop(theme, MAIN_THEME_VOLUME, 1, AudioManager::AudioChannel::Music);
-        });
+    if (!mainTheme.empty()) App().Tweens().DelayedCall(&Owner(), MAIN_THEME_DELAY, [this] { StartMainTheme(); });
+}
+
+void Player::StartMainTheme() {
+    const engine::AudioClip* theme = App().Clips().GetIfReady(mainTheme);
+    if (!theme) {
+        // A clip that will never be (unknown, already logged) is not asked for again.
+        if (!App().Clips().IsReady(mainTheme))
+            App().Tweens().DelayedCall(&Owner(), MAIN_THEME_RETRY, [this] { StartMainTheme(); });
+        return;
     }
+    AudioManager::Instance().PlayLoop(theme, MAIN_THEME_VOLUME, 1, AudioManager::AudioChannel::Music);
 }
 
 void Player::Update() {

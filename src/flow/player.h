@@ -13,7 +13,6 @@
 #include "platform/core/handle.h"
 
 namespace engine {
-struct AudioClip;
 class Text;
 }  // namespace engine
 
@@ -29,11 +28,13 @@ public:
     static constexpr uint8_t MAX_DIFFICULTY = 255;  ///< the level stays here; it never wraps to 0
     static constexpr float MAIN_THEME_DELAY = 0.1f;
     static constexpr float MAIN_THEME_VOLUME = 0.7f;
+    /// How often the main theme is looked for while it is still being made (the page).
+    static constexpr float MAIN_THEME_RETRY = 0.25f;
 
     PlayerScreenState ScreenState = PlayerScreenState::None;
     std::vector<MinigameTemplate> minigames;
     std::vector<engine::Ref<MinigameLauncher>> minigamesSingle;
-    const engine::AudioClip* mainTheme = nullptr;
+    std::string mainTheme;  ///< the music's clip; empty: none
     engine::Ref<GameMenu> gameMenu;
     engine::Ref<engine::Text> debugTextField;
 
@@ -57,6 +58,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Plays the main theme on a loop once its clip is made; until then asks again a little later,
+    /// so making it never stops a frame.
+    void StartMainTheme();
     /// Escape or the home button in a minigame: tears it down without an outcome, back to the menu.
     void LeaveMinigame();
     void StartNewMinigameInSequence();

@@ -40,7 +40,9 @@ void RegisterGame(engine::Application& app) {
     ApplyStoredOneSwitch(app);
 
     app.Clips().AddRecipes(GameSounds());
-    app.Clips().PrefetchAll();
+    // The zoo's music is made first: the zoo starts it once it is there (GetIfReady), and on
+    // the page it is ready before the zoo is reached.
+    app.Clips().PrefetchAll({"MainTheme"});
 
     // Build indices 0, 1, 2. The game scene's own pictures are made ready while the loading screen
     // shows; the minigames' come as each one starts.

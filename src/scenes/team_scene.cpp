@@ -380,7 +380,7 @@ void BuildTeamScene(engine::World& world) {
     engine::SceneObject& playerObject = world.CreateObject("Player");
     Player& player = playerObject.AddComponent<Player>();
     player.minigames = MinigameSequence(app);
-    player.mainTheme = app.Clips().Get("MainTheme");
+    player.mainTheme = "MainTheme";
 
     engine::SceneObject& canvas = ui::Canvas(world, "Canvas");
     GameMenu& menu = world.CreateObject("GameMenu").AddComponent<GameMenu>();

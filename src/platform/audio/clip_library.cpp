@@ -36,7 +36,16 @@ const AudioClip* ClipLibrary::Get(const std::string& name) {
     return e.clip.get();
 }
 
-void ClipLibrary::PrefetchAll() {
+const AudioClip* ClipLibrary::GetIfReady(const std::string& name) {
+    auto it = entries.find(name);
+    if (jobs.HasWorkers() || it == entries.end() || it->second.clip) return Get(name);
+    StartMaking(name, it->second, false);
+    return nullptr;
+}
+
+void ClipLibrary::PrefetchAll(const std::vector<std::string>& first) {
+    for (const std::string& name : first)
+        if (auto it = entries.find(name); it != entries.end()) StartMaking(name, it->second, true);
     for (auto& [name, entry] : entries) StartMaking(name, entry, true);
 }
 

@@ -40,9 +40,15 @@ public:
     const AudioClip* Add(AudioClip clip);
     /// The clip called `name`, made now if needed; nullptr (and one error logged) when unknown.
     const AudioClip* Get(const std::string& name);
+    /// The clip called `name` when it can be had without making it in this frame: made already,
+    /// or with worker threads (made now or awaited, as Get). Without threads (the browser) a clip
+    /// not made yet gives nullptr and is queued, if it was not, so a long one (the zoo's music,
+    /// a third of a second on a slow phone) never stops the frame that asks; ask again later.
+    const AudioClip* GetIfReady(const std::string& name);
     /// Starts making every registered clip that is not made yet on worker threads, behind any
-    /// other work (a scene's pictures and the clips it names go first).
-    void PrefetchAll();
+    /// other work (a scene's pictures and the clips it names go first); those named in `first`
+    /// before the others.
+    void PrefetchAll(const std::vector<std::string>& first = {});
     /// Starts making the named clips on worker threads.
     void Prefetch(const std::vector<std::string>& names);
     /// The clip exists (made, or a file clip added); unknown names count as ready.

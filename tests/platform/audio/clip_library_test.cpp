@@ -52,10 +52,14 @@ TEST_P(ClipLibraryPrefetch, AClipAskedForInFlightIsWholeAndMadeOnce) {
     EXPECT_EQ(madeCount, 2) << "the recipe ran once for the library (and once above for the comparison)";
 }
 
-TEST(ClipLibraryWithoutThreads, GettingOneClipRunsNoOtherQueuedWork) {
+// The page's case: every job runs on the main thread, inside Pump.
+struct ClipLibraryWithoutThreads : ::testing::Test {
     QuietLog log;
     JobSystem jobs{0, log};
     ClipLibrary clips{log, jobs};
+};
+
+TEST_F(ClipLibraryWithoutThreads, GettingOneClipRunsNoOtherQueuedWork) {
     clips.AddRecipe("Click", CountedClip);
     clips.PrefetchAll();
     bool pictureMade = false;
@@ -66,6 +70,40 @@ TEST(ClipLibraryWithoutThreads, GettingOneClipRunsNoOtherQueuedWork) {
     jobs.WaitIdle();
     EXPECT_TRUE(pictureMade);
     EXPECT_EQ(madeCount, 1) << "the queued prefetch is skipped once the clip is made";
+}
+
+TEST_F(ClipLibraryWithoutThreads, AClipNotMadeYetIsNotMadeInTheFrameThatAsksIfReady) {
+    clips.AddRecipe("Theme", CountedClip);
+    clips.AddRecipe("Click", CountedClip);
+    madeCount = 0;
+    clips.PrefetchAll({"Theme"});
+    EXPECT_EQ(clips.GetIfReady("Theme"), nullptr);
+    EXPECT_EQ(madeCount, 0) << "asking made nothing";
+    jobs.Pump(0);  // one job: the clip named first
+    EXPECT_EQ(madeCount, 1);
+    const AudioClip* theme = clips.GetIfReady("Theme");
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(theme->name, "Theme");
+    EXPECT_FALSE(clips.IsReady("Click"));
+
+    EXPECT_EQ(clips.GetIfReady("Drum"), nullptr) << "unknown: logged, and nothing to wait for";
+    EXPECT_TRUE(clips.IsReady("Drum"));
+}
+
+TEST_F(ClipLibraryWithoutThreads, AClipAskedForIfReadyWithoutAPrefetchIsQueued) {
+    clips.AddRecipe("Theme", CountedClip);
+    EXPECT_EQ(clips.GetIfReady("Theme"), nullptr);
+    jobs.WaitIdle();
+    EXPECT_NE(clips.GetIfReady("Theme"), nullptr);
+}
+
+TEST(ClipLibraryWithThreads, AClipAskedForIfReadyIsHandedOutAtOnce) {
+    QuietLog log;
+    JobSystem jobs{2, log};
+    ClipLibrary clips{log, jobs};
+    clips.AddRecipe("Theme", CountedClip);
+    clips.PrefetchAll();
+    EXPECT_NE(clips.GetIfReady("Theme"), nullptr);
 }
 
 }  // namespace
