@@ -307,6 +307,13 @@ async function checkDevices(browser, url, errors) {
       const goesOn = (await asked(false)) && await sound("running", ZOO_LOAD_TIMEOUT_MS);
       check(playing && held && goesOn, `a ${device.name} turned upright holds the game still under the picture, and it goes on ` +
                                        `when turned back (sound playing ${playing}, held ${held}, going on ${goesOn})`);
+      // A phone locked upright never turns: a tap on the picture plays on as it is.
+      await page.setViewportSize(device.viewport);
+      const askedAgain = (await asked(true)) && await sound("suspended", ZOO_LOAD_TIMEOUT_MS);
+      await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
+      const playsUpright = (await asked(false)) && await sound("running", ZOO_LOAD_TIMEOUT_MS);
+      check(askedAgain && playsUpright, `a ${device.name} locked upright plays on after a tap on the picture ` +
+                                        `(asked ${askedAgain}, playing ${playsUpright})`);
     }
     await context.close();
   }
