@@ -29,12 +29,18 @@ void InputState::Apply(const InputEvent& e) {
     switch (e.type) {
         case InputEvent::Type::PointerMove:
             if (isTouch && !multiTouch && activeTouch != e.touchId) return;
+            if (isTouch && (e.position - touchStart).Length() > FINGER_SLOP) touchMoved = true;
             pointer = e.position;
             return;
         case InputEvent::Type::PointerDown:
-            // The latest finger takes the pointer over: a thumb resting on a tablet's edge must not
-            // lock out the finger that taps. The resting one is forgotten, its lift included.
-            if (isTouch) activeTouch = e.touchId;
+            if (isTouch) {
+                // A new finger takes the pointer from one that rests (a thumb holding a tablet must
+                // not lock out the finger that taps), not from one that drags or rubs.
+                if (activeTouch >= 0 && !multiTouch && touchMoved) return;
+                activeTouch = e.touchId;
+                touchStart = e.position;
+                touchMoved = false;
+            }
             pointer = e.position;
             pressed = held = anyPressed = true;
             lastDevice = InputDevice::Pointer;

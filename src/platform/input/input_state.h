@@ -81,8 +81,9 @@ public:
     /// The device of the last press (a pointer move that is not a drag does not count).
     InputDevice LastDevice() const { return lastDevice; }
 
-    /// With multi-touch off one finger is the pointer, the latest to go down (an earlier one still
-    /// held is forgotten); with it on, every finger moves, presses and releases the one pointer.
+    /// With multi-touch off one finger is the pointer: a new finger takes it over from one that
+    /// rests (which is then forgotten), and is ignored while the held one drags. With it on, every
+    /// finger moves, presses and releases the one pointer.
     void SetMultiTouch(bool on) { multiTouch = on; }
     bool MultiTouch() const { return multiTouch; }
 
@@ -114,6 +115,10 @@ private:
     bool backOffered = false, backStaysInside = false;
     Vec2 stick;
     int activeTouch = -1;
+    /// How far (screen pixels) the held finger may drift and still count as resting.
+    static constexpr float FINGER_SLOP = 30;
+    Vec2 touchStart;
+    bool touchMoved = false;
     std::array<bool, static_cast<size_t>(Key::COUNT)> keysPressed{};
     std::array<bool, static_cast<size_t>(Key::COUNT)> keysHeld{};
 };

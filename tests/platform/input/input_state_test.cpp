@@ -66,6 +66,22 @@ TEST(InputState, WithMultiTouchOffTheLatestFingerTakesThePointerOver) {
     EXPECT_TRUE(input.PointerPressed());
 }
 
+// A finger that drags (the snake, the brush, a rub) keeps the pointer against a stray touch.
+TEST(InputState, WithMultiTouchOffADraggingFingerKeepsThePointer) {
+    InputState input;
+    input.SetMultiTouch(false);
+    input.Feed(Touch(InputEvent::Type::PointerDown, 1, {100, 100}));
+    input.Feed(Touch(InputEvent::Type::PointerMove, 1, {200, 100}));
+    input.BeginFrame();
+    input.Feed(Touch(InputEvent::Type::PointerDown, 2, {500, 500}));
+    input.Feed(Touch(InputEvent::Type::PointerUp, 2, {500, 500}));
+    input.Feed(Touch(InputEvent::Type::PointerMove, 1, {250, 100}));
+    input.BeginFrame();
+    EXPECT_FALSE(input.PointerPressed());
+    EXPECT_FALSE(input.PointerReleased());
+    EXPECT_EQ(input.PointerPosition(), (Vec2{250, 100}));
+}
+
 TEST(InputState, KeyRepeatIsNotANewPress) {
     InputState input;
     input.Feed(KeyEvent(InputEvent::Type::KeyDown, Key::Escape));
