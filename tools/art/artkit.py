@@ -45,9 +45,12 @@ Conventions, the same in every script:
     help); push_button_face() and push_button_arrow() make a minigame's big push buttons.
   - Only what SDL2_image's rasteriser draws correctly is emitted: plain shapes, paths, transforms,
     fill-opacity and gradients in percent coordinates. Never give a group opacity: the rasteriser
-    applies it to each child, so overlaps darken; set op on each shape instead. A dashed circle
-    (stroke_dasharray on circle) makes SDL2_image 2.6 read uninitialised memory, so its dashes
-    come out a little different on each load; ui/portrait_add and portrait_remove still have one.
+    applies it to each child, so overlaps darken; set op on each shape instead.
+  - A circle's outline is never dashed with stroke_dasharray (circle() refuses it);
+    dashed_circle() draws each dash as an arc of its own, the same dashes to the eye. The
+    rasteriser strokes the last dash of any dashed outline with the joins of the dash before; on
+    a circle those come from memory it never wrote, so the picture changed from load to load.
+    raster_check.py (run with the tests) names any shipped picture that does.
 """
 import contextlib
 import math
@@ -199,7 +202,24 @@ def about(cx, cy, sx=1.0, sy=None, a=0.0, dx=0.0, dy=0.0):
 
 
 def circle(cx, cy, r, **st):
+    assert "stroke_dasharray" not in st, "a dashed circle rasterises differently on each load; use dashed_circle()"
     return el("circle", dict(cx=cx, cy=cy, r=r), **st)
+
+
+def dashed_circle(cx, cy, r, dash, gap, fill=None, op=None, **st):
+    """A circle with a dashed outline, as stroke_dasharray="dash gap" would draw it (the pattern
+    starts at the circle's right and runs clockwise), each dash an arc of its own. The fill, if
+    any, is a plain circle under the dashes."""
+    out = [circle(cx, cy, r, fill=fill, op=op)] if fill else []
+    around = 2 * math.pi * r
+    pieces, start = [], 0.0
+    while start < around:
+        end = min(start + dash, around)
+        if end - start > 0.1:  # a sliver left at the end would not show
+            pieces.append(arc(cx, cy, r, math.degrees(start / r), math.degrees(end / r)))
+        start += dash + gap
+    out.append(path(" ".join(pieces), **st))
+    return out
 
 
 def ellipse(cx, cy, rx, ry, rot=0, **st):

@@ -3,7 +3,7 @@ and the children's portrait frames (ring, halo of the one playing, add and remov
 import os
 
 from artkit import (CORAL, CREAM, GRASS, INK, LINE, ROOT, SCENE_PLACES, SUN, WHITE, WOOD, Doc, circle,
-                    highlight, path, polygon, polyline, precision, rect, shade, tint, write_all)
+                    dashed_circle, highlight, path, polygon, polyline, precision, rect, shade, tint, write_all)
 
 OUT = os.path.join(ROOT, "assets", "sprites", "ui")
 
@@ -85,7 +85,7 @@ def portrait_halo():
 
 def portrait_slot(*items):
     """An empty dashed place for a portrait, with a sign on it."""
-    return Doc(256, 256, [circle(128, 128, 118, fill=CREAM, stroke_dasharray="22 14", **PLAIN, stroke=INK, sw=LINE), items])
+    return Doc(256, 256, [dashed_circle(128, 128, 118, 22, 14, fill=CREAM, **PLAIN, stroke=INK, sw=LINE), items])
 
 
 def bar(x, y, w, h, colour):
