@@ -247,7 +247,7 @@ async function tapBesideAThumb(page, point) {
   await page.waitForTimeout(100);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [thumb, finger] });
   await page.waitForTimeout(60);
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [thumb] });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [finger] });  // the thumb stays
   await page.waitForTimeout(100);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await cdp.detach();
