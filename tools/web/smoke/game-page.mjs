@@ -8,8 +8,8 @@ export const command = (page, line) => Promise.race([
   new Promise((resolve, reject) => setTimeout(() => reject(new Error(`the game did not answer "${line}"`)), COMMAND_TIMEOUT_MS).unref()),
 ]);
 
-/// The centre of the object at path in page coordinates, read from the game's own tree.
-export async function centreOf(page, path) {
+/// The rectangle of the object at path in page coordinates, read from the game's own tree.
+export async function rectOf(page, path) {
   const tree = await command(page, "tree");
   // As the game's own paths: "**/" stands for any folder above the name.
   const line = path.startsWith("**/")
@@ -17,9 +17,16 @@ export async function centreOf(page, path) {
     : tree.find((l) => l.startsWith(path + " ["));
   if (!line) throw new Error(`no ${path} in the tree`);
   const [x, y, w, h] = /\[(-?\d+) (-?\d+) (\d+) (\d+)\]/.exec(line).slice(1).map(Number);
-  return page.evaluate(([cx, cy]) => {
+  return page.evaluate(([x, y, w, h]) => {
     const canvas = document.getElementById("canvas");
     const box = canvas.getBoundingClientRect();
-    return { x: box.left + cx * box.width / canvas.width, y: box.top + cy * box.height / canvas.height };
-  }, [x + w / 2, y + h / 2]);
+    const sx = box.width / canvas.width, sy = box.height / canvas.height;
+    return { x: box.left + x * sx, y: box.top + y * sy, width: w * sx, height: h * sy };
+  }, [x, y, w, h]);
+}
+
+/// The centre of the object at path in page coordinates.
+export async function centreOf(page, path) {
+  const r = await rectOf(page, path);
+  return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
 }

@@ -11,7 +11,7 @@ import { brotliDecompressSync, gunzipSync, gzipSync } from "node:zlib";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { serve } from "../serve.mjs";
-import { centreOf, command } from "./game-page.mjs";
+import { centreOf, command, rectOf } from "./game-page.mjs";
 
 const [site, modules] = process.argv.slice(2).map((path) => resolve(path));
 const { chromium } = createRequire(join(modules, "node_modules") + "/")("playwright-core");
@@ -278,6 +278,14 @@ async function checkDevices(browser, url, errors) {
     }
     check(!(await askedToTurn()), `a ${device.name} sideways (${page.viewportSize().width}x${page.viewportSize().height}) shows the game alone`);
     await page.waitForTimeout(600);  // the loading screen fades out
+    // The page's note about sound stands clear of the main menu's buttons until the first tap.
+    const note = await page.evaluate(() => document.getElementById("sound").getBoundingClientRect().toJSON());
+    const covered = [];
+    for (const name of ["SettingsButton", "HowToPlayButton", "CreditsButton"]) {
+      const r = await rectOf(page, "Canvas/MainMenu/" + name);
+      if (note.left < r.x + r.width && r.x < note.right && note.top < r.y + r.height && r.y < note.bottom) covered.push(name);
+    }
+    check(covered.length === 0, `on a ${device.name}, the note about sound covers no button${covered.length ? ": " + covered.join(", ") : ""}`);
     const tapped = Date.now();
     const play = await centreOf(page, "Canvas/MainMenu/PlayButton");
     await (device.heldByAThumb ? tapBesideAThumb(page, play) : tapAt(page, play));
