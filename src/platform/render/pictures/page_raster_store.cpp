@@ -10,6 +10,9 @@
 EM_JS(int, zr_kept_pictures_ready, (), {
     return !Module.zrKeptPictures || Module.zrKeptPictures.ready ? 1 : 0;
 });
+EM_JS(int, zr_has_kept_picture, (const char* name, int bytes), {
+    return Module.zrKeptPictures && Module.zrKeptPictures.has(UTF8ToString(name), bytes) ? 1 : 0;
+});
 EM_JS(int, zr_find_kept_picture, (const char* name, unsigned char* pixels, int bytes), {
     const kept = Module.zrKeptPictures && Module.zrKeptPictures.find(UTF8ToString(name), bytes);
     if (!kept) return 0;
@@ -51,9 +54,12 @@ std::optional<PixelImage> PageRasterStore::Find([[maybe_unused]] std::uint64_t k
                                                 [[maybe_unused]] int height) {
 #ifdef __EMSCRIPTEN__
     if (width <= 0 || height <= 0) return std::nullopt;
+    const PictureName name = NameOf(key, width, height);
+    // A miss (every picture of a first visit) makes no picture: clearing a full-screen one costs
+    // a phone tens of milliseconds at 4x, in the frame that looks.
+    if (!zr_has_kept_picture(name.text, width * height * 4)) return std::nullopt;
     PixelImage image(width, height);
-    if (zr_find_kept_picture(NameOf(key, width, height).text, image.Data(), static_cast<int>(image.SizeBytes())))
-        return image;
+    if (zr_find_kept_picture(name.text, image.Data(), static_cast<int>(image.SizeBytes()))) return image;
 #endif
     return std::nullopt;
 }
