@@ -1,7 +1,8 @@
 // node bench.mjs SITE MODULES [--runs N] - the page's figures in headless Chromium, on a phone
 // (844x390 at 3x, touch) with the DevTools network throttled (4 Mbps / 100 ms, 1.6 Mbps / 150 ms)
 // and the CPU slowed 4x: the time to a tappable main menu on a first and a repeat visit, the bytes
-// each visit costs, the longest frame in a minigame, and the wasm memory, also at 1920x1080.
+// each visit costs (and on a repeat visit, the pictures it took from the last one), the longest
+// frame in a minigame, and the wasm memory, also at 1920x1080.
 // Prints medians over the runs; nothing here fails on a slow machine.
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
@@ -52,7 +53,10 @@ async function menuTime(page, url) {
   await page.goto(url, { waitUntil: "commit" });
   await page.waitForFunction(() => window.Module && Module.zrStats && Module.zrStats.picturesInMs !== null, null,
                              { timeout: 120_000, polling: 100 });
-  return page.evaluate(() => ({ menu: Module.zrStats.picturesInMs, firstFrame: Module.zrStats.firstFrameMs }));
+  return page.evaluate(() => ({ menu: Module.zrStats.picturesInMs, firstFrame: Module.zrStats.firstFrameMs,
+                                // the pictures kept by the visit before: when they were read, and how many were taken
+                                keptReadIn: Module.zrKeptPictures ? Module.zrKeptPictures.readInMs : null,
+                                keptTaken: Module.zrKeptPictures ? Module.zrKeptPictures.found : 0 }));
 }
 
 /// Starts the first minigame by touches, plays it by taps for a while and returns its longest
@@ -156,7 +160,8 @@ async function main() {
                   `${MB(pick((r) => r.firstToMenu))} ` +
                   `to the menu, ${MB(pick((r) => r.firstAll))} with the offline copy`);
       console.log(`  repeat visit: menu tappable at ${seconds(pick((r) => r.repeat.menu))} (first frame ${seconds(pick((r) => r.repeat.firstFrame))}), ` +
-                  `${kB(pick((r) => r.repeatBytes))}`);
+                  `${kB(pick((r) => r.repeatBytes))}; ${pick((r) => r.repeat.keptTaken)} pictures taken from the last visit, ` +
+                  `read by ${seconds(pick((r) => r.repeat.keptReadIn || 0))}`);
       console.log(`  minigame: longest frame ${Math.round(pick((r) => r.frames.gapMs))} ms between animation frames, ` +
                   `longest game step ${pick((r) => r.frames.stepMs) ? Math.round(pick((r) => r.frames.stepMs)) + " ms" : "under 50 ms"} ` +
                   `(${pick((r) => r.frames.frames)} frames)`);

@@ -13,7 +13,6 @@
 #include "platform/core/scene.h"
 #include "platform/render/backend/browser_canvas.h"
 #include "platform/render/graphics.h"
-#include "platform/render/pictures/page_raster_store.h"
 #include "platform/render/pictures/sprite_library.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/store/browser_storage.h"
@@ -99,9 +98,7 @@ struct BrowserLoop {
 
     bool Build() {
         const BrowserStorage::State storage = BrowserStorage::Loaded();
-        // The pictures kept from the last visit are waited for too: without them the first
-        // screen is rasterised again, which takes far longer than reading them.
-        if (storage == BrowserStorage::State::Loading || !PageRasterStore::Ready()) return true;
+        if (storage == BrowserStorage::State::Loading) return true;
         app = std::make_unique<Application>(options, game);
         // A page cannot refuse to start over its address: a wrong ?lang= is logged, and the
         // family's or the browser's language is shown.

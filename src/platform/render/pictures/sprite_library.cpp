@@ -84,6 +84,13 @@ bool StepDrawing(BandedRaster& drawing, BandPacer& pacer) {
 
 void RasterizeNextBand(JobSystem& jobs, const std::shared_ptr<BandedRasterQueue>& queue) {
     BandedRaster& drawing = queue->drawings.front();
+    // While the page still reads the pictures its last visit kept, the queue waits for them
+    // (SpriteLibrary::BeginFrame starts it again): reading one takes far less than making it, and
+    // the game's start-up runs meanwhile.
+    if (!drawing.started && !PageRasterStore::Ready()) {
+        queue->running = false;
+        return;
+    }
     if (StepDrawing(drawing, queue->pacer)) {
         jobs.Submit({}, std::move(drawing.done));
         queue->drawings.pop_front();
@@ -293,9 +300,18 @@ void SpriteLibrary::RasterizeInBands(const SpriteAsset& sprite, std::filesystem:
                                      std::shared_ptr<LoadedImage> result, std::function<void()> done) {
     bandQueue->drawings.push_back(
         {&sprite, std::move(file), width, height, std::move(result), std::move(done), nullptr, 0, false, false});
-    if (bandQueue->running) return;
+    StartBands();
+}
+
+void SpriteLibrary::StartBands() {
+    if (bandQueue->running || bandQueue->drawings.empty()) return;
     bandQueue->running = true;
     jobs.Submit([&jobs = jobs, queue = bandQueue] { RasterizeNextBand(jobs, queue); });
+}
+
+void SpriteLibrary::BeginFrame() {
+    waitedFor = 0;
+    StartBands();  // the queue may have waited for the page's kept pictures
 }
 
 void SpriteLibrary::SetBandSeconds(double seconds) { bandQueue->pacer.SetTarget(seconds); }

@@ -46,7 +46,7 @@ public:
     /// Rasters in flight.
     int Pending() const { return pending; }
     /// Starts counting the sprites a frame draws without a raster yet (WaitedForThisFrame).
-    void BeginFrame() { waitedFor = 0; }
+    void BeginFrame();
     /// Sprites asked for since BeginFrame that had no raster yet, theirs still on its way.
     int WaitedForThisFrame() const { return waitedFor; }
     /// Waits for every raster in flight and uploads them (screenshots).
@@ -92,6 +92,8 @@ private:
     /// Without worker threads: queues an SVG to be rasterised in bands after those asked before.
     void RasterizeInBands(const SpriteAsset& sprite, std::filesystem::path file, int width, int height,
                           std::shared_ptr<LoadedImage> result, std::function<void()> done);
+    /// Starts the job that works through the band queue, unless it runs or has nothing to do.
+    void StartBands();
     /// A sprite drawn while its SVG waits in the band queue goes before those only preloaded.
     void HurryBanded(const SpriteAsset& sprite);
     int WantedHeight(float pixelHeight) const;
