@@ -38,15 +38,13 @@ constexpr float ANSWER_SIZE = 110;
 
 engine::Sprite Sprite(engine::SceneObject& o, const char* name) { return o.App().GetGraphics().Sprites().Get(name); }
 
-engine::SceneObject& RoundButton(engine::SceneObject& panel, const char* name, const char* sprite, float x, int row,
-                                 std::function<void()> onClick) {
+engine::SceneObject& RoundButton(engine::SceneObject& panel, const char* name, const char* sprite, float x,
+                                 const rows::Row& row, std::function<void()> onClick) {
     engine::SceneObject& o = rows::RowElement(panel, name, x, row, {BUTTON_SIZE, BUTTON_SIZE});
     AddClickButton(
         o, ui::AddImage(o, Sprite(o, sprite)), onClick ? std::move(onClick) : [] {});
     return o;
 }
-
-int RowOf(GrownUpsRow row) { return static_cast<int>(row); }
 
 engine::Phrase Caption(int minutes) {
     if (minutes == 0) return N_("Off");
@@ -80,7 +78,7 @@ void TimeLimitRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
 }
 
 void ChildrenRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
-    const int row = RowOf(GrownUpsRow::Children);
+    const rows::Row row = RowOf(GrownUpsRow::Children);
     // TRANSLATORS: the row where a grown-up adds or removes a child who plays on this computer.
     rows::RowLabel(panel, "Children", row, ADD_SPRITE, N_("Children"));
     engine::SceneObject& add = RoundButton(panel, "AddChild", ADD_SPRITE, rows::CONTROL_X - BUTTON_GAP * 0.5f, row,
@@ -90,14 +88,14 @@ void ChildrenRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
 
     // Removing loses a child's whole zoo: the page asks once more, saying so, on the row below.
     engine::SceneObject& confirm = rows::RowElement(
-        panel, "RemoveChildConfirm", rows::CONTROL_X - CONFIRM_WIDTH * 0.5f + rows::WIDE_CONTROL_SIZE.x * 0.5f, row + 1,
-        {CONFIRM_WIDTH, rows::WIDE_CONTROL_SIZE.y});
+        panel, "RemoveChildConfirm", rows::CONTROL_X - CONFIRM_WIDTH * 0.5f + rows::WIDE_CONTROL_WIDTH * 0.5f,
+        rows::RowBelow(row, row.height), {CONFIRM_WIDTH, row.height});
     // The child it is about, by portrait: the page shows no names.
     engine::SceneObject& who =
         ui::Element(confirm, "Who", {0, 0.5f}, {ANSWER_SIZE * 0.5f, 0}, {ANSWER_SIZE, ANSWER_SIZE});
     const engine::Ref<engine::Image> whoRef(&ui::AddImage(who, Sprite(who, ChildAnimalSprite(0))));
     ui::AddText(ui::Element(confirm, "Question", {0, 0.5f}, {ANSWER_SIZE * 1.2f + QUESTION_WIDTH * 0.5f, 0},
-                            {QUESTION_WIDTH, rows::WIDE_CONTROL_SIZE.y}),
+                            {QUESTION_WIDTH, row.height}),
                 N_("Remove this child? Their level and story are lost."), rows::CAPTION_FONT * 0.75f, palette::INK,
                 engine::TextAlign::Left);
     const engine::Ref<engine::RectTransform> confirmRef(confirm.GetComponent<engine::RectTransform>());

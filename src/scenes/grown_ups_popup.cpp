@@ -46,14 +46,16 @@ constexpr const char* FORGET_QUESTION =
 using engine::Vec2;
 
 // Layout of the 1920 x 1080 reference screen, from the panel's top-left (popup_rows.h).
-// The level's and the reset's buttons stay inside their rows, so the two never touch.
-constexpr float BUTTON_HEIGHT = rows::ROW_PITCH - 8;
-constexpr float STEP_SIZE = BUTTON_HEIGHT;
+// Every row is a finger high; the level's and the reset's buttons take their whole rows, their
+// pictures inset so that the two stand apart.
+constexpr float ROW_HEIGHT = rows::FINGER_ROW;
+constexpr float STEP_SIZE = ROW_HEIGHT;
+constexpr float BUTTON_PICTURE_INSET = 8;
 constexpr float STEP_GAP = 200;  // from the level's number to each step button
-constexpr Vec2 LEVEL_SIZE{200, BUTTON_HEIGHT};
+constexpr Vec2 LEVEL_SIZE{200, ROW_HEIGHT};
 constexpr float LEVEL_FONT = 64;
 constexpr float STEP_FONT = 80;
-constexpr Vec2 RESET_SIZE{520, BUTTON_HEIGHT};
+constexpr Vec2 RESET_SIZE{520, ROW_HEIGHT};
 constexpr float BUTTON_FONT = 48;
 constexpr Vec2 CONFIRM_PANEL_SIZE{1200, 560};
 constexpr Vec2 CONFIRM_TEXT_CENTRE{0, 90};
@@ -69,8 +71,6 @@ constexpr float CONFIRM_SHADE_ALPHA = 0.85f;
 const std::vector<std::string> GRAPHICS_OPTIONS = {N_("Smooth"), N_("Light (weak machines)")};
 constexpr const char* SWITCH_ON_SPRITE = "ui/toggle_on";
 constexpr const char* SWITCH_OFF_SPRITE = "ui/toggle_off";  // a tick and a cross: no words needed
-
-int RowOf(GrownUpsRow row) { return static_cast<int>(row); }
 
 /// Shows `on` on both toggles of a switch without running its handler.
 void ShowSwitch(const engine::Ref<engine::Toggle>& on, const engine::Ref<engine::Toggle>& off, bool value) {
@@ -107,13 +107,19 @@ engine::Sprite Picture(engine::SceneObject& o, const char* name) { return o.App(
 // A button's word keeps this far from its rim.
 constexpr float WORD_MARGIN = 12;
 
+struct WordLook {
+    engine::Phrase word;
+    float font;
+    engine::Color face;
+    float inset;  // of the picture in the touch area
+};
+
 /// A button with a word on it.
 engine::SceneObject& WordButton(engine::SceneObject& parent, const char* name, Vec2 anchor, Vec2 centre, Vec2 size,
-                                const engine::Phrase& word, float font, engine::Color face,
-                                std::function<void()> onClick) {
+                                const WordLook& look, std::function<void()> onClick) {
     engine::SceneObject& o = ui::Element(parent, name, anchor, centre, size);
-    AddClickButton(o, ui::AddImage(o, Picture(o, BUTTON_SPRITE), face), std::move(onClick));
-    ui::AddText(ui::Inset(o, "Label", WORD_MARGIN), word, font, palette::INK);
+    engine::SceneObject& face = rows::InsetButton(o, BUTTON_SPRITE, look.face, look.inset, std::move(onClick));
+    ui::AddText(ui::Inset(face, "Label", WORD_MARGIN), look.word, look.font, palette::INK);
     return o;
 }
 
@@ -121,7 +127,7 @@ engine::SceneObject& WordButton(engine::SceneObject& parent, const char* name, V
 /// The level rises after every round, won or lost; a grown-up steps it back for a child who
 /// struggles.
 void LevelRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
-    const int row = RowOf(GrownUpsRow::Level);
+    const rows::Row row = RowOf(GrownUpsRow::Level);
     // TRANSLATORS: the row where a grown-up steps the child's level (how hard the games are) up or down.
     rows::RowLabel(panel, "Level", row, LEVEL_ICON, NC_("grown-ups row", "Level"));
     engine::SceneObject& value = rows::RowElement(panel, "LevelValue", rows::CONTROL_X, row, LEVEL_SIZE);
@@ -139,22 +145,24 @@ void LevelRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
     } steps[] = {{"LevelDown", "\u2212", -STEP_GAP, -1}, {"LevelUp", "+", STEP_GAP, 1}};
     for (const auto& s : steps) {
         engine::SceneObject& o = rows::RowElement(panel, s.name, rows::CONTROL_X + s.x, row, {STEP_SIZE, STEP_SIZE});
-        AddClickButton(o, ui::AddImage(o, Picture(o, BUTTON_SPRITE), palette::WHITE), [&settings, show, step = s.step] {
-            SetStoredLevel(settings, StoredLevel(settings) + step);
-            show();
-        });
-        ui::AddText(ui::Fill(o, "Label"), s.word, STEP_FONT, palette::INK);
+        engine::SceneObject& face =
+            rows::InsetButton(o, BUTTON_SPRITE, palette::WHITE, BUTTON_PICTURE_INSET, [&settings, show, step = s.step] {
+                SetStoredLevel(settings, StoredLevel(settings) + step);
+                show();
+            });
+        ui::AddText(ui::Fill(face, "Label"), s.word, STEP_FONT, palette::INK);
     }
     menu.onShown.AddListener(show);
 }
 
 /// ResetProgress, which asks first (ForgetQuestion).
 void ResetRow(engine::SceneObject& panel) {
-    const int row = RowOf(GrownUpsRow::Reset);
+    const rows::Row row = RowOf(GrownUpsRow::Reset);
     // TRANSLATORS: the row that wipes the child's progress, and its button.
     rows::RowLabel(panel, "Reset", row, RESET_ICON, N_("Start again"));
-    WordButton(panel, "ResetProgress", {0, 1}, {rows::CONTROL_X, rows::RowY(row)}, RESET_SIZE, N_("Forget this zoo"),
-               BUTTON_FONT, palette::WHITE, [page = engine::Ref<engine::SceneObject>(&panel)] {
+    WordButton(panel, "ResetProgress", {0, 1}, {rows::CONTROL_X, row.y}, RESET_SIZE,
+               {N_("Forget this zoo"), BUTTON_FONT, palette::WHITE, BUTTON_PICTURE_INSET},
+               [page = engine::Ref<engine::SceneObject>(&panel)] {
                    if (engine::SceneObject* question = page ? page->FindChild(RESET_CONFIRM) : nullptr)
                        question->SetActive(true);
                });
@@ -175,10 +183,11 @@ void ForgetQuestion(engine::SceneObject& panel, GrownUpsMenu& menu) {
     };
     engine::SettingsStore& settings = panel.App().Settings();
     // TRANSLATORS: the two answers to the question whether to forget the child's zoo.
-    WordButton(box, "ResetKeep", {0.5f, 0.5f}, KEEP_CENTRE, ANSWER_SIZE, NC_("button", "Keep it"), BUTTON_FONT,
-               palette::GRASS, close);
-    WordButton(box, "ResetForget", {0.5f, 0.5f}, FORGET_CENTRE, ANSWER_SIZE, NC_("button", "Forget"), BUTTON_FONT,
-               palette::WHITE, [&settings, close, self = engine::Ref<GrownUpsMenu>(&menu)] {
+    const WordLook keep{NC_("button", "Keep it"), BUTTON_FONT, palette::GRASS, 0};
+    const WordLook forget{NC_("button", "Forget"), BUTTON_FONT, palette::WHITE, 0};
+    WordButton(box, "ResetKeep", {0.5f, 0.5f}, KEEP_CENTRE, ANSWER_SIZE, keep, close);
+    WordButton(box, "ResetForget", {0.5f, 0.5f}, FORGET_CENTRE, ANSWER_SIZE, forget,
+               [&settings, close, self = engine::Ref<GrownUpsMenu>(&menu)] {
                    ForgetProgress(settings);
                    close();
                    if (self) self->onShown.Invoke();  // every row shows what is stored now
@@ -210,6 +219,8 @@ void OneSwitchRow(engine::SceneObject& panel, GrownUpsMenu& menu) {
 }
 
 }  // namespace
+
+rows::Row RowOf(GrownUpsRow row) { return rows::EvenRow(static_cast<int>(row), ROW_HEIGHT); }
 
 GrownUpsMenu& BuildGrownUpsPopup(engine::SceneObject& canvas) {
     engine::World::Batch batch(canvas.GetWorld());  // the menu is created once its rows are set

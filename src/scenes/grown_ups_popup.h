@@ -6,6 +6,8 @@
 // Automation names: GrownUps (the page), BackButton, LockOn, LockOff, Graphics (Smooth, Light),
 // LevelDown, LevelValue, LevelUp, ResetProgress and its question ResetConfirm (ResetKeep,
 // ResetForget), OneSwitch (the pace list).
+#include "scenes/popup_rows.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -19,6 +21,8 @@ inline constexpr const char* GROWN_UPS_MENU_NAME = "GrownUpsMenu";
 
 /// The page's rows from the top, so each row has one place however many are built.
 enum class GrownUpsRow : int { Lock, Graphics, Level, Reset, TimeLimit, Children, OneSwitch };
+/// Where `row` sits on the page: every row is a finger high.
+rows::Row RowOf(GrownUpsRow row);
 
 /// Builds the page on `canvas`, active and open; hand it to the scene's MenuManager as the
 /// settings popup is (settings_popup.h).

@@ -36,12 +36,16 @@ constexpr Vec2 ANCHOR_SIZE{10, 10};
 constexpr Vec2 HEADING_CENTRE{0, -90};  // from the panel's top middle
 constexpr Vec2 HEADING_SIZE{900, 110};
 constexpr float HEADING_FONT = 80;
-constexpr Vec2 BACK_CENTRE{140, -95};
-constexpr float BACK_SIZE = 120;
-constexpr float TOGGLE_SIZE = 120;
+// The back button takes a little more than its picture, in the corner where nothing else is.
+constexpr Vec2 BACK_CENTRE{140, -90};
+constexpr float BACK_SIZE = 130;
+constexpr float BACK_PICTURE_INSET = 5;
+constexpr float TOGGLE_WIDTH = FINGER_ROW;
 constexpr float TOGGLE_GAP = 220;  // between the centres of a switch's two toggles
-// A control's picture is inset in its finger-high strip so that it stays inside its row.
-constexpr float PICTURE_INSET = (TOGGLE_SIZE - ROW_PITCH) * 0.5f;
+// A toggle's picture is inset in its touch area so that pictures of rows one under another stand
+// apart; a list's box fills its strip but for a rim.
+constexpr float PICTURE_INSET = 8;
+constexpr float LIST_BOX_INSET = 4;
 constexpr float DROPDOWN_ITEM_HEIGHT = 120;
 constexpr float DROPDOWN_ITEM_INSET = 8;  // options stand apart as separate pills
 constexpr float DROPDOWN_LIST_PADDING = 16;
@@ -59,18 +63,18 @@ engine::Ref<engine::RectTransform> RectOf(engine::SceneObject& o) {
     return RefTo(o.GetComponent<engine::RectTransform>());
 }
 
-void Inset(engine::RectTransform& rect) { rect.Stretch(PICTURE_INSET, PICTURE_INSET, PICTURE_INSET, PICTURE_INSET); }
+void Inset(engine::RectTransform& rect, float by) { rect.Stretch(by, by, by, by); }
 
 /// One toggle of a switch, at `x` from the switch's centre: its face, lit from behind while chosen.
-engine::Toggle& SwitchToggle(engine::SceneObject& holder, const std::string& name, float x, const char* sprite,
-                             const char* caption, engine::ToggleGroup& group) {
-    engine::SceneObject& o = ui::Element(holder, name, {0.5f, 0.5f}, {x, 0}, {TOGGLE_SIZE, TOGGLE_SIZE});
+engine::Toggle& SwitchToggle(engine::SceneObject& holder, const std::string& name, float x, float height,
+                             const char* sprite, const char* caption, engine::ToggleGroup& group) {
+    engine::SceneObject& o = ui::Element(holder, name, {0.5f, 0.5f}, {x, 0}, {TOGGLE_WIDTH, height});
     engine::SceneObject& chosen = o.CreateChild("Chosen");
-    Inset(chosen.AddComponent<engine::RectTransform>());
+    Inset(chosen.AddComponent<engine::RectTransform>(), PICTURE_INSET);
     ui::AddImage(chosen, Picture(o, TOGGLE_CHOSEN_SPRITE), palette::SUN).raycastTarget = false;
     ui::AddImage(o, {}, {0, 0, 0, 0});  // the whole strip takes the finger
     engine::SceneObject& face = ui::Fill(o, "Face");
-    Inset(*face.GetComponent<engine::RectTransform>());
+    Inset(*face.GetComponent<engine::RectTransform>(), PICTURE_INSET);
     engine::Image& faceImage = ui::AddImage(face, Picture(o, sprite));
     faceImage.raycastTarget = false;
     if (caption[0] != '\0') ui::AddText(ui::Fill(face, "Caption"), caption, CAPTION_FONT, palette::INK);
@@ -101,7 +105,7 @@ void FinishPopup(const Frame& frame, PopupMenuBase& menu) {
     menu.openPos = RectOf(*frame.openPos);
     menu.closePos = RectOf(*frame.closePos);
     engine::SceneObject& back = ui::Element(*frame.panel, "BackButton", {0, 1}, BACK_CENTRE, {BACK_SIZE, BACK_SIZE});
-    AddClickButton(back, ui::AddImage(back, Picture(back, BACK_SPRITE)), [self = engine::Ref<PopupMenuBase>(&menu)] {
+    InsetButton(back, BACK_SPRITE, palette::WHITE, BACK_PICTURE_INSET, [self = engine::Ref<PopupMenuBase>(&menu)] {
         PopupMenuBase* m = self.Get();
         if (!m) return;
         if (MenuManager* manager = m->menuManager.Get())
@@ -111,38 +115,53 @@ void FinishPopup(const Frame& frame, PopupMenuBase& menu) {
     });
 }
 
-float RowY(int row) { return FIRST_ROW_Y - ROW_PITCH * static_cast<float>(row); }
-
-engine::SceneObject& RowElement(engine::SceneObject& panel, const std::string& name, float x, int row, Vec2 size) {
-    return ui::Element(panel, name, {0, 1}, {x, RowY(row)}, size);
+engine::SceneObject& InsetButton(engine::SceneObject& o, const char* sprite, engine::Color face, float inset,
+                                 std::function<void()> onClick) {
+    ui::AddImage(o, {}, {0, 0, 0, 0});  // the whole rect takes the finger
+    engine::SceneObject& picture = ui::Inset(o, "Face", inset);
+    engine::Image& image = ui::AddImage(picture, Picture(o, sprite), face);
+    image.raycastTarget = false;
+    AddClickButton(o, image, std::move(onClick));
+    return picture;
 }
 
-void RowLabel(engine::SceneObject& panel, const std::string& name, int row, const char* icon,
+Row EvenRow(int index, float height) { return {FIRST_ROW_TOP - height * (static_cast<float>(index) + 0.5f), height}; }
+
+Row RowBelow(const Row& above, float height) { return {above.y - (above.height + height) * 0.5f, height}; }
+
+engine::SceneObject& RowElement(engine::SceneObject& panel, const std::string& name, float x, const Row& row,
+                                Vec2 size) {
+    return ui::Element(panel, name, {0, 1}, {x, row.y}, size);
+}
+
+void RowLabel(engine::SceneObject& panel, const std::string& name, const Row& row, const char* icon,
               const engine::Phrase& text) {
     engine::SceneObject& picture = RowElement(panel, name + "Icon", ICON_X, row, {ICON_SIZE, ICON_SIZE});
     ui::AddImage(picture, Picture(panel, icon)).raycastTarget = false;
-    engine::SceneObject& label = RowElement(panel, name + "Label", LABEL_X, row, LABEL_SIZE);
+    engine::SceneObject& label = RowElement(panel, name + "Label", LABEL_X, row, {LABEL_WIDTH, row.height});
     ui::AddText(label, text, LABEL_FONT, palette::INK, engine::TextAlign::Left);
 }
 
-Switch OnOffSwitch(engine::SceneObject& panel, int row, const SwitchLook& look) {
+Switch OnOffSwitch(engine::SceneObject& panel, const Row& row, const SwitchLook& look) {
     const std::string name = look.name;
     RowLabel(panel, name, row, look.icon, look.label);
     engine::SceneObject& holder =
-        RowElement(panel, name + "Switch", CONTROL_X - TOGGLE_GAP * 0.5f, row, {TOGGLE_GAP + TOGGLE_SIZE, TOGGLE_SIZE});
+        RowElement(panel, name + "Switch", CONTROL_X - TOGGLE_GAP * 0.5f, row, {TOGGLE_GAP + TOGGLE_WIDTH, row.height});
     auto& group = holder.AddComponent<engine::ToggleGroup>();
-    engine::Toggle& on = SwitchToggle(holder, name + "On", -TOGGLE_GAP * 0.5f, look.onSprite, look.onCaption, group);
-    engine::Toggle& off = SwitchToggle(holder, name + "Off", TOGGLE_GAP * 0.5f, look.offSprite, look.offCaption, group);
+    engine::Toggle& on =
+        SwitchToggle(holder, name + "On", -TOGGLE_GAP * 0.5f, row.height, look.onSprite, look.onCaption, group);
+    engine::Toggle& off =
+        SwitchToggle(holder, name + "Off", TOGGLE_GAP * 0.5f, row.height, look.offSprite, look.offCaption, group);
     return {&group, &on, &off};
 }
 
-engine::Dropdown& ListRow(engine::SceneObject& panel, const char* name, int row, const char* icon,
+engine::Dropdown& ListRow(engine::SceneObject& panel, const char* name, const Row& row, const char* icon,
                           const engine::Phrase& label) {
     RowLabel(panel, name, row, icon, label);
-    engine::SceneObject& o = RowElement(panel, name, CONTROL_X, row, WIDE_CONTROL_SIZE);
+    engine::SceneObject& o = RowElement(panel, name, CONTROL_X, row, {WIDE_CONTROL_WIDTH, row.height});
     ui::AddImage(o, {}, {0, 0, 0, 0});  // the whole strip takes the finger
     engine::SceneObject& box = o.CreateChild("Box");
-    Inset(box.AddComponent<engine::RectTransform>());
+    Inset(box.AddComponent<engine::RectTransform>(), LIST_BOX_INSET);
     engine::Image& image = ui::AddImage(box, Picture(o, DROPDOWN_SPRITE));
     image.raycastTarget = false;
     engine::SceneObject& caption = o.CreateChild("Caption");

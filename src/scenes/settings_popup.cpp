@@ -55,7 +55,7 @@ constexpr const char* FULLSCREEN_ON_CAPTION = "";
 constexpr const char* FULLSCREEN_OFF_CAPTION = "";
 
 // Layout of the 1920 x 1080 reference screen (y up), from the panel's top-left.
-constexpr float TRACK_INSET = 40;  // the track is drawn thinner than the strip it reacts in
+constexpr float TRACK_HEIGHT = 40;  // the track is drawn thinner than the strip it reacts in
 constexpr float KNOB_SIZE = 100;
 // The grown-ups' way in: in the corner opposite the back button, a word a child passes over.
 constexpr Vec2 GROWN_UPS_CENTRE{PANEL_SIZE.x - 200, -95};
@@ -65,13 +65,14 @@ constexpr float GROWN_UPS_MARGIN = 16;  // the label's room from the button's ri
 
 engine::Sprite Picture(engine::SceneObject& o, const char* name) { return o.App().GetGraphics().Sprites().Get(name); }
 
-engine::Slider& VolumeSlider(engine::SceneObject& panel, const char* name, int row, const char* icon,
+engine::Slider& VolumeSlider(engine::SceneObject& panel, const char* name, const Row& row, const char* icon,
                              const engine::Phrase& label) {
     RowLabel(panel, name, row, icon, label);
-    engine::SceneObject& o = RowElement(panel, name, CONTROL_X, row, WIDE_CONTROL_SIZE);
+    engine::SceneObject& o = RowElement(panel, name, CONTROL_X, row, {WIDE_CONTROL_WIDTH, row.height});
     ui::AddImage(o, {}, {0, 0, 0, 0});  // the whole strip takes the finger, not only the thin track
     engine::SceneObject& track = o.CreateChild("Track");
-    track.AddComponent<engine::RectTransform>().Stretch(0, TRACK_INSET, 0, TRACK_INSET);
+    const float trackInset = (row.height - TRACK_HEIGHT) * 0.5f;
+    track.AddComponent<engine::RectTransform>().Stretch(0, trackInset, 0, trackInset);
     ui::AddImage(track, Picture(o, SLIDER_TRACK_SPRITE)).raycastTarget = false;
     engine::SceneObject& fill = ui::Fill(track, "Fill");
     ui::AddImage(fill, Picture(o, SLIDER_FILL_SPRITE)).raycastTarget = false;
@@ -113,22 +114,33 @@ SettingsMenu& BuildSettingsPopup(engine::SceneObject& canvas) {
     const Frame frame = PopupFrame(canvas, "SettingsMenu", N_("Settings"));
     engine::SceneObject& panel = *frame.panel;
 
-    engine::Slider& master = VolumeSlider(panel, "MasterVolume", 0, MASTER_ICON, N_("Volume"));
-    engine::Slider& music = VolumeSlider(panel, "MusicVolume", 1, MUSIC_ICON, N_("Music"));
-    engine::Slider& sound = VolumeSlider(panel, "SoundVolume", 2, SOUNDS_ICON, N_("Sounds"));
-    const Switch audio = OnOffSwitch(
-        panel, 3, {"Sound", SOUND_SWITCH_ICON, NC_("setting", "Sound"), SOUND_ON_SPRITE, SOUND_OFF_SPRITE, "", ""});
-    const Switch fullscreen = OnOffSwitch(panel, 4,
+    // Sliders and lists take the slim rows, so that each toggle gets a finger's width.
+    const Row masterRow = EvenRow(0, SLIM_ROW);
+    const Row musicRow = RowBelow(masterRow, SLIM_ROW);
+    const Row soundRow = RowBelow(musicRow, SLIM_ROW);
+    const Row audioRow = RowBelow(soundRow, FINGER_ROW);
+    const Row fullscreenRow = RowBelow(audioRow, FINGER_ROW);
+    const Row calmRow = RowBelow(fullscreenRow, FINGER_ROW);
+    const Row resolutionRow = RowBelow(calmRow, SLIM_ROW);
+    engine::Slider& master = VolumeSlider(panel, "MasterVolume", masterRow, MASTER_ICON, N_("Volume"));
+    engine::Slider& music = VolumeSlider(panel, "MusicVolume", musicRow, MUSIC_ICON, N_("Music"));
+    engine::Slider& sound = VolumeSlider(panel, "SoundVolume", soundRow, SOUNDS_ICON, N_("Sounds"));
+    const Switch audio =
+        OnOffSwitch(panel, audioRow,
+                    {"Sound", SOUND_SWITCH_ICON, NC_("setting", "Sound"), SOUND_ON_SPRITE, SOUND_OFF_SPRITE, "", ""});
+    const Switch fullscreen = OnOffSwitch(panel, fullscreenRow,
                                           {"Fullscreen", FULLSCREEN_ICON, N_("Full screen"), FULLSCREEN_ON_SPRITE,
                                            FULLSCREEN_OFF_SPRITE, FULLSCREEN_ON_CAPTION, FULLSCREEN_OFF_CAPTION});
     // TRANSLATORS: calm play: slower, softer motion and sound, for children who need it.
-    const Switch calm =
-        OnOffSwitch(panel, 5, {"Calm", CALM_ICON, NC_("setting", "Calm"), CALM_ON_SPRITE, CALM_OFF_SPRITE, "", ""});
+    const Switch calm = OnOffSwitch(
+        panel, calmRow, {"Calm", CALM_ICON, NC_("setting", "Calm"), CALM_ON_SPRITE, CALM_OFF_SPRITE, "", ""});
     // In a browser the page sizes the canvas: there is no size to pick.
-    engine::Dropdown* resolution = engine::Screen::CanChooseSize()
-                                       ? &ListRow(panel, "Resolution", 6, RESOLUTION_ICON, N_("Screen size"))
-                                       : nullptr;
-    engine::Dropdown& language = ListRow(panel, "Language", resolution ? 7 : 6, LANGUAGE_ICON, N_("Language"));
+    engine::Dropdown* resolution = engine::Screen::CanChooseSize() ? &ListRow(panel, "Resolution", resolutionRow,
+                                                                              RESOLUTION_ICON, N_("Screen size"))
+                                                                   : nullptr;
+    engine::Dropdown& language =
+        ListRow(panel, "Language", resolution ? RowBelow(resolutionRow, SLIM_ROW) : resolutionRow, LANGUAGE_ICON,
+                N_("Language"));
 
     // A kiosk holds the screen: neither the mode nor the size can be changed away from it.
     if (canvas.App().Options().kiosk) {

@@ -24,6 +24,7 @@
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_group.h"
 #include "presentation/ui_kit.h"
+#include "scenes/popup_rows.h"
 #include "scenes/settings_popup.h"
 #include "services/audio_manager.h"
 #include "services/calm_mode.h"
@@ -114,29 +115,36 @@ protected:
     std::string Stored() { return app->Settings().GetString(KEY, "(none)"); }
 };
 
+// Toggles and buttons take a whole fingertip; sliders and lists, dragged along or opening a list
+// of big items, take the slimmer rows that let eight rows share the panel.
 TEST_F(SettingsMenuTest, TheBuilderMakesEveryNamedControlBigEnoughForAFinger) {
     BuildScene();
     Open();
     struct Case {
         const char* name;
         bool (*isControl)(engine::SceneObject&);
+        float minHeight = rows::FINGER_ROW;
     } cases[] = {
-        {"MasterVolume", [](engine::SceneObject& o) { return o.GetComponent<engine::Slider>() != nullptr; }},
-        {"MusicVolume", [](engine::SceneObject& o) { return o.GetComponent<engine::Slider>() != nullptr; }},
-        {"SoundVolume", [](engine::SceneObject& o) { return o.GetComponent<engine::Slider>() != nullptr; }},
+        {"MasterVolume", [](engine::SceneObject& o) { return o.GetComponent<engine::Slider>() != nullptr; },
+         rows::SLIM_ROW},
+        {"MusicVolume", [](engine::SceneObject& o) { return o.GetComponent<engine::Slider>() != nullptr; },
+         rows::SLIM_ROW},
+        {"SoundVolume", [](engine::SceneObject& o) { return o.GetComponent<engine::Slider>() != nullptr; },
+         rows::SLIM_ROW},
         {"SoundOn", [](engine::SceneObject& o) { return o.GetComponent<engine::Toggle>() != nullptr; }},
         {"SoundOff", [](engine::SceneObject& o) { return o.GetComponent<engine::Toggle>() != nullptr; }},
         {"FullscreenOn", [](engine::SceneObject& o) { return o.GetComponent<engine::Toggle>() != nullptr; }},
         {"FullscreenOff", [](engine::SceneObject& o) { return o.GetComponent<engine::Toggle>() != nullptr; }},
         {"CalmOn", [](engine::SceneObject& o) { return o.GetComponent<engine::Toggle>() != nullptr; }},
         {"CalmOff", [](engine::SceneObject& o) { return o.GetComponent<engine::Toggle>() != nullptr; }},
-        {"Resolution", [](engine::SceneObject& o) { return o.GetComponent<engine::Dropdown>() != nullptr; }},
+        {"Resolution", [](engine::SceneObject& o) { return o.GetComponent<engine::Dropdown>() != nullptr; },
+         rows::SLIM_ROW},
         {"BackButton", [](engine::SceneObject& o) { return o.GetComponent<engine::Button>() != nullptr; }},
     };
     for (const Case& c : cases) {
         engine::SceneObject& o = Find(c.name);
         EXPECT_TRUE(c.isControl(o)) << c.name;
-        EXPECT_GE(o.GetComponent<engine::RectTransform>()->CanvasRect().h, 120) << c.name;
+        EXPECT_GE(o.GetComponent<engine::RectTransform>()->CanvasRect().h, c.minHeight) << c.name;
     }
     EXPECT_EQ(Control<engine::Text>("Heading").text, "Settings");
     EXPECT_EQ(settings->enableAudioOffToggle.Get(), &Control<engine::Toggle>("SoundOff"));
