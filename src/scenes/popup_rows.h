@@ -26,10 +26,10 @@ namespace rows {
 inline constexpr engine::Vec2 PANEL_SIZE{1600, 1080};  // the whole height: eight rows
 inline constexpr float FIRST_ROW_TOP = -150;           // the first row's picture stays clear of the back button
 // A finger's width (the touch area of a toggle or a button), and the slimmer strip a slider or a
-// list reacts in where eight rows must share the panel; no control's touch area reaches into
-// another row.
+// list reacts in where eight rows must share the panel: slim enough that the last list's box stays
+// inside the panel's dashed border. No control's touch area reaches into another row.
 inline constexpr float FINGER_ROW = 120;
-inline constexpr float SLIM_ROW = 102;
+inline constexpr float SLIM_ROW = 96;
 inline constexpr float ICON_X = 150;
 inline constexpr float ICON_SIZE = 88;
 inline constexpr float LABEL_X = 410;
