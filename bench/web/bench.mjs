@@ -2,7 +2,9 @@
 // (844x390 at 3x, touch) with the DevTools network throttled (4 Mbps / 100 ms, 1.6 Mbps / 150 ms)
 // and the CPU slowed 4x: the time to a tappable main menu on a first and a repeat visit, the bytes
 // each visit costs (and on a repeat visit, the pictures it took from the last one), the longest
-// frame in a minigame, and the wasm memory, also at 1920x1080.
+// frame in a minigame, and the wasm memory, also at 1920x1080. The phone held upright (390x844,
+// 4 Mbps / 100 ms) gives its minigame's longest frame and its memory, played on past the turn-me
+// picture as a phone locked upright is.
 // Prints medians over the runs; nothing here fails on a slow machine.
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
@@ -21,6 +23,9 @@ const LINES = [
 ];
 const CPU_SLOWDOWN = 4;
 const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const UPRIGHT_PHONE = { ...PHONE, viewport: { width: 390, height: 844 } };
+const UPRIGHT_LINE = LINES[0];
+const TURN_PICTURE_SECONDS = 30;
 const DESKTOP = { viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 };
 const MINIGAME_SECONDS = 8;
 const MINIGAME_START_SECONDS = 180;
@@ -111,6 +116,39 @@ async function minigameFrames(page) {
 
 const wasmMemory = (page) => page.evaluate(() => Module.HEAP8.buffer.byteLength);
 
+/// Upright, the page asks for the phone sideways and holds the game under its picture; a tap on
+/// the picture plays on as the phone is held. Throws if the picture never shows or never goes.
+async function playOnUpright(page) {
+  const asked = (wanted) => page.waitForFunction((want) => (getComputedStyle(document.getElementById("turn-device")).display !== "none") === want,
+                                                 wanted, { timeout: TURN_PICTURE_SECONDS * 1000, polling: 100 })
+    .then(() => true, () => false);
+  if (!(await asked(true))) throw new Error("the phone held upright was not asked to turn");
+  const { width, height } = page.viewportSize();
+  await page.touchscreen.tap(width / 2, height / 2);
+  if (!(await asked(false))) throw new Error("a tap on the turn-me picture did not let the game be played upright");
+}
+
+async function uprightRun(browser, url) {
+  const context = await browser.newContext(UPRIGHT_PHONE);
+  const page = await context.newPage();
+  await throttle(page, UPRIGHT_LINE);
+  await menuTime(page, url);
+  await playOnUpright(page);
+  const frames = await minigameFrames(page);
+  const memory = await wasmMemory(page);
+  await context.close();
+  return { frames, memory };
+}
+
+/// The minigame's and the memory's lines, medians over the runs.
+function printPlay(runs) {
+  const pick = (f) => median(runs.map(f));
+  console.log(`  minigame: longest frame ${Math.round(pick((r) => r.frames.gapMs))} ms between animation frames, ` +
+              `longest game step ${pick((r) => r.frames.stepMs) ? Math.round(pick((r) => r.frames.stepMs)) + " ms" : "under 50 ms"} ` +
+              `(${pick((r) => r.frames.frames)} frames)`);
+  console.log(`  wasm memory: ${MB(pick((r) => r.memory))}`);
+}
+
 async function oneRun(browser, url, sent, line) {
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
@@ -162,11 +200,13 @@ async function main() {
       console.log(`  repeat visit: menu tappable at ${seconds(pick((r) => r.repeat.menu))} (first frame ${seconds(pick((r) => r.repeat.firstFrame))}), ` +
                   `${kB(pick((r) => r.repeatBytes))}; ${pick((r) => r.repeat.keptTaken)} pictures taken from the last visit, ` +
                   `read by ${seconds(pick((r) => r.repeat.keptReadIn || 0))}`);
-      console.log(`  minigame: longest frame ${Math.round(pick((r) => r.frames.gapMs))} ms between animation frames, ` +
-                  `longest game step ${pick((r) => r.frames.stepMs) ? Math.round(pick((r) => r.frames.stepMs)) + " ms" : "under 50 ms"} ` +
-                  `(${pick((r) => r.frames.frames)} frames)`);
-      console.log(`  wasm memory: ${MB(pick((r) => r.memory))}`);
+      printPlay(runs);
     }
+    const upright = [];
+    for (let run = 0; run < RUNS; ++run) upright.push(await uprightRun(browser, url));
+    console.log(`phone upright ${UPRIGHT_PHONE.viewport.width}x${UPRIGHT_PHONE.viewport.height} at 3x, ${UPRIGHT_LINE.name}, ` +
+                `played on past the turn-me picture:`);
+    printPlay(upright);
     console.log(`desktop 1920x1080: wasm memory ${MB(await desktopMemory(browser, url))}`);
   } finally {
     await browser.close();
